@@ -1,0 +1,3 @@
+#include "app/shell_flags.h"
+
+ShellFlagsRecord ShellFlags;

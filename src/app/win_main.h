@@ -1,0 +1,3 @@
+#pragma once
+// Start-up, the main loop and shutdown. Returns the process's exit status.
+int WinMain();

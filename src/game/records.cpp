@@ -1,0 +1,8 @@
+#include "game/records.h"
+
+GameRecord Game;
+ShipRecord Ship;
+LevelStateRecord LevelState;
+LevelParamsRecord LevelParams;
+KeysRecord Keys;
+CheatsRecord Cheats;

@@ -1,0 +1,87 @@
+#pragma once
+// Off-screen pictures in the display's 16-bit 5-6-5 format, owned by us: plain pixel
+// arrays any thread may draw into. Results follow the codes the game acts on.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+using Result = int32_t;
+constexpr Result kOk = 0;
+constexpr Result kSurfaceLost = static_cast<Result>(0x887601C2);
+constexpr Result kFail = static_cast<Result>(0x80004005);
+constexpr Result kInvalidRect = static_cast<Result>(0x88760096);
+
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
+
+// What a lock hands out: the first pixel, the pitch in bytes and the colour masks.
+struct LockedPixels {
+    uint16_t* pixels = nullptr;
+    int32_t pitch = 0;
+    uint32_t redMask = 0xF800;
+    uint32_t greenMask = 0x07E0;
+    uint32_t blueMask = 0x001F;
+};
+
+class Surface {
+public:
+    // Null when the surface cannot be made (a size of 0, or the test switch below).
+    static std::unique_ptr<Surface> Create(int32_t width, int32_t height);
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+
+    // Fills the whole surface with one colour.
+    Result Fill(uint16_t color);
+
+    // Copies `source` rectangle of `from` to (x, y) here, keyed by `from`'s colour key when
+    // `keyed` is set. A rectangle that is empty, inverted, or leaves either surface is
+    // refused with kInvalidRect and nothing is copied. A lost surface gives kSurfaceLost.
+    Result Copy(const Surface& from, const Rect& source, int32_t x, int32_t y, bool keyed);
+
+    // The source colour key used by keyed copies from this surface.
+    void SetColorKey(uint16_t key);
+    uint16_t ColorKey() const { return colorKey_; }
+
+    // Lock for direct pixel access; Unlock after writing (the keyed-copy runs are rebuilt).
+    Result Lock(LockedPixels* out);
+    void Unlock();
+
+    // Surfaces are never lost on this platform; tests mark one lost to reach those paths.
+    bool IsLost() const { return lost_; }
+    Result Restore();
+    void MarkLost() { lost_ = true; }
+
+    // Test switch: the next `count` calls of Create fail.
+    static void FailNextCreates(int count);
+
+    // Read-only view of the pixels, row by row (width pixels per row, no padding).
+    const uint16_t* Pixels() const { return pixels_.data(); }
+    uint16_t* MutablePixels() { return pixels_.data(); }
+
+private:
+    Surface(int32_t width, int32_t height);
+    void RebuildRuns();
+
+    int32_t width_;
+    int32_t height_;
+    std::vector<uint16_t> pixels_;
+    uint16_t colorKey_ = 0;
+    bool lost_ = false;
+    // Per row, the opaque runs (start, length) for keyed copies.
+    struct Run {
+        uint16_t start;
+        uint16_t length;
+    };
+    std::vector<std::vector<Run>> runs_;
+    bool runsValid_ = false;
+};
+
+}  // namespace platform
