@@ -30,6 +30,9 @@ struct GameRecord {
     Shared<int32_t> score{0};  // never above 99999
     Shared<int32_t> lives{0};
     Shared<int32_t> level{0};  // 1 and up for a career; 0 for a custom level
+    // Up to 10 characters, NUL-terminated. The front end sets it before a game starts; the
+    // game thread reads it at game over for the high-score table.
+    char playerName[11] = {};
 };
 
 struct ShipRecord {
@@ -77,6 +80,22 @@ struct LevelStateRecord {
     Shared<int32_t> powerDescent{0};
     Shared<int32_t> noBelts{0};
     Shared<int32_t> gravControl{0};
+    // The craft's animation timers: the shield's frame step (set-up sets it to now) and the
+    // hit flash, explosion and shrink, which start unset until their first tick.
+    Shared<uint32_t> shieldTick{0};
+    Shared<uint32_t> hitFlashTick{kTimeNotSet};
+    Shared<uint32_t> blowupTick{kTimeNotSet};
+    Shared<uint32_t> shrinkTick{kTimeNotSet};
+    // The two radiation belts surge on their own: the last surge, its interval (5000 to
+    // 9999 ms), the last frame step and the frame shown (1 to 10). ResetBelts sets them.
+    Shared<uint32_t> leftBeltSurgeTick{0};
+    Shared<int32_t> leftBeltInterval{5000};
+    Shared<uint32_t> leftBeltFrameTick{0};
+    Shared<int32_t> leftBeltFrame{1};
+    Shared<uint32_t> rightBeltSurgeTick{0};
+    Shared<int32_t> rightBeltInterval{5000};
+    Shared<uint32_t> rightBeltFrameTick{0};
+    Shared<int32_t> rightBeltFrame{1};
 };
 
 struct LevelParamsRecord {

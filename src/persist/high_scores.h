@@ -1,0 +1,31 @@
+#pragma once
+// The table of the fifteen best results, kept three times on disk in three places. The
+// copies must agree; when they do not, the built-in table replaces them all.
+#include <cstdint>
+#include <string>
+
+constexpr int kHighScoreEntries = 15;
+
+// One record, 24 bytes in memory and on disk (little-endian). The order of the records is
+// not the ranking: each carries its own rank, 1 the best.
+struct HighScoreEntry {
+    char name[12];  // up to 10 characters, NUL-padded; bytes 10 and 11 are written as 0
+    int32_t rank;
+    int32_t score;
+    int32_t level;
+};
+static_assert(sizeof(HighScoreEntry) == 24);
+
+extern HighScoreEntry highScores[kHighScoreEntries];
+
+// 1 if the three copies agreed and the table came from them; 0 if the defaults were put in
+// place (written to all three copies where that works).
+int LoadHighScores();
+
+// Files (score, level) under the player's name if it beats an entry, and saves the table
+// to all three copies. 1 if nothing needed saving or the table was saved; 0 if saving failed.
+int AddHighScore(int32_t score, int32_t level);
+
+// 1 if the file at `path` holds 15 whole records, read into `records`; 0 otherwise. A
+// missing file is created empty.
+int ReadHighScoreFile(const std::string& path, HighScoreEntry* records);
