@@ -1,0 +1,148 @@
+#include "persist/options_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <string>
+#include <system_error>
+
+OptionsRecord Options;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Scan codes of the default controls: Up, Left, Right, S, A.
+constexpr int32_t kDefaultKeyBooster = 0xC8;
+constexpr int32_t kDefaultKeyLeft = 0xCB;
+constexpr int32_t kDefaultKeyRight = 0xCD;
+constexpr int32_t kDefaultKeyShield = 0x1F;
+constexpr int32_t kDefaultKeyPowerup = 0x1E;
+
+std::array<Shared<int32_t>*, 8> Fields() {
+    return {&Options.music,   &Options.altimeter, &Options.shieldBounce, &Options.keyBooster,
+            &Options.keyLeft, &Options.keyRight,  &Options.keyShield,    &Options.keyPowerup};
+}
+
+// A file without any write permission is the read-only file of the game's home system:
+// it is neither opened for writing nor replaced (even for a user who could).
+bool IsReadOnly(const fs::path& path) {
+    std::error_code error;
+    fs::perms perms = fs::status(path, error).permissions();
+    if (error || perms == fs::perms::unknown) {
+        return false;
+    }
+    return (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+           fs::perms::none;
+}
+
+bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
+    while (size > 0) {
+        ssize_t written = write(fd, bytes, size);
+        if (written <= 0) {
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Writes a temporary file beside `path`, flushes it to disk and renames it over `path`,
+// so the file is either the old one or the whole new one.
+bool ReplaceFile(const fs::path& path, const uint8_t* bytes, size_t size) {
+    std::error_code error;
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path(), error);
+    }
+    std::string temp = path.string() + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes, size) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+    ok = (close(fd) == 0) && ok;
+    ok = ok && rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        unlink(temp.c_str());
+    }
+    return ok;
+}
+
+}  // namespace
+
+void SetDefaultOptions() {
+    Options.music = 1;
+    Options.altimeter = 1;
+    Options.shieldBounce = 1;
+    Options.keyBooster = kDefaultKeyBooster;
+    Options.keyLeft = kDefaultKeyLeft;
+    Options.keyRight = kDefaultKeyRight;
+    Options.keyShield = kDefaultKeyShield;
+    Options.keyPowerup = kDefaultKeyPowerup;
+}
+
+void OptionsToBytes(uint8_t bytes[kOptionsFileSize]) {
+    int offset = 0;
+    for (Shared<int32_t>* field : Fields()) {
+        uint32_t value = static_cast<uint32_t>(field->load());
+        for (int i = 0; i < 4; ++i) {
+            bytes[offset++] = static_cast<uint8_t>(value >> (8 * i));
+        }
+    }
+}
+
+void OptionsFromBytes(const uint8_t* bytes, int count) {
+    uint8_t image[kOptionsFileSize];
+    OptionsToBytes(image);
+    for (int i = 0; i < count && i < kOptionsFileSize; ++i) {
+        image[i] = bytes[i];
+    }
+    int offset = 0;
+    for (Shared<int32_t>* field : Fields()) {
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            value |= static_cast<uint32_t>(image[offset++]) << (8 * i);
+        }
+        field->store(static_cast<int32_t>(value));
+    }
+}
+
+void LoadOptionsFile(const fs::path& path) {
+    int fd = IsReadOnly(path) ? -1 : open(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        SetDefaultOptions();
+        std::error_code error;
+        if (!fs::exists(path, error) && !error) {
+            SaveOptionsFile(path);
+        }
+        return;
+    }
+    uint8_t bytes[kOptionsFileSize];
+    int count = 0;
+    while (count < kOptionsFileSize) {
+        ssize_t got = read(fd, bytes + count, kOptionsFileSize - count);
+        if (got <= 0) {
+            break;
+        }
+        count += static_cast<int>(got);
+    }
+    close(fd);
+    if (count == 0) {
+        SetDefaultOptions();
+        SaveOptionsFile(path);
+        return;
+    }
+    OptionsFromBytes(bytes, count);
+}
+
+int SaveOptionsFile(const fs::path& path) {
+    if (IsReadOnly(path)) {
+        return 0;
+    }
+    uint8_t bytes[kOptionsFileSize];
+    OptionsToBytes(bytes);
+    return ReplaceFile(path, bytes, sizeof bytes) ? 1 : 0;
+}
