@@ -1,0 +1,271 @@
+#include "game/level_generator.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "game/random.h"
+#include "game/records.h"
+
+namespace {
+
+const PlanetRow kPlanets[5] = {
+    {"PLANETSCAPE1", 94, "RAD1", 10, 3.0f, 4.0f, 0.02f, 0.0258f, 0.024f, 15, 50},
+    {"PLANETSCAPE2", 136, "RAD2", 20, 3.75f, 3.25f, 0.0215f, 0.024f, 0.028f, 90, 55},
+    {"PLANETSCAPE3", 175, "RAD3", 35, 4.5f, 2.5f, 0.023f, 0.0222f, 0.032f, 210, 60},
+    {"PLANETSCAPE4", 297, "RAD4", 60, 5.25f, 1.75f, 0.0245f, 0.0204f, 0.036f, 330, 65},
+    {"PLANETSCAPE5", 458, "RAD5", 100, 6.0f, 1.0f, 0.026f, 0.0204f, 0.04f, 450, 70},
+};
+
+// What a level starts from before the budget is spent, by planet.
+struct BaseCounts {
+    int32_t small, medium, large, meteors;
+    int32_t budgetOffset;  // the budget is 20 per level plus this
+};
+const BaseCounts kBaseCounts[5] = {
+    {100, 80, 60, 15, 100}, {90, 72, 64, 20, 200},  {81, 64, 49, 26, 300},
+    {73, 58, 44, 20, 400},  {81, 64, 49, 26, -100},
+};
+
+constexpr int kDebrisCap = 200;
+constexpr int kMeteorCap = 200;
+constexpr float kFieldCap = 10.0f;
+constexpr int kBigKindCap = 25;  // black holes, turrets, supernovas
+constexpr int kPowerupCap = 10;
+constexpr int kPowerupRefund = 30;
+constexpr int kForcedPowerupRounds = 3;
+constexpr int kAllOpenLevel = 30;  // from here only the budget ends the spending
+
+// The level at which each powerup kind first appears, in the order of LevelParams.powerups.
+constexpr int kPowerupOpensAt[kPowerupKinds] = {6, 14, 6, 22, 22, 14, 1, 1, 30};
+
+int KindsOpen(int level) {
+    if (level < 6)
+        return 4;
+    if (level < 14)
+        return 5;
+    if (level < 22)
+        return 6;
+    return 7;
+}
+
+void ClearCounts() {
+    LevelParams.largeDebris = 0;
+    LevelParams.mediumDebris = 0;
+    LevelParams.smallDebris = 0;
+    LevelParams.meteors = 0;
+    LevelParams.deadmineFields = 0;
+    LevelParams.photonTurrets = 0;
+    LevelParams.blackHoles = 0;
+    LevelParams.supernovas = 0;
+    for (Shared<int32_t>& count : LevelParams.powerups) {
+        count = 0;
+    }
+}
+
+void CopyName(char* to, size_t size, const char* from) {
+    std::strncpy(to, from, size - 1);
+    to[size - 1] = '\0';
+}
+
+void SetBelts(const PlanetRow& row) {
+    CopyName(LevelParams.beltName, sizeof LevelParams.beltName, row.beltName);
+    LevelParams.beltDamage = row.beltDamage;
+}
+
+void SetGravity(const PlanetRow& row) {
+    CopyName(LevelParams.planetscapeName, sizeof LevelParams.planetscapeName, row.planetscapeName);
+    LevelParams.planetscapeHeight = row.planetscapeHeight;
+    LevelParams.maxFallSpeed = row.maxFallSpeed;
+    LevelParams.maxClimbSpeed = row.maxClimbSpeed;
+    LevelParams.gravity = row.gravity;
+    LevelParams.thrust = row.thrust;
+    LevelParams.minSpeed = row.minSpeed;
+}
+
+void SetEveryPowerupCount(int32_t count) {
+    for (Shared<int32_t>& c : LevelParams.powerups) {
+        c = count;
+    }
+}
+
+// Adds one of a counted kind. Returns false when the kind was already full.
+bool AddOne(Shared<int32_t>& count, int cap) {
+    if (count >= cap) {
+        return false;
+    }
+    ++count;
+    return true;
+}
+
+// The spending of one level's budget on obstacles and powerups.
+class BudgetSpender {
+public:
+    BudgetSpender(int level, RangeDraw range) : level_(level), range_(range) {}
+
+    void Spend(int budget) {
+        for (int round = 0; spent_ < budget; ++round) {
+            if (level_ < kAllOpenLevel && fullHits_ >= KindsOpen(level_)) {
+                break;
+            }
+            ApplyDraw(round < kForcedPowerupRounds ? 59 : range_(0, 60));
+        }
+        LevelParams.deadmineFields = static_cast<int32_t>(fields_);
+    }
+
+private:
+    void ApplyDraw(int r) {
+        if (r <= 24) {
+            Buy(AddOne(LevelParams.smallDebris, kDebrisCap), 4);
+        } else if (r <= 36) {
+            Buy(AddOne(LevelParams.mediumDebris, kDebrisCap), 8);
+        } else if (r <= 46) {
+            Buy(AddOne(LevelParams.largeDebris, kDebrisCap), 10);
+        } else if (r <= 51) {
+            Buy(AddOne(LevelParams.meteors, kMeteorCap), 20);
+        } else if (r <= 53) {
+            if (level_ >= 6)
+                Buy(AddHalfField(), 14);
+        } else if (r <= 55) {
+            if (level_ >= 14)
+                Buy(AddOne(LevelParams.blackHoles, kBigKindCap), 50);
+        } else if (r <= 57) {
+            if (level_ >= 22)
+                Buy(AddOne(LevelParams.photonTurrets, kBigKindCap), 50);
+        } else if (r == 58) {
+            if (level_ >= 30)
+                Buy(AddOne(LevelParams.supernovas, kBigKindCap), 100);
+        } else {
+            DrawPowerup();
+        }
+    }
+
+    // A full kind counts towards the stop and still costs its price.
+    void Buy(bool added, int price) {
+        if (!added) {
+            ++fullHits_;
+        }
+        spent_ += price;
+    }
+
+    bool AddHalfField() {
+        if (fields_ >= kFieldCap) {
+            return false;
+        }
+        fields_ += 0.5f;
+        return true;
+    }
+
+    void DrawPowerup() {
+        if (Cheats.allPowerups) {
+            return;
+        }
+        int kind = range_(0, kPowerupKinds);
+        while (level_ < kPowerupOpensAt[kind]) {
+            kind = range_(0, kPowerupKinds);
+        }
+        if (AddOne(LevelParams.powerups[kind], kPowerupCap)) {
+            spent_ -= kPowerupRefund;
+        }
+    }
+
+    int level_;
+    RangeDraw range_;
+    int spent_ = 0;
+    int fullHits_ = 0;
+    float fields_ = 0.0f;
+};
+
+void SetHandling(RangeDraw range) {
+    LevelParams.steerBrake = 0.008f;
+    LevelParams.drift = 0.01f;
+    LevelParams.stormCapacity = range(4, 17);
+    Ship.energy = 100.0f;
+}
+
+// Custom debris: small, medium or large by the draw, falling through to the next size
+// when one is full. Only an actual addition counts.
+void AddCustomDebris(int wanted, RangeDraw range) {
+    int added = 0;
+    while (added < wanted) {
+        int r = range(0, 47);
+        bool done = false;
+        if (r <= 24) {
+            done = AddOne(LevelParams.smallDebris, kDebrisCap);
+        }
+        if (!done && r <= 36) {
+            done = AddOne(LevelParams.mediumDebris, kDebrisCap);
+        }
+        if (!done && r <= 46) {
+            done = AddOne(LevelParams.largeDebris, kDebrisCap);
+        }
+        if (!done && LevelParams.smallDebris + LevelParams.mediumDebris + LevelParams.largeDebris >=
+                         3 * kDebrisCap) {
+            return;  // every size is full: more cannot be added
+        }
+        added += done ? 1 : 0;
+    }
+}
+
+}  // namespace
+
+int PlanetOfLevel(int level) {
+    if (level < 6)
+        return 1;
+    if (level < 14)
+        return 2;
+    if (level < 22)
+        return 3;
+    if (level < 30)
+        return 4;
+    return 5;
+}
+
+const PlanetRow& PlanetRowOf(int planet) {
+    return kPlanets[std::clamp(planet, 1, 5) - 1];
+}
+
+void GenerateLevel(int level, RangeDraw range) {
+    if (range == nullptr) {
+        range = RandomRange;
+    }
+    ClearCounts();
+    int planet = PlanetOfLevel(level);
+    const BaseCounts& base = kBaseCounts[planet - 1];
+    LevelParams.smallDebris = base.small;
+    LevelParams.mediumDebris = base.medium;
+    LevelParams.largeDebris = base.large;
+    LevelParams.meteors = base.meteors;
+    BudgetSpender(level, range).Spend(20 * level + base.budgetOffset);
+
+    const PlanetRow& row = PlanetRowOf(planet);
+    SetBelts(row);
+    SetGravity(row);
+    LevelParams.timeBonus = row.timeBonus;
+    LevelParams.timeLimit = row.timeLimit;
+    if (Cheats.allPowerups) {
+        SetEveryPowerupCount(kPowerupCap);
+    }
+    LevelParams.storms = range(4, 15);
+    SetHandling(range);
+}
+
+void ApplyCustomSettings(const CustomSettings& settings, RangeDraw range) {
+    if (range == nullptr) {
+        range = RandomRange;
+    }
+    ClearCounts();
+    SetBelts(PlanetRowOf(settings.radiationBelts));
+    SetGravity(PlanetRowOf(settings.gravity));
+    LevelParams.gravityLevel = settings.gravity;
+    AddCustomDebris(settings.debris, range);
+    SetEveryPowerupCount(Cheats.allPowerups ? kPowerupCap : 0);
+    LevelParams.timeBonus = 50;
+    LevelParams.timeLimit = 60;
+    LevelParams.storms = settings.spaceStorms;
+    LevelParams.meteors = settings.meteors;
+    LevelParams.deadmineFields = settings.deadmineFields;
+    LevelParams.blackHoles = settings.blackHoles;
+    LevelParams.photonTurrets = settings.photonTurrets;
+    LevelParams.supernovas = settings.supernovas;
+    SetHandling(range);
+}
