@@ -1,0 +1,5 @@
+#pragma once
+// Each family of pictures adds its recipes to the catalogue.
+#include "picture.h"
+
+void AddCraftPictures(Catalogue& catalogue);

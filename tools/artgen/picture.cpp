@@ -1,0 +1,95 @@
+#include "picture.h"
+
+#include "canvas.h"
+
+uint16_t KeyWord(Key key) {
+    switch (key) {
+        case Key::kBlack:
+            return 0x0000;
+        case Key::kGreen:
+            return 0x07E0;
+        case Key::kWhite:
+            return 0xFFFF;
+    }
+    return 0;
+}
+
+PictureSpec& Catalogue::Add(std::string name, int frameWidth, int frameHeight, int columns,
+                            int rows, Key key, std::function<void(Sheet&)> draw) {
+    PictureSpec spec;
+    spec.name = std::move(name);
+    spec.frameWidth = frameWidth;
+    spec.frameHeight = frameHeight;
+    spec.columns = columns;
+    spec.rows = rows;
+    spec.key = key;
+    spec.draw = std::move(draw);
+    specs_.push_back(std::move(spec));
+    return specs_.back();
+}
+
+namespace {
+
+// A picture narrower than its grid: drop columns evenly (the loader stretches it back).
+Pixels565 Narrow(const Pixels565& grid, int width) {
+    Pixels565 out{width, grid.height, {}, {}};
+    out.words.resize(static_cast<size_t>(width) * grid.height);
+    out.opaque.resize(out.words.size());
+    for (int y = 0; y < grid.height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int sx = static_cast<int>((x + 0.5) * grid.width / width);
+            size_t from = static_cast<size_t>(y) * grid.width + sx;
+            out.words[static_cast<size_t>(y) * width + x] = grid.words[from];
+            out.opaque[static_cast<size_t>(y) * width + x] = grid.opaque[from];
+        }
+    }
+    return out;
+}
+
+bool FrameShows(const PictureSpec& spec, const Pixels565& p, int index) {
+    const uint16_t key = KeyWord(spec.key);
+    const int scaledLeft = (index % spec.columns) * spec.frameWidth * p.width / spec.GridWidth();
+    const int scaledRight =
+        ((index % spec.columns) + 1) * spec.frameWidth * p.width / spec.GridWidth();
+    const int top = (index / spec.columns) * spec.frameHeight;
+    for (int y = top; y < top + spec.frameHeight; ++y) {
+        for (int x = scaledLeft; x < scaledRight; ++x) {
+            if (p.At(x, y) != key) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Pixels565 RenderPicture(const PictureSpec& spec) {
+    Sheet sheet(spec);
+    spec.draw(sheet);
+    Pixels565 grid = sheet.Finish(spec.key);
+    return spec.PixelWidth() == spec.GridWidth() ? grid : Narrow(grid, spec.PixelWidth());
+}
+
+std::string VerifyPicture(const PictureSpec& spec, const Pixels565& p) {
+    if (p.width != spec.PixelWidth() || p.height != spec.PixelHeight() ||
+        p.words.size() != static_cast<size_t>(p.width) * p.height) {
+        return "is " + std::to_string(p.width) + "x" + std::to_string(p.height) + ", not " +
+               std::to_string(spec.PixelWidth()) + "x" + std::to_string(spec.PixelHeight());
+    }
+    const uint16_t key = KeyWord(spec.key);
+    for (size_t i = 0; i < p.words.size(); ++i) {
+        if ((p.words[i] != key) != (p.opaque[i] != 0)) {
+            return p.opaque[i]
+                       ? "has an opaque pixel equal to the key at " + std::to_string(i)
+                       : "has a transparent pixel that is not the key at " + std::to_string(i);
+        }
+    }
+    const int used = spec.usedFrames ? spec.usedFrames : spec.columns * spec.rows;
+    for (int f = 0; f < used; ++f) {
+        if (!FrameShows(spec, p, f)) {
+            return "frame " + std::to_string(f + 1) + " is empty";
+        }
+    }
+    return spec.verify ? spec.verify(p) : std::string();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// A picture as the game loads it: a name, an exact size, a colour key and 5-6-5 pixels,
+// plus the recipe that draws it. Every family of pictures adds its recipes to a Catalogue.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Sheet;
+
+enum class Key { kBlack, kGreen, kWhite };
+
+// The 5-6-5 word a key colour becomes on the game's surfaces.
+uint16_t KeyWord(Key key);
+
+struct Pixels565 {
+    int width = 0;
+    int height = 0;
+    std::vector<uint16_t> words;  // row by row, top row first
+    std::vector<uint8_t> opaque;  // 1 where the drawing left a pixel that must show
+    uint16_t At(int x, int y) const { return words[static_cast<size_t>(y) * width + x]; }
+};
+
+struct PictureSpec {
+    std::string name;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    int columns = 1;
+    int rows = 1;
+    Key key = Key::kBlack;
+    int width = 0;       // the picture's own width when it differs from frame x columns
+    int usedFrames = 0;  // frames that must show something; 0 means every cell
+    std::function<void(Sheet&)> draw;
+    // A check of its own on the finished pixels: returns an empty string when it holds.
+    std::function<std::string(const Pixels565&)> verify;
+
+    int GridWidth() const { return frameWidth * columns; }
+    int PixelWidth() const { return width ? width : GridWidth(); }
+    int PixelHeight() const { return frameHeight * rows; }
+};
+
+class Catalogue {
+public:
+    PictureSpec& Add(std::string name, int frameWidth, int frameHeight, int columns, int rows,
+                     Key key, std::function<void(Sheet&)> draw);
+    const std::vector<PictureSpec>& Specs() const { return specs_; }
+
+private:
+    std::vector<PictureSpec> specs_;
+};
+
+// Draws one picture and turns it into key-respecting 5-6-5 pixels.
+Pixels565 RenderPicture(const PictureSpec& spec);
+
+// Everything the game relies on for this picture; an empty string when all holds.
+std::string VerifyPicture(const PictureSpec& spec, const Pixels565& pixels);
