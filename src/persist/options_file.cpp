@@ -1,12 +1,13 @@
 #include "persist/options_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <string>
 #include <system_error>
+
+#include "platform/file_locations.h"
 
 OptionsRecord Options;
 
@@ -36,39 +37,6 @@ bool IsReadOnly(const fs::path& path) {
     }
     return (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
            fs::perms::none;
-}
-
-bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
-    while (size > 0) {
-        ssize_t written = write(fd, bytes, size);
-        if (written <= 0) {
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// Writes a temporary file beside `path`, flushes it to disk and renames it over `path`,
-// so the file is either the old one or the whole new one.
-bool ReplaceFile(const fs::path& path, const uint8_t* bytes, size_t size) {
-    std::error_code error;
-    if (path.has_parent_path()) {
-        fs::create_directories(path.parent_path(), error);
-    }
-    std::string temp = path.string() + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes, size) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        unlink(temp.c_str());
-    }
-    return ok;
 }
 
 }  // namespace
@@ -144,5 +112,13 @@ int SaveOptionsFile(const fs::path& path) {
     }
     uint8_t bytes[kOptionsFileSize];
     OptionsToBytes(bytes);
-    return ReplaceFile(path, bytes, sizeof bytes) ? 1 : 0;
+    return platform::WriteFileAtomically(path.string(), bytes, sizeof bytes) ? 1 : 0;
+}
+
+void LoadOptions() {
+    LoadOptionsFile(platform::GamePath("options.dat"));
+}
+
+int SaveOptions() {
+    return SaveOptionsFile(platform::GamePath("options.dat"));
 }

@@ -142,3 +142,15 @@ TEST_F(OptionsFileTest, SaveThatCannotWriteReportsFailureAndKeepsWhatWasThere) {
 }
 
 }  // namespace
+
+TEST(OptionsFile, LivesInTheUserDir) {
+    fs::path file = fs::path(std::getenv("TARSOLAN_HOME")) / "options.dat";
+    fs::remove(file);
+    LoadOptions();
+    EXPECT_EQ(fs::file_size(file), 32u);
+    Options.altimeter = 0;
+    EXPECT_EQ(SaveOptions(), 1);
+    Options.altimeter = 1;
+    LoadOptions();
+    EXPECT_EQ(Options.altimeter, 0);
+}
