@@ -109,6 +109,12 @@ bool WriteContactSheet(const Catalogue& catalogue, const std::string& bmpDir,
         cairo_move_to(cr, p.x, p.y - 4);
         cairo_show_text(cr, label);
     }
+    // Where each picture lies on the sheet, for cropping a closer look.
+    std::ofstream places(pngPath + ".txt");
+    for (const Placed& p : placed) {
+        places << p.spec->name << ' ' << p.x << ' ' << p.y << ' ' << p.width << ' ' << p.height
+               << '\n';
+    }
     cairo_status_t status = cairo_surface_write_to_png(surface, pngPath.c_str());
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

@@ -3,3 +3,5 @@
 #include "picture.h"
 
 void AddCraftPictures(Catalogue& catalogue);
+void AddDebrisPictures(Catalogue& catalogue);
+void AddExplosionPictures(Catalogue& catalogue);

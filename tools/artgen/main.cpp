@@ -20,6 +20,8 @@ namespace {
 Catalogue BuildCatalogue() {
     Catalogue catalogue;
     AddCraftPictures(catalogue);
+    AddDebrisPictures(catalogue);
+    AddExplosionPictures(catalogue);
     return catalogue;
 }
 

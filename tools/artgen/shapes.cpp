@@ -86,16 +86,21 @@ double RockOutline(const Rock& rock, const Noise& noise, double theta) {
     return rock.radius * (1 + rock.lumpiness * n);
 }
 
-// Height of the rock's surface at a point of its own (unturned) frame: bumps and craters.
+// Height in pixels of the rock's surface detail at a point of its own (unturned) frame:
+// bumps and craters.
 double RockDetail(const Rock& rock, const Noise& noise, double lx, double ly) {
-    double h = rock.bumpScale * noise.Fbm(lx * 0.18, ly * 0.18, rock.seed * 3.7 + 11, 4);
+    const double k = 3.2 / rock.radius;
+    double h = rock.bumpScale * rock.radius * noise.Fbm(lx * k, ly * k, rock.seed * 3.7 + 11, 3) +
+               0.25 * rock.radius * noise.Fbm(lx * k * 0.3, ly * k * 0.3, rock.seed + 5.5, 2);
     Scatter s(rock.seed);
     for (int c = 0; c < rock.craters; ++c) {
         double a = s.Range(0, 2 * kPi), d = s.Range(0.1, 0.6) * rock.radius;
-        double cr = s.Range(0.14, 0.3) * rock.radius;
+        double cr = s.Range(0.16, 0.3) * rock.radius;
         double dist = std::hypot(lx - d * std::cos(a), ly - d * std::sin(a)) / cr;
-        if (dist < 1.25) {
-            h -= 0.22 * (dist < 1 ? (1 - dist * dist) : 0) - 0.06 * Smoothstep(1.25, 0.9, dist);
+        if (dist < 1.3) {
+            double bowl = dist < 1 ? (1 - dist * dist) : 0;
+            double lip = Smoothstep(1.3, 1.0, dist) * Smoothstep(0.7, 1.0, dist);
+            h += cr * (0.1 * lip - 0.3 * bowl);
         }
     }
     return h;
@@ -116,26 +121,25 @@ Rgba RockPixel(const Rock& rock, const Noise& noise, double x, double y, double 
     if (rho >= edge) {
         return kClear;
     }
+    // Surface height in pixels: a dome a little wider than the rock plus the detail.
     auto height = [&](double px, double py) {
         double qx, qy;
         local(px, py, &qx, &qy);
-        double e = RockOutline(rock, noise, std::atan2(qy, qx));
-        double d = std::min(std::hypot(qx, qy) / e, 1.0);
-        return std::sqrt(1 - d * d) * 0.8 + RockDetail(rock, noise, qx, qy);
+        double d = std::min(std::hypot(qx, qy) / (rock.radius * 1.35), 0.999);
+        return std::sqrt(1 - d * d) * rock.radius * 1.1 + RockDetail(rock, noise, qx, qy);
     };
-    double dx = (height(x + 0.7, y) - height(x - 0.7, y)) / 1.4 * rock.radius;
-    double dy = (height(x, y + 0.7) - height(x, y - 0.7)) / 1.4 * rock.radius;
-    double nx = -dx, ny = -dy, nz = 1.0;
-    double nl = std::sqrt(nx * nx + ny * ny + nz * nz);
+    double nx = -(height(x + 0.5, y) - height(x - 0.5, y));
+    double ny = -(height(x, y + 0.5) - height(x, y - 0.5));
+    double nl = std::sqrt(nx * nx + ny * ny + 1);
     const double lightX = -0.55, lightY = -0.6, lightZ = 0.58;
-    double lambert = std::max(0.0, (nx * lightX + ny * lightY + nz * lightZ) / nl);
-    double tone = noise.Fbm(lx * 0.12, ly * 0.12, rock.seed * 1.9 + 40, 3);
-    double shade = std::clamp(0.12 + 0.95 * lambert + 0.18 * tone, 0.0, 1.0);
+    double lambert = std::max(0.0, (nx * lightX + ny * lightY + lightZ) / nl);
+    double tone = noise.Fbm(lx * 0.08, ly * 0.08, rock.seed * 1.9 + 40, 2);
+    double shade = std::clamp(1.1 * std::pow(lambert, 1.7) + 0.12 * tone, 0.0, 1.0);
     static const Rgb kStops[] = {palette::kRockDeep, palette::kRockDark, palette::kRockMid,
                                  palette::kRockHighlight};
     Rgb c = Ramp(kStops, shade);
-    if (edge - rho < 1.1) {
-        c = Scale(palette::kRockDeep, 0.7);  // the thin dark outline
+    if (edge - rho < 1.0) {
+        c = Scale(palette::kRockDeep, 0.6);  // the thin dark outline
     }
     return Opaque(c);
 }

@@ -36,7 +36,7 @@ struct Rock {
     uint32_t seed = 1;
     double radius = 10;
     double lumpiness = 0.25;  // how far the outline strays from a circle
-    double bumpScale = 0.2;   // surface detail per pixel
+    double bumpScale = 0.05;  // height of the surface detail, as a share of the radius
     int craters = 3;
 };
 Rgba RockPixel(const Rock& rock, const Noise& noise, double x, double y, double angle);

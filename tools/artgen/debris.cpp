@@ -1,0 +1,90 @@
+// Drifting rock: the three debris sizes turning through 46 frames, and the meteor's head
+// and its fire tail (48 frames each).
+#include <cmath>
+
+#include "canvas.h"
+#include "families.h"
+#include "shapes.h"
+
+namespace {
+
+constexpr int kDebrisFrames = 46;  // rows 1-5 with 8, row 6 with 6
+constexpr int kMeteorFrames = 48;
+
+// One rock turning a full turn over the frames, the same way throughout.
+std::function<void(Sheet&)> SpinningRock(Rock rock, int frames) {
+    return [rock, frames](Sheet& sheet) {
+        Noise noise(rock.seed);
+        const double cx = sheet.FrameWidth() / 2.0, cy = sheet.FrameHeight() / 2.0;
+        for (int f = 0; f < frames; ++f) {
+            const double angle = 2 * kPi * f / frames;
+            sheet.Shade(f, [&](double x, double y) {
+                return RockPixel(rock, noise, x - cx, y - cy, angle);
+            });
+        }
+    };
+}
+
+// The meteor's head: a rock heated by its fall, glowing on the side it falls toward.
+void DrawMeteorHead(Sheet& sheet) {
+    Rock rock{31, 11.5, 0.2, 0.06, 2};
+    Noise noise(rock.seed);
+    const double cx = 15, cy = 21;
+    for (int f = 0; f < kMeteorFrames; ++f) {
+        const double angle = 2 * kPi * f / kMeteorFrames;
+        sheet.Shade(f, [&](double x, double y) {
+            Rgba c = RockPixel(rock, noise, x - cx, y - cy, angle);
+            if (c.a == 0) {
+                return c;
+            }
+            // Heat from below (the leading face) and a molten crack pattern.
+            double glow = Smoothstep(-2, 10, y - cy) * 0.75;
+            double veins = noise.Ridged((x - cx) * 0.25, (y - cy) * 0.25, angle, 2);
+            glow = std::max(glow, Smoothstep(0.82, 0.95, veins) * 0.8);
+            Rgb hot = FireColour(0.55 + 0.4 * glow);
+            return Opaque(Mix({c.r, c.g, c.b}, hot, glow * 0.7));
+        });
+    }
+}
+
+// The tail, drawn above the head and overlapping its top ten rows: a plume that narrows
+// and cools upward and flickers through the loop.
+void DrawMeteorTail(Sheet& sheet) {
+    Noise noise(47);
+    for (int f = 0; f < kMeteorFrames; ++f) {
+        const double phase = 2 * kPi * f / kMeteorFrames;
+        sheet.Shade(f, [&](double x, double y) {
+            const double up = (195 - y) / 195.0;  // 0 at the head, 1 at the tip
+            const double halfWidth = 10.5 * std::pow(1 - up, 0.8) + 1.0;
+            const double n = noise.Fbm(x * 0.18 + std::cos(phase) * 1.5, y * 0.045 + phase * 0,
+                                       std::sin(phase) * 1.5, 3);
+            const double wave = std::sin(up * 9 - phase * 3) * 2.2 * up;
+            const double across = std::fabs(x - 15 - wave) / halfWidth;
+            const double body = 1 - across + 0.45 * n - up * 0.55;
+            if (body < 0.18 || y < 3) {
+                return kClear;
+            }
+            double heat = std::clamp(body * 1.2 - up * 0.6 + 0.25, 0.0, 1.0);
+            return Opaque(FireColour(heat));
+        });
+    }
+}
+
+}  // namespace
+
+void AddDebrisPictures(Catalogue& catalogue) {
+    catalogue
+        .Add("LARGEDEBRIS", 90, 90, 8, 6, Key::kBlack,
+             SpinningRock({11, 35, 0.24, 0.06, 3}, kDebrisFrames))
+        .usedFrames = kDebrisFrames;
+    catalogue
+        .Add("MEDIUMDEBRIS", 40, 40, 8, 6, Key::kBlack,
+             SpinningRock({23, 15.5, 0.26, 0.06, 2}, kDebrisFrames))
+        .usedFrames = kDebrisFrames;
+    catalogue
+        .Add("SMALLDEBRIS", 15, 15, 8, 6, Key::kBlack,
+             SpinningRock({57, 6.0, 0.22, 0.05, 1}, kDebrisFrames))
+        .usedFrames = kDebrisFrames;
+    catalogue.Add("METEOR", 30, 35, 8, 6, Key::kBlack, DrawMeteorHead);
+    catalogue.Add("METEORTAIL", 30, 195, 24, 2, Key::kBlack, DrawMeteorTail);
+}
