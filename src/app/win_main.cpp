@@ -1,3 +1,232 @@
 #include "app/win_main.h"
 
-int WinMain() { return 0; }
+#include <ctime>
+
+#include "app/devices.h"
+#include "app/main_loop.h"
+#include "app/shell_flags.h"
+#include "app/show_error.h"
+#include "game/random.h"
+#include "game/records.h"
+#include "persist/options_file.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/faults.h"
+#include "platform/message_box.h"
+#include "render/display_surfaces.h"
+#include "render/fonts.h"
+#include "render/pixel_format.h"
+#include "render/window_icon.h"
+
+platform::InputSystem* directInput = nullptr;
+platform::Keyboard* keyboardDevice = nullptr;
+platform::SoundDevice* soundDevice = nullptr;
+Sprite* newPlanetPictures[kNewPlanetPictures] = {};
+std::unique_ptr<platform::Thread> frontEndThread;
+std::unique_ptr<platform::Thread> gameThread;
+
+namespace {
+
+constexpr const char* kNewPlanetNames[kNewPlanetPictures] = {
+    "NEWPLANET01", "NEWPLANET02", "NEWPLANET03", "NEWPLANET04", "NEWPLANET05"};
+
+void CreateNewPlanetPictures() {
+    for (int i = 0; i < kNewPlanetPictures; ++i) {
+        newPlanetPictures[i] =
+            new Sprite(800, 600, 1, 1, backBuffer, kNewPlanetNames[i], kKeyBlack);
+    }
+}
+
+void DeleteNewPlanetPictures() {
+    for (Sprite*& picture : newPlanetPictures) {
+        delete picture;
+        picture = nullptr;
+    }
+}
+
+void ReleaseDisplay() {
+    delete backBuffer;
+    backBuffer = nullptr;
+    if (displayDevice != nullptr) {
+        displayDevice->ReleasePrimarySurface();
+    }
+    primarySurface = nullptr;
+    delete displayDevice;
+    displayDevice = nullptr;
+}
+
+void ReleaseInput() {
+    delete keyboardDevice;
+    keyboardDevice = nullptr;
+    delete directInput;
+    directInput = nullptr;
+}
+
+// A keyboard set-up step: on failure everything is released before the box.
+int KeyboardStepFailed(const char* message) {
+    ReleaseAll();
+    ShowError(message);
+    return 0;
+}
+
+// Clears both display surfaces; a failure shows its box (and, unlike the device steps,
+// releases only after it).
+bool ClearDisplaySurfaces() {
+    if (ClearSurface(primarySurface) != platform::kOk) {
+        ShowError("Couldn't clear the primary surface.");
+        return false;
+    }
+    if (ClearSurface(backBuffer) != platform::kOk) {
+        ShowError("Couldn't clear the double buffer.");
+        return false;
+    }
+    return true;
+}
+
+// Ends a start-up that failed after its box: what exists goes, and so does the window.
+int StartupFailed() {
+    ReleaseAll();
+    platform::CloseMainWindow();
+    return kStartupFailed;
+}
+
+}  // namespace
+
+int CreateMainWindow() {
+    return platform::OpenMainWindow("Tarsolan!") ? 1 : 0;
+}
+
+int InitDirectDraw() {
+    displayDevice = platform::Display::Create().release();
+    if (displayDevice == nullptr) {
+        ShowError("Couldn't create DirectDraw object.");
+        return 0;
+    }
+    if (!displayDevice->SetExclusiveMode()) {
+        ReleaseAll();
+        ShowError("Couldn't set DirectDraw cooperative level.");
+        return 0;
+    }
+    if (!displayDevice->SetVideoMode(platform::kScreenWidth, platform::kScreenHeight, 16)) {
+        ReleaseAll();
+        ShowError("Couldn't set video mode.");
+        return 0;
+    }
+    primarySurface = displayDevice->CreatePrimarySurface();
+    if (primarySurface == nullptr) {
+        ReleaseAll();
+        ShowError("Couldn't create primary surface.");
+        return 0;
+    }
+    backBuffer = displayDevice->CreateBackBuffer().release();
+    if (backBuffer == nullptr) {
+        ReleaseAll();
+        ShowError("Couldn't create double buffer.");
+        return 0;
+    }
+    return 1;
+}
+
+int InitDirectInput() {
+    directInput = platform::InputSystem::Create().release();
+    if (directInput == nullptr) {
+        return KeyboardStepFailed("Couldn't create DirectInput object.");
+    }
+    keyboardDevice = directInput->CreateKeyboard().release();
+    if (keyboardDevice == nullptr) {
+        return KeyboardStepFailed("Couldn't create DirectInput keyboard device object.");
+    }
+    platform::KeyboardCapabilities capabilities;
+    if (keyboardDevice->GetCapabilities(&capabilities) != platform::kOk) {
+        return KeyboardStepFailed("Error retrieving keyboard capabilities.");
+    }
+    if (!capabilities.attached) {
+        return KeyboardStepFailed(
+            "Keyboard does not appear to be plugged in.  Please plug it in and try again.");
+    }
+    if (keyboardDevice->SetCooperativeLevel() != platform::kOk) {
+        return KeyboardStepFailed("Error setting the keyboard cooperative level.");
+    }
+    if (keyboardDevice->SetDataFormat() != platform::kOk) {
+        return KeyboardStepFailed("Error setting keyboard data format.");
+    }
+    if (keyboardDevice->SetBufferSize(platform::kKeyboardBufferEvents) != platform::kOk) {
+        return KeyboardStepFailed("Error setting keyboard buffer size.");
+    }
+    if (keyboardDevice->Acquire() != platform::kOk) {
+        return KeyboardStepFailed("Error acquiring keyboard.");
+    }
+    return 1;
+}
+
+int InitDirectSound() {
+    soundDevice = platform::SoundDevice::Create();
+    if (soundDevice == nullptr) {
+        ReleaseAll();
+        ShowError("Couldn't create DirectSound object.");
+        return 0;
+    }
+    if (platform::FaultFires(platform::Fault::kSoundCooperativeLevel)) {
+        ReleaseAll();
+        ShowError("Couldn't set DirectSound cooperative level.");
+        return 0;
+    }
+    return 1;
+}
+
+void StopWorkerThreads() {
+    if (ShellFlags.gameRunning) {
+        ShellFlags.gameRunning = 0;
+    }
+    if (ShellFlags.frontEndRunning) {
+        ShellFlags.frontEndRunning = 0;
+    }
+}
+
+void ReleaseAll() {
+    while (!ShellFlags.gameThreadIdle || !ShellFlags.frontEndDone) {
+        platform::Sleep(1);
+    }
+    gameThread.reset();
+    frontEndThread.reset();
+    DeleteNewPlanetPictures();
+    if (displayDevice != nullptr) {
+        FreeFonts();
+        ReleaseDisplay();
+    }
+    if (directInput != nullptr) {
+        ReleaseInput();
+    }
+    if (soundDevice != nullptr) {
+        soundDevice->Release();
+        soundDevice = nullptr;
+    }
+}
+
+int WinMain() {
+    GameSrand(static_cast<uint32_t>(std::time(nullptr)));
+    if (!CreateMainWindow()) {
+        platform::ShowMessageBox("Error!", "Couldn't open window.", false);
+        return kStartupFailed;
+    }
+    LoadWindowIcon();
+    if (!InitDirectDraw()) {
+        return StartupFailed();
+    }
+    if (!ClearDisplaySurfaces()) {
+        return StartupFailed();
+    }
+    if (!InitDirectInput() || !InitDirectSound()) {
+        return StartupFailed();
+    }
+    LoadOptions();
+    InitPixelFormat();
+    LoadFonts();
+    CreateNewPlanetPictures();
+    Game.screen = 0;
+    int status = RunMainLoop();
+    StopWorkerThreads();
+    ReleaseAll();
+    platform::CloseMainWindow();
+    return status;
+}

@@ -1,3 +1,22 @@
 #pragma once
-// Start-up, the main loop and shutdown. Returns the process's exit status.
+// Start-up, the main loop and shutdown.
+#include "app/show_error.h"
+
+// Brings the program up in its fixed order, runs the main loop until the window is
+// closed, and takes everything down. Returns the process's exit status: the main loop's
+// after a normal run, kStartupFailed after a start-up failure (its box shown).
 int WinMain();
+constexpr int kStartupFailed = 1;
+
+// The device set-up steps: 1 on success; 0 after their own error box.
+int CreateMainWindow();
+int InitDirectDraw();
+int InitDirectInput();
+int InitDirectSound();
+
+// Asks the worker threads to finish: clears gameRunning and frontEndRunning, each only
+// if set.
+void StopWorkerThreads();
+// Waits for the worker threads' clean-up, then releases the start-up objects and the
+// devices. Safe at any point of the start-up.
+void ReleaseAll();

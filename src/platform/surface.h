@@ -1,9 +1,11 @@
 #pragma once
 // Off-screen pictures in the display's 16-bit 5-6-5 format, owned by us: plain pixel
 // arrays any thread may draw into. Results follow the codes the game acts on.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -30,10 +32,17 @@ struct LockedPixels {
     uint32_t blueMask = 0x001F;
 };
 
+// A read-only lock (the collision test's) keeps the keyed-copy runs; a read-write lock
+// has them rebuilt before the next keyed copy from this surface.
+enum class LockMode { kReadWrite, kReadOnly };
+
 class Surface {
 public:
     // Null when the surface cannot be made (a size of 0, or the test switch below).
     static std::unique_ptr<Surface> Create(int32_t width, int32_t height);
+
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
 
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
@@ -50,8 +59,8 @@ public:
     void SetColorKey(uint16_t key);
     uint16_t ColorKey() const { return colorKey_; }
 
-    // Lock for direct pixel access; Unlock after writing (the keyed-copy runs are rebuilt).
-    Result Lock(LockedPixels* out);
+    // Lock for direct pixel access; Unlock after writing.
+    Result Lock(LockedPixels* out, LockMode mode = LockMode::kReadWrite);
     void Unlock();
 
     // Surfaces are never lost on this platform; tests mark one lost to reach those paths.
@@ -62,26 +71,35 @@ public:
     // Test switch: the next `count` calls of Create fail.
     static void FailNextCreates(int count);
 
-    // Read-only view of the pixels, row by row (width pixels per row, no padding).
+    // The pixels, row by row (width pixels per row, no padding). Writing through
+    // MutablePixels has the keyed-copy runs rebuilt before the next keyed copy.
     const uint16_t* Pixels() const { return pixels_.data(); }
-    uint16_t* MutablePixels() { return pixels_.data(); }
+    uint16_t* MutablePixels();
 
 private:
-    Surface(int32_t width, int32_t height);
-    void RebuildRuns();
-
-    int32_t width_;
-    int32_t height_;
-    std::vector<uint16_t> pixels_;
-    uint16_t colorKey_ = 0;
-    bool lost_ = false;
-    // Per row, the opaque runs (start, length) for keyed copies.
+    // Per row, the opaque runs of pixels that differ from the colour key.
     struct Run {
         uint16_t start;
         uint16_t length;
     };
-    std::vector<std::vector<Run>> runs_;
-    bool runsValid_ = false;
+
+    Surface(int32_t width, int32_t height);
+    void EnsureRuns() const;
+    void RebuildRuns() const;
+    void CopyRows(const Surface& from, const Rect& source, int32_t x, int32_t y);
+    void CopyRuns(const Surface& from, const Rect& source, int32_t x, int32_t y);
+
+    int32_t width_;
+    int32_t height_;
+    std::vector<uint16_t> pixels_;
+    std::atomic<uint16_t> colorKey_{0};
+    std::atomic<bool> lost_{false};
+    std::atomic<bool> writeLocked_{false};
+
+    mutable std::mutex runsMutex_;
+    mutable std::atomic<bool> runsValid_{false};
+    mutable std::vector<Run> runs_;
+    mutable std::vector<uint32_t> rowRuns_;  // runs of row y: rowRuns_[y] .. rowRuns_[y + 1]
 };
 
 }  // namespace platform

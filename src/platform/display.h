@@ -1,0 +1,104 @@
+#pragma once
+// The game's one window and the display behind it. Only the main thread opens, closes
+// and pumps the window; any thread may present a frame, which the main thread then shows
+// (at most once a display refresh), scaled to the window with 4:3 kept and sharp pixels.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+#include "platform/surface.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+constexpr int32_t kScreenWidth = 800;
+constexpr int32_t kScreenHeight = 600;
+
+// The main window. Opens a desktop-sized borderless full-screen window with the system
+// pointer hidden. False when no display can be used: no video driver starts, or only
+// SDL's offscreen or dummy driver does without having been asked for by name.
+bool OpenMainWindow(const char* title);
+void CloseMainWindow();
+bool MainWindowOpen();
+// The window's icon, from 5-6-5 pixels (width x height, no padding).
+void SetWindowIcon(const uint16_t* pixels, int32_t width, int32_t height);
+
+// What the window procedure is told about. Keys do not arrive here: they go to the
+// buffered keyboard (keyboard.h).
+struct WindowEvent {
+    enum class Type {
+        kActivate,     // focus or minimised state changed; `minimized` says which
+        kClose,        // the user asked to close the window
+        kMouseMove,    // x, y in the 800x600 screen, clamped to it
+        kMouseButton,  // the left button went down (`down`) or up
+        kWake,         // another thread asked the main thread to look at its flags
+    };
+    Type type = Type::kWake;
+    bool minimized = false;
+    bool down = false;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// Main thread: waits up to `timeoutMs` for the next window event, showing presented
+// frames while it waits. False when the time ran out with no event.
+bool WaitWindowEvent(WindowEvent* event, uint32_t timeoutMs);
+// Any thread: wakes the main thread's wait with a kWake event.
+void WakeMainThread();
+
+// Where the 800x600 picture lies in a window of this size: the largest 4:3 rectangle,
+// centred, the rest black bars.
+Rect LetterboxRect(int32_t windowWidth, int32_t windowHeight);
+// A window position mapped into the 800x600 screen, clamped to it (the bars map outside).
+void WindowToScreen(int32_t windowX, int32_t windowY, int32_t windowWidth, int32_t windowHeight,
+                    int32_t* x, int32_t* y);
+
+// The display device: a renderer on the main window, a streaming texture and the
+// primary surface. Created and released on the main thread.
+class Display {
+public:
+    // Null without an open window, or when no renderer can be made (not even SDL's
+    // software framebuffer).
+    static std::unique_ptr<Display> Create();
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // Full screen without a video mode change: the window covers the desktop.
+    bool SetExclusiveMode();
+    // The size and depth the game draws at; only 800x600 at 16 bits is offered.
+    bool SetVideoMode(int32_t width, int32_t height, int32_t bitsPerPixel);
+    // The visible surface, owned by the display; null if it cannot be made.
+    Surface* CreatePrimarySurface();
+    Surface* Primary() const { return primary_.get(); }
+    void ReleasePrimarySurface();
+    // A separate 800x600 surface (the back buffer); null if it cannot be made.
+    std::unique_ptr<Surface> CreateBackBuffer();
+
+    // Any thread: copies the whole of `back` to the primary and asks the main thread to
+    // show it. kSurfaceLost when either surface is lost.
+    Result Present(const Surface& back);
+    // Copies the primary's pixels out under the present lock (tests read the screen).
+    void ReadPrimary(uint16_t* out) const;
+
+    // Main thread: shows the last presented frame if one is waiting and due. Returns the
+    // milliseconds until a waiting frame will be due, or -1 when none waits.
+    int32_t ShowPendingFrame();
+
+    static Display* Current();
+
+private:
+    Display() = default;
+    void Render();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<Surface> primary_;
+    mutable std::mutex presentMutex_;
+    uint32_t lastShown_ = 0;
+    uint32_t refreshMs_ = 16;
+};
+
+}  // namespace platform

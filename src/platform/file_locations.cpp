@@ -1,0 +1,160 @@
+#include "platform/file_locations.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kWindowsDirectory = "C:\\WINDOWS";
+
+std::string FromEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0' ? std::string(value) : std::string();
+}
+
+fs::path ExecutableDir() {
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path(error) : exe.parent_path();
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        char a = text[i];
+        char b = prefix[i];
+        if (a == '/') {
+            a = '\\';
+        }
+        if (std::tolower(static_cast<unsigned char>(a)) !=
+            std::tolower(static_cast<unsigned char>(b))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string WithSlashes(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    while (!out.empty() && out.front() == '/') {
+        out.erase(out.begin());
+    }
+    return out;
+}
+
+std::string Join(const std::string& dir, std::string_view rest) {
+    return (fs::path(dir) / WithSlashes(rest)).string();
+}
+
+}  // namespace
+
+std::string UserDir() {
+    std::string home = FromEnv("TARSOLAN_HOME");
+    if (!home.empty()) {
+        return home;
+    }
+    std::string xdg = FromEnv("XDG_DATA_HOME");
+    if (!xdg.empty()) {
+        return (fs::path(xdg) / "tarsolan").string();
+    }
+    return (fs::path(FromEnv("HOME")) / ".local" / "share" / "tarsolan").string();
+}
+
+std::string DataDir() {
+    std::string data = FromEnv("TARSOLAN_DATA");
+    if (!data.empty()) {
+        return data;
+    }
+    fs::path exeDir = ExecutableDir();
+    fs::path installed = exeDir.parent_path() / "share" / "tarsolan";
+    std::error_code error;
+    if (exeDir.filename() == "bin" && fs::is_directory(installed, error)) {
+        return installed.string();
+    }
+    return exeDir.string();
+}
+
+std::string WindowsDirectory() {
+    return std::string(kWindowsDirectory);
+}
+
+std::string GamePath(std::string_view designed) {
+    if (StartsWithNoCase(designed, "music\\") || StartsWithNoCase(designed, "sounds\\")) {
+        return Join(DataDir(), designed);
+    }
+    if (StartsWithNoCase(designed, kWindowsDirectory) &&
+        (designed.size() == kWindowsDirectory.size() ||
+         designed[kWindowsDirectory.size()] == '\\' || designed[kWindowsDirectory.size()] == '/')) {
+        return Join(UserDir() + "/windows", designed.substr(kWindowsDirectory.size()));
+    }
+    if (StartsWithNoCase(designed, "C:\\")) {
+        return Join(UserDir() + "/drive_c", designed.substr(3));
+    }
+    return Join(UserDir(), designed);
+}
+
+bool MakeParentDirs(const std::string& path) {
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) {
+        return true;
+    }
+    std::error_code error;
+    fs::create_directories(parent, error);
+    return fs::is_directory(parent, error);
+}
+
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size) {
+    if (!MakeParentDirs(path)) {
+        return false;
+    }
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        return false;
+    }
+    const char* bytes = static_cast<const char*>(data);
+    size_t written = 0;
+    while (written < size) {
+        ssize_t n = write(fd, bytes + written, size - written);
+        if (n <= 0) {
+            break;
+        }
+        written += static_cast<size_t>(n);
+    }
+    bool ok = written == size && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    unlink(temp.c_str());
+    return false;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace platform

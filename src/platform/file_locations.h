@@ -1,0 +1,36 @@
+#pragma once
+// Where the game's files live on Linux. The game names its files as designed
+// ("music\\Loading.ogg", "options.dat", "hs.dat", "C:\\zotqe.dat", the Windows directory
+// followed by "\\hbrk.dat"); this is the one place that knows the mapping.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The player's own files: $TARSOLAN_HOME, else $XDG_DATA_HOME/tarsolan, else
+// ~/.local/share/tarsolan.
+std::string UserDir();
+// The read-only music and sounds: $TARSOLAN_DATA, else <prefix>/share/tarsolan when
+// installed, else the folder of the executable.
+std::string DataDir();
+// What the game takes for the Windows directory (a designed name, mapped like the rest).
+std::string WindowsDirectory();
+
+// The Linux path of a designed name: music\ and sounds\ in the data dir; "C:\..." under
+// <user dir>/drive_c; the Windows directory under <user dir>/windows; any other name in
+// the user dir. Backslashes become slashes.
+std::string GamePath(std::string_view designed);
+
+// Makes the folder a file will go into (and its parents). False if it cannot.
+bool MakeParentDirs(const std::string& path);
+
+// Replaces a file atomically: a temporary file beside it, written, flushed, renamed over
+// it. Folders are made on the way. False (and the old file untouched) on any failure.
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size);
+// The whole file. False if it cannot be read.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out);
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// The error box. The text goes to standard error first, then to a modal box with the
+// given caption (which fails at once without a display, and blocks until dismissed
+// with one). `owned`: over the main window, if it is open.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+void ShowMessageBox(const char* caption, const char* text, bool owned);
+
+// Tests: boxes are recorded instead of opened (standard error still gets the text).
+void RecordMessageBoxes(bool on);
+// The texts of the boxes recorded since the last call, oldest first.
+std::vector<std::string> TakeRecordedMessageBoxes();
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#include "render/display_surfaces.h"
+
+platform::Display* displayDevice = nullptr;
+platform::Surface* primarySurface = nullptr;
+platform::Surface* backBuffer = nullptr;
+
+platform::Result ClearSurface(platform::Surface* surface) {
+    if (surface == nullptr) {
+        return platform::kFail;
+    }
+    platform::Result result = surface->Fill(0);
+    if (result != platform::kOk && surface->IsLost()) {
+        surface->Restore();
+    }
+    return result;
+}
+
+platform::Result PresentBackBuffer() {
+    if (displayDevice == nullptr || backBuffer == nullptr) {
+        return platform::kFail;
+    }
+    platform::Result result = displayDevice->Present(*backBuffer);
+    if (result == platform::kSurfaceLost && primarySurface != nullptr) {
+        primarySurface->Restore();
+    }
+    return result;
+}
