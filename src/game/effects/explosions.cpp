@@ -1,0 +1,206 @@
+#include "game/effects/explosions.h"
+
+#include <memory>
+
+#include "game/level_sprites.h"
+#include "game/obstacles/deadmine.h"
+#include "game/obstacles/large_debris.h"
+#include "game/obstacles/medium_debris.h"
+#include "game/obstacles/meteor.h"
+#include "game/obstacles/obstacle_contact.h"
+#include "game/obstacles/photon_turret.h"
+#include "game/obstacles/small_debris.h"
+#include "game/records.h"
+#include "render/sprite.h"
+
+namespace {
+
+// A sheet played row by row once: `columns` frames a row, ending after (lastColumn,
+// lastRow). Each kind steps every `stepMs` on a timer of its own.
+struct ExplosionFrames {
+    int32_t columns;
+    int32_t lastColumn;
+    int32_t lastRow;
+    uint32_t stepMs;
+};
+
+constexpr ExplosionFrames kLargeDebrisBlast{9, 7, 6, 20};
+constexpr ExplosionFrames kMediumDebrisBlast{9, 7, 6, 20};
+constexpr ExplosionFrames kSmallDebrisBlast{8, 3, 7, 20};
+constexpr ExplosionFrames kMeteorBlast{10, 10, 5, 20};
+constexpr ExplosionFrames kMineBlast{9, 8, 6, 20};
+constexpr ExplosionFrames kTurretBlast{9, 7, 6, 20};
+constexpr ExplosionFrames kPhotonFade{4, 3, 2, 40};
+
+struct ExplosionTimers {
+    uint32_t mine = 0;
+    uint32_t meteor = 0;
+    uint32_t photon = 0;
+    uint32_t turret = 0;
+    uint32_t large = 0;
+    uint32_t medium = 0;
+    uint32_t small = 0;
+};
+
+ExplosionTimers timers;
+
+// Advances one frame; false once the last frame has been passed.
+bool StepFrame(const ExplosionFrames& frames, int32_t& column, int32_t& row) {
+    if (column == frames.lastColumn && row == frames.lastRow) {
+        return false;
+    }
+    if (column < frames.columns) {
+        ++column;
+    } else {
+        column = 1;
+        ++row;
+    }
+    return true;
+}
+
+void DrawFrame(Sprite* sprite, int32_t column, int32_t row, float x, float screenY) {
+    if (sprite != nullptr) {
+        sprite->SetFrame(column, row);
+        sprite->Draw(static_cast<int32_t>(x), static_cast<int32_t>(screenY));
+    }
+}
+
+// One tick of one object's explosion: steps when due, draws while it plays. Returns
+// whether the object is still playing.
+template <typename Object>
+bool PlayExplosion(const ExplosionFrames& frames, bool due, Object& object, Sprite* sprite,
+                   float dx, float dy, bool& stepped) {
+    if (due) {
+        stepped = true;
+        if (!StepFrame(frames, object.column, object.row)) {
+            return false;
+        }
+    }
+    DrawFrame(sprite, object.column, object.row, static_cast<float>(object.x) + dx,
+              ScreenRow(static_cast<float>(object.y)) + dy);
+    return true;
+}
+
+bool Due(const ExplosionFrames& frames, uint32_t timer) {
+    return Now() - timer >= frames.stepMs;
+}
+
+template <typename Piece>
+void PlayDebrisExplosions(Piece* const* table, const ExplosionFrames& frames, Sprite* sprite,
+                          float offset, uint32_t& timer) {
+    if (Cheats.altSprites) {
+        return;
+    }
+    bool due = Due(frames, timer);
+    bool stepped = false;
+    for (int i = 0; i < kDebrisSlots; ++i) {
+        Piece* piece = table[i];
+        if (piece != nullptr && piece->exploding &&
+            !PlayExplosion(frames, due, *piece, sprite, -offset, -offset, stepped)) {
+            piece->exploding = 0;
+        }
+    }
+    if (stepped) {
+        timer = Now();
+    }
+}
+
+// A meteor's explosion runs on its head frame.
+struct MeteorFrame {
+    int32_t& column;
+    int32_t& row;
+    float x;
+    float y;
+};
+
+}  // namespace
+
+void ResetExplosionTimers(uint32_t now) {
+    timers = ExplosionTimers{now, now, now, now, now, now, now};
+}
+
+void UpdateMineExplosions() {
+    bool due = Due(kMineBlast, timers.mine);
+    bool stepped = false;
+    for (DeadmineField& field : deadmineFields) {
+        if (field.count == -1) {
+            continue;
+        }
+        for (const std::unique_ptr<Deadmine>& mine : field.mines) {
+            if (mine->exploding &&
+                !PlayExplosion(kMineBlast, due, *mine, mdExplodeSprite, -19, -18, stepped)) {
+                mine->exploding = 0;
+            }
+        }
+    }
+    if (stepped) {
+        timers.mine = Now();
+    }
+}
+
+void UpdateMeteorExplosions() {
+    if (Cheats.altSprites) {
+        return;
+    }
+    bool due = Due(kMeteorBlast, timers.meteor);
+    bool stepped = false;
+    for (Meteor* meteor : meteors) {
+        if (meteor == nullptr || !meteor->exploding) {
+            continue;
+        }
+        MeteorFrame frame{meteor->headColumn, meteor->headRow, meteor->x, meteor->y};
+        if (!PlayExplosion(kMeteorBlast, due, frame, meteorExplodeSprite, -30, -185, stepped)) {
+            meteor->Reset();
+        }
+    }
+    if (stepped) {
+        timers.meteor = Now();
+    }
+}
+
+void UpdatePhotonFades() {
+    bool due = Due(kPhotonFade, timers.photon);
+    bool stepped = false;
+    for (int t = 0; t < PhotonTurretsInUse(); ++t) {
+        PhotonTurret* turret = photonTurrets[t];
+        if (turret == nullptr) {
+            continue;
+        }
+        for (const std::unique_ptr<Photon>& photon : turret->photons) {
+            if (photon->dying &&
+                !PlayExplosion(kPhotonFade, due, *photon, photonDieSprite, -3, -2, stepped)) {
+                photon->dying = 0;
+            }
+        }
+    }
+    if (stepped) {
+        timers.photon = Now();
+    }
+}
+
+void UpdateTurretExplosions() {
+    bool due = Due(kTurretBlast, timers.turret);
+    bool stepped = false;
+    for (int t = 0; t < PhotonTurretsInUse(); ++t) {
+        PhotonTurret* turret = photonTurrets[t];
+        if (turret != nullptr && turret->exploding &&
+            !PlayExplosion(kTurretBlast, due, *turret, ldExplodeSprite, -18, -30, stepped)) {
+            turret->exploding = 0;
+        }
+    }
+    if (stepped) {
+        timers.turret = Now();
+    }
+}
+
+void UpdateLargeDebrisExplosions() {
+    PlayDebrisExplosions(largeDebris, kLargeDebrisBlast, ldExplodeSprite, 30, timers.large);
+}
+
+void UpdateMediumDebrisExplosions() {
+    PlayDebrisExplosions(mediumDebris, kMediumDebrisBlast, mdExplodeSprite, 20, timers.medium);
+}
+
+void UpdateSmallDebrisExplosions() {
+    PlayDebrisExplosions(smallDebris, kSmallDebrisBlast, sdExplodeSprite, 6, timers.small);
+}

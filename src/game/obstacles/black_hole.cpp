@@ -1,0 +1,156 @@
+#include "game/obstacles/black_hole.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/level_sprites.h"
+#include "game/obstacles/obstacle_contact.h"
+#include "game/obstacles/obstacle_timers.h"
+#include "game/obstacles/supernova.h"
+#include "game/random.h"
+#include "game/records.h"
+#include "render/sprite.h"
+
+BlackHole blackHoles[kBlackHoles];
+
+namespace {
+
+constexpr int32_t kHalf = 70;
+constexpr int32_t kPullRange = 200;
+constexpr int32_t kCaptureRange = 20;
+constexpr float kPull = 0.02f;
+constexpr float kCaughtPull = 0.08f;  // added once the craft is already caught
+constexpr uint32_t kFrameMs = 50;
+constexpr int kPlacementTries = 20;
+
+struct Zone {
+    int32_t left, top, right, bottom;
+};
+
+bool Overlap(const Zone& a, const Zone& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+Zone HoleZone(const BlackHole& hole) {
+    return {hole.x - 100, hole.y - 100, hole.x + 240, hole.y + 240};
+}
+
+bool ZoneIsFree(const Zone& zone, int placedBefore) {
+    for (int h = 0; h < placedBefore; ++h) {
+        if (Overlap(zone, HoleZone(blackHoles[h]))) {
+            return false;
+        }
+    }
+    for (int n = 0; n < SupernovasInUse(); ++n) {
+        const Supernova* nova = supernovas[n];
+        if (nova != nullptr && Overlap(zone, {nova->x, nova->y, nova->x + 100, nova->y + 100})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PlaceHole(int i) {
+    BlackHole& hole = blackHoles[i];
+    int32_t depth = LevelState.depth;
+    for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
+        hole.x = RandomRange(0, 700);
+        hole.y = RandomRange(600, depth - 200);
+        if (ZoneIsFree(HoleZone(hole), i)) {
+            hole.row = RandomRange(1, 8);
+            hole.column = hole.row < 7 ? RandomRange(1, 9) : RandomRange(1, 4);
+            hole.spin = RandomRange(0, 2);
+            return;
+        }
+    }
+    hole.column = 1;
+    hole.row = 1;
+    hole.spin = 0;
+}
+
+void Pull(const BlackHole& hole) {
+    int32_t holeX = hole.x + kHalf;
+    int32_t holeY = hole.y + kHalf - ViewTop();
+    int32_t craftX = static_cast<int32_t>(Ship.x + 19.0f);
+    int32_t craftY = static_cast<int32_t>(Ship.y + 14.0f);
+    int32_t dx = std::abs(holeX - craftX);
+    int32_t dy = std::abs(holeY - craftY);
+    if (dx < kPullRange && dy < kPullRange) {
+        float pull = Ship.inBlackHole ? kPull + kCaughtPull : kPull;
+        Shared<float>& sideways = holeX < craftX ? Ship.leftSpeed : Ship.rightSpeed;
+        Shared<float>& vertical = holeY < craftY ? Ship.climbSpeed : Ship.fallSpeed;
+        sideways = sideways + pull;
+        vertical = vertical + pull;
+    }
+    if (dx < kCaptureRange && dy < kCaptureRange) {
+        Ship.alive = 0;
+        Ship.inBlackHole = 1;
+    }
+}
+
+}  // namespace
+
+int BlackHolesInUse() {
+    return std::clamp<int>(LevelParams.blackHoles, 0, kBlackHoles);
+}
+
+void PlaceBlackHoles() {
+    for (int i = 0; i < BlackHolesInUse(); ++i) {
+        PlaceHole(i);
+    }
+}
+
+void ClearBlackHoles() {
+    for (BlackHole& hole : blackHoles) {
+        hole = BlackHole{};
+    }
+}
+
+void StepBlackHoleFrame(BlackHole& hole) {
+    if (hole.spin) {
+        int32_t lastColumn = hole.row == 7 ? 3 : 8;
+        if (hole.column < lastColumn) {
+            ++hole.column;
+        } else if (hole.row < 7) {
+            hole.column = 1;
+            ++hole.row;
+        } else {
+            hole.column = 1;
+            hole.row = 1;
+        }
+    } else if (hole.column > 1) {
+        --hole.column;
+    } else if (hole.row == 1) {
+        hole.column = 3;
+        hole.row = 7;
+    } else {
+        hole.column = 8;
+        --hole.row;
+    }
+}
+
+void UpdateBlackHoles() {
+    bool frameDue = Now() - obstacleTimers.blackHoleTick >= kFrameMs;
+    for (int i = 0; i < BlackHolesInUse(); ++i) {
+        BlackHole& hole = blackHoles[i];
+        if (frameDue) {
+            StepBlackHoleFrame(hole);
+        }
+        if (blackHoleSprite != nullptr) {
+            blackHoleSprite->SetFrame(hole.column, hole.row);
+            blackHoleSprite->Draw(hole.x, hole.y - ViewTop());
+        }
+    }
+    if (frameDue && BlackHolesInUse() > 0) {
+        obstacleTimers.blackHoleTick = Now();
+    }
+    if (!LevelState.timeFrozen && !LevelState.powerDescent && !LevelState.gravControl) {
+        ApplyBlackHolePull();
+    }
+}
+
+void ApplyBlackHolePull() {
+    for (int i = 0; i < BlackHolesInUse(); ++i) {
+        Pull(blackHoles[i]);
+    }
+}

@@ -1,0 +1,167 @@
+#include "game/obstacles/deadmine.h"
+
+#include <algorithm>
+
+#include "audio/sound_catalogue.h"
+#include "game/level_sprites.h"
+#include "game/obstacles/obstacle_contact.h"
+#include "game/random.h"
+#include "game/records.h"
+#include "render/sprite.h"
+
+DeadmineField deadmineFields[kDeadmineFields];
+
+namespace {
+
+constexpr int32_t kColumns = 3;
+constexpr int32_t kColumnStep = 201;
+constexpr int32_t kRowStep = 69;
+constexpr int32_t kRowShift = 100;  // every other row sits this far to the right
+constexpr int kPlacementTries = 10;
+
+struct Zone {
+    int32_t left, top, right, bottom;
+};
+
+bool Overlap(const Zone& a, const int32_t b[4]) {
+    return a.left < b[2] && b[0] < a.right && a.top < b[3] && b[1] < a.bottom;
+}
+
+bool ZoneIsFree(const Zone& zone, int placedBefore) {
+    for (int f = 0; f < placedBefore; ++f) {
+        if (deadmineFields[f].count != -1 && Overlap(zone, deadmineFields[f].zone)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CreateMines(DeadmineField& field, int32_t x0, int32_t y0, int32_t rows) {
+    bool shifted = RandomRange(0, 2) == 1;
+    for (int32_t k = 0; k < rows; ++k) {
+        int32_t s = shifted ? kRowShift : 0;
+        for (int32_t j = 0; j < kColumns; ++j) {
+            field.mines.push_back(std::make_unique<Deadmine>(
+                deadmineSprite, x0 + kColumnStep * j + s, y0 + kRowStep * k));
+        }
+        shifted = !shifted;
+    }
+}
+
+void PlaceField(int i) {
+    DeadmineField& field = deadmineFields[i];
+    int32_t depth = LevelState.depth;
+    int32_t rows = RandomRange(3, 6);
+    for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
+        int32_t x0 = RandomRange(60, 740 - kColumnStep * kColumns + 59);
+        int32_t y0 = RandomRange(400, depth - kRowStep * rows + 24);
+        Zone zone{x0 - 200, y0 - 200, x0 + kColumnStep * kColumns + 260,
+                  y0 + kRowStep * rows + 176};
+        if (i == 0 || ZoneIsFree(zone, i)) {
+            field.zone[0] = zone.left;
+            field.zone[1] = zone.top;
+            field.zone[2] = zone.right;
+            field.zone[3] = zone.bottom;
+            field.count = kColumns * rows;
+            CreateMines(field, x0, y0, rows);
+            return;
+        }
+    }
+    field.count = -1;
+}
+
+void Explode(Deadmine& mine) {
+    mine.alive = 0;
+    mine.exploding = 1;
+}
+
+void TestCollisions(Deadmine& mine) {
+    if (HitsBareCraft(deadmineSprite)) {
+        Ship.hull -= 25;
+        Ship.hitFlash = 1;
+        MineBlastBounce();
+        Explode(mine);
+        PlayObstacleSound(hitSound);
+        PlayObstacleSound(explosion1Sound);
+    } else if (HitsShield(deadmineSprite)) {
+        if (!LevelState.powerDescent) {
+            MineBlastBounce();
+        }
+        Explode(mine);
+        PlayObstacleSound(shieldUpHitSound);
+        PlayObstacleSound(explosion1Sound);
+    }
+}
+
+}  // namespace
+
+Deadmine::Deadmine(Sprite* sprite, int32_t x, int32_t y) : x(x), y(y), sprite(sprite) {}
+
+void Deadmine::Draw() {
+    if (sprite != nullptr) {
+        sprite->Draw(x, y - ViewTop());
+    }
+}
+
+void ClearDeadmineFields() {
+    for (DeadmineField& field : deadmineFields) {
+        field = DeadmineField{};
+    }
+}
+
+void PlaceDeadmineFields() {
+    int fields = std::clamp<int>(LevelParams.deadmineFields, 0, kDeadmineFields);
+    for (int i = 0; i < fields; ++i) {
+        PlaceField(i);
+    }
+}
+
+void UpdateDeadmines() {
+    for (DeadmineField& field : deadmineFields) {
+        if (field.count == -1) {
+            continue;
+        }
+        for (const std::unique_ptr<Deadmine>& mine : field.mines) {
+            if (!mine->alive) {
+                continue;
+            }
+            mine->Draw();
+            if (RowOnScreen(static_cast<float>(mine->y))) {
+                TestCollisions(*mine);
+            }
+        }
+    }
+}
+
+void MineBlastBounce() {
+    float l = Ship.leftSpeed;
+    float r = Ship.rightSpeed;
+    float d = Ship.fallSpeed;
+    float u = Ship.climbSpeed;
+    Ship.leftSpeed = r;
+    Ship.rightSpeed = l;
+    if (l > r) {
+        Ship.rightSpeed = 2 * l;
+        if (2 * l - r > 8) {
+            Ship.rightSpeed = 6 - r;
+        }
+    } else {
+        Ship.leftSpeed = 2 * r;
+        if (2 * r - l > 8) {
+            Ship.leftSpeed = 6 - l;
+        }
+    }
+    Ship.fallSpeed = u;
+    Ship.climbSpeed = d;
+    if (u > d) {
+        Ship.fallSpeed = 2 * u;
+        if (2 * u - d > 8) {
+            Ship.fallSpeed = 6 - d;
+        }
+    } else {
+        Ship.climbSpeed = 2 * d;
+        if (2 * d - u > 8) {
+            Ship.climbSpeed = 6 - u;
+        }
+    }
+}

@@ -1,0 +1,80 @@
+#include "game/obstacles/debris_motion.h"
+
+#include "game/random.h"
+#include "game/records.h"
+
+namespace {
+
+float HeightAboveView(float descent) {
+    return RandomFloat(descent - 700.0f, 400.0f);
+}
+
+float HeightBelowView(float descent, int32_t depth) {
+    return RandomFloat(descent + 600.0f, static_cast<float>(depth - 200));
+}
+
+}  // namespace
+
+bool RecycleDebris(float& y) {
+    int32_t depth = LevelState.depth;
+    if (static_cast<int32_t>(y) < depth + 600) {
+        return false;
+    }
+    float descent = Ship.descent;
+    if (descent >= static_cast<float>(depth - 1000)) {
+        y = HeightAboveView(descent);
+    } else if (descent < 700.0f) {
+        y = HeightBelowView(descent, depth);
+    } else if (RandomRange(0, 2) == 0) {
+        y = HeightBelowView(descent, depth);
+    } else {
+        y = HeightAboveView(descent);
+    }
+    return true;
+}
+
+void SpinDebrisFrame(int32_t& column, int32_t& row, bool movingRight) {
+    if (movingRight) {
+        if (column == 6 && row == 6) {
+            column = 1;
+            row = 1;
+        } else if (column == 8) {
+            column = 1;
+            ++row;
+        } else {
+            ++column;
+        }
+    } else {
+        if (column == 1 && row == 1) {
+            column = 6;
+            row = 6;
+        } else if (column == 1) {
+            column = 8;
+            --row;
+        } else {
+            --column;
+        }
+    }
+}
+
+float DrawDebrisSpeed(float scale, float floor) {
+    float v;
+    do {
+        v = static_cast<float>(GameRand()) / 32768.0f * scale;
+    } while (v < floor);
+    return v;
+}
+
+float RandomSign(float v) {
+    return GameRand() % 2 == 0 ? -v : v;
+}
+
+void RandomDebrisFrame(int32_t& column, int32_t& row) {
+    if (Cheats.altSprites) {
+        column = 1;
+        row = 1;
+        return;
+    }
+    row = RandomOneTo(6);
+    column = row == 6 ? RandomOneTo(6) : RandomOneTo(8);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Steps shared by the three debris kinds: putting a piece that fell far below the planet
+// back out of view, turning a piece one frame, and the random speeds and start frames
+// they are born with.
+#include <cstdint>
+
+// Each table holds 200 pieces, but only the first 100 slots ever move, draw or collide.
+constexpr int kDebrisSlots = 200;
+constexpr int kMovingDebrisSlots = 100;
+
+// When trunc(y) has reached 600 below the planet surface, y moves to a random height above
+// or below the view (x and the speeds stay). Returns whether it moved.
+bool RecycleDebris(float& y);
+
+// One frame of the 46-frame debris spin (rows 1-5 of 8 frames, row 6 of 6), forward when
+// the piece moves right, backward otherwise.
+void SpinDebrisFrame(int32_t& column, int32_t& row, bool movingRight);
+
+// rand()/32768 * scale, drawn again until it is at least `floor`.
+float DrawDebrisSpeed(float scale, float floor);
+
+// Negates v when a fresh rand() is even.
+float RandomSign(float v);
+
+// The random start frame level loading gives every debris piece: (1, 1) with the
+// alternative picture set.
+void RandomDebrisFrame(int32_t& column, int32_t& row);

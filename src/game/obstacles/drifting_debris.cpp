@@ -1,0 +1,85 @@
+#include "game/obstacles/drifting_debris.h"
+
+#include "game/obstacles/debris_motion.h"
+#include "game/obstacles/obstacle_contact.h"
+#include "game/random.h"
+#include "game/records.h"
+#include "render/sprite.h"
+
+namespace {
+
+float SteerToward(float speed, float cruise, float accel) {
+    if (cruise > speed) {
+        return speed + accel;
+    }
+    if (cruise < speed) {
+        return speed - accel;
+    }
+    return speed;
+}
+
+}  // namespace
+
+DriftingDebris::DriftingDebris(Sprite* sprite, float speedScale) : sprite(sprite) {
+    vx = DrawDebrisSpeed(speedScale, 0.2f);
+    vy = DrawDebrisSpeed(speedScale, 0.2f);
+    x = static_cast<float>(RandomOneTo(750));
+    do {
+        y = static_cast<float>(RandomOneTo(LevelState.depth - 100));
+    } while (y < 400.0f);
+    vx = RandomSign(vx);
+    vy = RandomSign(vy);
+    cruiseVx = vx;
+    cruiseVy = vy;
+}
+
+void DriftingDebris::Update() {
+    if (!alive) {
+        return;
+    }
+    if (ScreenRow(y) < 600.0f && sprite != nullptr) {
+        sprite->SetFrame(column, row);
+        sprite->Draw(static_cast<int32_t>(x), static_cast<int32_t>(ScreenRow(y)));
+    }
+    if (!LevelState.timeFrozen) {
+        x += vx;
+        y += vy;
+    }
+    vx = SteerToward(vx, cruiseVx, accel);
+    vy = SteerToward(vy, cruiseVy, accel);
+}
+
+void DriftingDebris::MoveLeft() {
+    if (vx > 0.0f) {
+        vx = -vx;
+        cruiseVx = -cruiseVx;
+    }
+}
+
+void DriftingDebris::MoveRight() {
+    if (vx < 0.0f) {
+        vx = -vx;
+        cruiseVx = -cruiseVx;
+    }
+}
+
+void DriftingDebris::MoveDown() {
+    if (vy < 0.0f) {
+        vy = -vy;
+        cruiseVy = -cruiseVy;
+    }
+}
+
+bool DriftingDebris::IsMovingRight() const {
+    if (vx < 0.0f || spinLeft) {
+        return false;
+    }
+    return vx > 0.0f || spinRight;
+}
+
+void DriftingDebris::Destroy() {
+    alive = 0;
+    exploding = 1;
+    column = 1;
+    row = 1;
+}

@@ -1,0 +1,134 @@
+#include "game/obstacles/large_debris.h"
+
+#include "audio/sound_catalogue.h"
+#include "game/level_sprites.h"
+#include "game/obstacles/debris_bounce.h"
+#include "game/obstacles/obstacle_contact.h"
+#include "game/obstacles/obstacle_timers.h"
+#include "game/random.h"
+#include "game/records.h"
+#include "persist/options_file.h"
+#include "render/sprite.h"
+
+LargeDebris* largeDebris[kDebrisSlots] = {};
+
+namespace {
+
+constexpr int32_t kSize = 90;
+constexpr uint32_t kRepeatHitMs = 200;
+constexpr uint32_t kSpinMs = 30;
+
+void TestCollisions(int i) {
+    LargeDebris& piece = *largeDebris[i];
+    if (HitsBareCraft(largeDebrisSprite)) {
+        if (Now() - piece.lastHit >= kRepeatHitMs) {
+            Ship.hull -= 20;
+            Ship.hitFlash = 1;
+            BounceOffLargeDebris(i);
+            PlayObstacleSound(hitSound);
+        }
+    } else if (HitsShield(largeDebrisSprite)) {
+        if (!LevelState.powerDescent && Options.shieldBounce) {
+            BounceOffLargeDebris(i);
+        }
+        piece.Destroy();
+        PlayObstacleSound(shieldUpHitSound);
+        PlayObstacleSound(explosion1Sound);
+    }
+}
+
+}  // namespace
+
+LargeDebris::LargeDebris(Sprite* sprite) : sprite(sprite) {
+    vx = DrawDebrisSpeed(0.2f, 0.1f);
+    vy = DrawDebrisSpeed(0.2f, 0.1f);
+    x = static_cast<float>(RandomOneTo(600));
+    do {
+        y = static_cast<float>(RandomOneTo(LevelState.depth - 200));
+    } while (y < 400.0f);
+    vx = RandomSign(vx);
+    vy = RandomSign(vy);
+}
+
+void LargeDebris::Update() {
+    if (!alive) {
+        return;
+    }
+    prevX = x;
+    prevY = y;
+    if (ScreenRow(y) < 600.0f && sprite != nullptr) {
+        sprite->SetFrame(column, row);
+        sprite->Draw(static_cast<int32_t>(x), static_cast<int32_t>(ScreenRow(y)));
+    }
+    if (!LevelState.timeFrozen) {
+        x += vx;
+        y += vy;
+    }
+}
+
+void LargeDebris::MoveLeft() {
+    if (vx > 0.0f) {
+        vx = -vx;
+    }
+}
+
+void LargeDebris::MoveRight() {
+    if (vx < 0.0f) {
+        vx = -vx;
+    }
+}
+
+void LargeDebris::MoveDown() {
+    if (vy < 0.0f) {
+        vy = -vy;
+    }
+}
+
+void LargeDebris::Destroy() {
+    alive = 0;
+    exploding = 1;
+    column = 1;
+    row = 1;
+}
+
+void UpdateLargeDebris() {
+    bool spinDue = Now() - obstacleTimers.largeSpinTick >= kSpinMs;
+    bool stepped = false;
+    for (int i = 0; i < kMovingDebrisSlots; ++i) {
+        LargeDebris* piece = largeDebris[i];
+        if (piece == nullptr || !piece->alive) {
+            continue;
+        }
+        RecycleDebris(piece->y);
+        piece->Update();
+        if (obstacleTimers.largeCheckToggle) {
+            if (piece->y <= 0.0f) {
+                piece->MoveDown();
+            }
+            if (piece->alive && RowOnScreen(piece->y)) {
+                TestCollisions(i);
+            }
+            if (piece->x < 16.0f) {
+                piece->MoveRight();
+            }
+            if (piece->x + kSize > 784.0f) {
+                piece->MoveLeft();
+            }
+        }
+        if (piece->alive && !Cheats.altSprites && spinDue) {
+            SpinDebrisFrame(piece->column, piece->row, piece->IsMovingRight());
+            stepped = true;
+        }
+    }
+    obstacleTimers.largeCheckToggle = !obstacleTimers.largeCheckToggle;
+    if (stepped) {
+        obstacleTimers.largeSpinTick = Now();
+    }
+}
+
+void BounceOffLargeDebris(int i) {
+    LargeDebris& piece = *largeDebris[i];
+    int32_t top = piece.sprite != nullptr ? piece.sprite->drawnRect.top : 0;
+    BounceCraftOffDebris(piece.vx, piece.vy, top);
+    piece.lastHit = Now();
+}

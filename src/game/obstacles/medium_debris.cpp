@@ -1,0 +1,88 @@
+#include "game/obstacles/medium_debris.h"
+
+#include "audio/sound_catalogue.h"
+#include "game/level_sprites.h"
+#include "game/obstacles/debris_bounce.h"
+#include "game/obstacles/obstacle_contact.h"
+#include "game/obstacles/obstacle_timers.h"
+#include "game/obstacles/space_storms.h"
+#include "game/records.h"
+#include "persist/options_file.h"
+#include "render/sprite.h"
+
+MediumDebris* mediumDebris[kDebrisSlots] = {};
+
+namespace {
+
+constexpr int32_t kSize = 40;
+constexpr uint32_t kRepeatHitMs = 200;
+constexpr uint32_t kSpinMs = 20;
+
+void TestCollisions(int i) {
+    MediumDebris& piece = *mediumDebris[i];
+    if (HitsBareCraft(mediumDebrisSprite)) {
+        if (Now() - piece.lastHit >= kRepeatHitMs) {
+            Ship.hull -= 15;
+            Ship.hitFlash = 1;
+            BounceOffMediumDebris(i);
+            PlayObstacleSound(hitSound);
+        }
+    } else if (HitsShield(mediumDebrisSprite)) {
+        if (!LevelState.powerDescent && Options.shieldBounce) {
+            BounceOffMediumDebris(i);
+        }
+        piece.Destroy();
+        PlayObstacleSound(shieldUpHitSound);
+        PlayObstacleSound(explosion2Sound);
+    }
+}
+
+}  // namespace
+
+MediumDebris::MediumDebris(Sprite* sprite) : DriftingDebris(sprite, 0.5f) {}
+
+void UpdateMediumDebris() {
+    bool spinDue = Now() - obstacleTimers.mediumSpinTick >= kSpinMs;
+    bool stepped = false;
+    for (int i = 0; i < kMovingDebrisSlots; ++i) {
+        MediumDebris* piece = mediumDebris[i];
+        if (piece == nullptr || !piece->alive) {
+            continue;
+        }
+        RecycleDebris(piece->y);
+        piece->Update();
+        if (piece->alive) {
+            if (piece->y <= 0.0f) {
+                piece->MoveDown();
+            }
+            if (RowOnScreen(piece->y)) {
+                TestCollisions(i);
+            }
+            if (piece->x < 16.0f) {
+                piece->MoveRight();
+            }
+            if (piece->x + kSize > 784.0f) {
+                piece->MoveLeft();
+            }
+        }
+        if (piece->alive) {
+            StormStep(*piece);
+        }
+        if (piece->alive && !Cheats.altSprites && spinDue) {
+            SpinDebrisFrame(piece->column, piece->row, piece->IsMovingRight());
+            stepped = true;
+        }
+    }
+    if (stepped) {
+        obstacleTimers.mediumSpinTick = Now();
+    }
+}
+
+void BounceOffMediumDebris(int i) {
+    MediumDebris& piece = *mediumDebris[i];
+    int32_t top = piece.sprite != nullptr ? piece.sprite->drawnRect.top : 0;
+    BounceCraftOffDebris(piece.vx, piece.vy, top);
+    piece.cruiseVx = piece.vx;
+    piece.cruiseVy = piece.vy;
+    piece.lastHit = Now();
+}

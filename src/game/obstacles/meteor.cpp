@@ -1,0 +1,181 @@
+#include "game/obstacles/meteor.h"
+
+#include "audio/sound_catalogue.h"
+#include "game/level_sprites.h"
+#include "game/obstacles/obstacle_contact.h"
+#include "game/obstacles/obstacle_timers.h"
+#include "game/random.h"
+#include "game/records.h"
+#include "persist/options_file.h"
+#include "render/sprite.h"
+
+Meteor* meteors[kDebrisSlots] = {};
+
+namespace {
+
+constexpr uint32_t kSpinMs = 20;
+constexpr int32_t kTailLength = 185;  // the tail is drawn this far above the head
+constexpr float kCraftHeight = 29.0f;
+constexpr int32_t kHeadColumns = 8;
+constexpr int32_t kHeadRows = 6;
+constexpr int32_t kTailColumns = 24;
+constexpr int32_t kTailRows = 2;
+
+void StepFrame(int32_t& column, int32_t& row, int32_t columns, int32_t rows, bool forward) {
+    if (forward) {
+        if (column < columns) {
+            ++column;
+        } else {
+            column = 1;
+            row = row < rows ? row + 1 : 1;
+        }
+    } else {
+        if (column > 1) {
+            --column;
+        } else {
+            column = columns;
+            row = row > 1 ? row - 1 : rows;
+        }
+    }
+}
+
+void Spin(Meteor& meteor) {
+    bool forward = meteor.spinForward != 0;
+    if (!Cheats.altSprites) {
+        StepFrame(meteor.headColumn, meteor.headRow, kHeadColumns, kHeadRows, forward);
+    }
+    StepFrame(meteor.tailColumn, meteor.tailRow, kTailColumns, kTailRows, forward);
+}
+
+void TestCollisions(int i) {
+    Meteor& meteor = *meteors[i];
+    if (HitsBareCraft(meteorSprite)) {
+        Ship.hull -= 15;
+        Ship.hitFlash = 1;
+        BounceOffMeteor(i);
+        meteor.Destroy();
+        PlayObstacleSound(hitSound);
+        PlayObstacleSound(explosion2Sound);
+    } else if (HitsShield(meteorSprite)) {
+        if (!LevelState.powerDescent && Options.shieldBounce) {
+            BounceOffMeteor(i);
+        }
+        meteor.Destroy();
+        PlayObstacleSound(shieldUpHitSound);
+        PlayObstacleSound(explosion2Sound);
+    }
+}
+
+}  // namespace
+
+Meteor::Meteor(Sprite* headSprite, Sprite* tailSprite)
+    : headSprite(headSprite), tailSprite(tailSprite) {
+    Reset();
+}
+
+void Meteor::Reset() {
+    headColumn = 1;
+    headRow = 1;
+    tailColumn = 1;
+    tailRow = 1;
+    alive = 1;
+    exploding = 0;
+    spinForward = GameRand() % 2;
+    x = static_cast<float>(RandomRange(16, 754));
+    // -9998 to 1: up to 9998 pixels above the top of the level.
+    y = static_cast<float>(RandomOneTo(-10000));
+    vy = RandomFloat(3.0f, 5.0f);
+}
+
+void Meteor::Update() {
+    if (!alive) {
+        return;
+    }
+    float row = ScreenRow(y);
+    if (row - kTailLength < 600.0f && tailSprite != nullptr) {
+        tailSprite->SetFrame(tailColumn, tailRow);
+        if (Cheats.altSprites) {
+            tailSprite->Draw(static_cast<int32_t>(x - 6.0f),
+                             static_cast<int32_t>(row - kTailLength - 6.0f));
+        } else {
+            tailSprite->Draw(static_cast<int32_t>(x), static_cast<int32_t>(row - kTailLength));
+        }
+    }
+    if (row < 600.0f && headSprite != nullptr) {
+        headSprite->SetFrame(headColumn, headRow);
+        headSprite->Draw(static_cast<int32_t>(x), static_cast<int32_t>(row));
+    }
+    if (!LevelState.timeFrozen) {
+        y += vy;
+    }
+}
+
+void Meteor::Destroy() {
+    alive = 0;
+    exploding = 1;
+    headColumn = 1;
+    headRow = 1;
+    tailColumn = 1;
+    tailRow = 1;
+}
+
+void MatchMeteorTail(Meteor& meteor) {
+    int32_t n = 8 * (meteor.headRow - 1) + meteor.headColumn;
+    if (n <= kTailColumns) {
+        meteor.tailColumn = n;
+        meteor.tailRow = 1;
+    } else {
+        meteor.tailColumn = n - kTailColumns;
+        meteor.tailRow = 2;
+    }
+}
+
+void UpdateMeteors() {
+    bool spinDue = Now() - obstacleTimers.meteorSpinTick >= kSpinMs;
+    int32_t depth = LevelState.depth;
+    for (int i = 0; i < kMovingDebrisSlots; ++i) {
+        Meteor* meteor = meteors[i];
+        if (meteor == nullptr || !meteor->alive) {
+            continue;
+        }
+        if (static_cast<int32_t>(meteor->y) >= depth + 785) {
+            meteor->Reset();
+        }
+        meteor->Update();
+        if (meteor->alive && RowOnScreen(meteor->y)) {
+            TestCollisions(i);
+        }
+        if (meteor->alive && spinDue) {
+            Spin(*meteor);
+        }
+    }
+    if (spinDue) {
+        obstacleTimers.meteorSpinTick = Now();
+    }
+}
+
+void BounceOffMeteor(int i) {
+    Meteor& meteor = *meteors[i];
+    float oldVy = meteor.vy;
+    meteor.vy = Ship.fallSpeed - Ship.climbSpeed;
+    Ship.fallSpeed = oldVy;
+    Ship.climbSpeed = 0.0f;
+    const Sprite* head = meteor.headSprite;
+    int32_t left = head != nullptr ? head->drawnRect.left : 0;
+    int32_t bottom = head != nullptr ? head->drawnRect.bottom : 0;
+    if (static_cast<float>(left) < Ship.x) {
+        Ship.rightSpeed = Ship.leftSpeed.load();
+        Ship.leftSpeed = 0.0f;
+    } else {
+        Ship.leftSpeed = Ship.rightSpeed.load();
+        Ship.rightSpeed = 0.0f;
+    }
+    if (meteor.vy >= 0.0f && Ship.fallSpeed - Ship.climbSpeed >= 0.0f) {
+        if (Ship.y + kCraftHeight > static_cast<float>(bottom)) {
+            meteor.vy = -meteor.vy;
+        } else {
+            Ship.climbSpeed = Ship.fallSpeed.load();
+            Ship.fallSpeed = 0.0f;
+        }
+    }
+}

@@ -1,0 +1,161 @@
+#include "game/obstacles/photon_turret.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/sound_catalogue.h"
+#include "game/level_sprites.h"
+#include "game/obstacles/obstacle_contact.h"
+#include "game/random.h"
+#include "game/records.h"
+#include "render/sprite.h"
+
+PhotonTurret* photonTurrets[kPhotonTurrets] = {};
+
+namespace {
+
+constexpr double kPi = 3.14159;
+constexpr int32_t kSize = 116;
+constexpr int32_t kHalf = 58;
+constexpr int32_t kPhotonSize = 28;
+constexpr int32_t kMuzzle = 64;  // photons start this far from the turret's centre
+constexpr uint32_t kShotMs = 750;
+constexpr uint32_t kRepeatHitMs = 200;
+
+bool PhotonGone(const Photon& photon) {
+    float row = ScreenRow(photon.y);
+    return photon.x < -kPhotonSize || photon.x > 800.0f || row < -kPhotonSize || row > 600.0f;
+}
+
+void TestCollisions(int i) {
+    PhotonTurret& turret = *photonTurrets[i];
+    if (HitsBareCraft(photonTurretSprite)) {
+        if (Now() - turret.lastHit >= kRepeatHitMs) {
+            Ship.hull -= 20;
+            Ship.hitFlash = 1;
+            BounceOffTurret(i);
+            PlayObstacleSound(hitSound);
+        }
+    } else if (HitsShield(photonTurretSprite)) {
+        if (!LevelState.powerDescent) {
+            BounceOffTurret(i);
+        }
+        PlayObstacleSound(shieldUpHitSound);
+    }
+}
+
+}  // namespace
+
+PhotonTurret::PhotonTurret(Sprite* turretSprite, Sprite* photonSprite, int32_t x, int32_t y)
+    : x(x), y(y), turretSprite(turretSprite), photonSprite(photonSprite) {
+    row = RandomRange(1, 7);
+    column = row == 6 ? RandomRange(1, 7) : RandomRange(1, 8);
+}
+
+int32_t PhotonTurret::FrameIndex() const {
+    return (row - 1) * 7 + column;
+}
+
+void PhotonTurret::SetFrameIndex(int32_t n) {
+    if (n < 8) {
+        column = n;
+        row = 1;
+    } else if (n <= 41) {
+        column = n % 7;
+        row = n / 7 + 1;
+        if (column == 0) {
+            column = 7;
+            --row;
+        }
+    } else {
+        column = 6;
+        row = 6;
+    }
+}
+
+bool PhotonTurret::OnScreen() const {
+    int32_t row = y - ViewTop();
+    return row >= -kSize && row <= 600;
+}
+
+float PhotonTurret::AimAngle(int32_t shipX, int32_t shipY) const {
+    double dx = (shipX + 19) - (x + kHalf);
+    double dy = (shipY + 14) - (y - ViewTop() + kHalf);
+    double degrees = std::atan2(-dy, dx) * 180.0 / kPi;
+    if (degrees < 0.0) {
+        degrees += 360.0;
+    }
+    return static_cast<float>(degrees);
+}
+
+void PhotonTurret::Update(int32_t shipX, int32_t shipY) {
+    if (alive && OnScreen()) {
+        int32_t n = static_cast<int32_t>(AimAngle(shipX, shipY) / angleStep);
+        if (n == 0) {
+            n = 41;  // straight right is the last frame
+        }
+        if (n != FrameIndex()) {
+            SetFrameIndex(n);
+        }
+        if (Now() - lastShot >= kShotMs && Ship.alive && !LevelState.timeFrozen) {
+            Fire(shipX, shipY);
+            lastShot = Now();
+        }
+    }
+    std::erase_if(photons, [](const std::unique_ptr<Photon>& p) { return PhotonGone(*p); });
+    if (alive && OnScreen() && turretSprite != nullptr) {
+        turretSprite->SetFrame(column, row);
+        turretSprite->Draw(x, y - ViewTop());
+    }
+}
+
+void PhotonTurret::Fire(int32_t shipX, int32_t shipY) {
+    double a = AimAngle(shipX, shipY) * kPi / 180.0;
+    float px = static_cast<float>(
+        static_cast<int32_t>(kMuzzle * std::cos(a) + x + kHalf - kPhotonSize / 2));
+    float py = static_cast<float>(
+        static_cast<int32_t>(-kMuzzle * std::sin(a) + y + kHalf - kPhotonSize / 2));
+    float vx = static_cast<float>(2.0 * std::cos(a));
+    float vy = static_cast<float>(-2.0 * std::sin(a));
+    photons.push_back(std::make_unique<Photon>(photonSprite, px, py, vx, vy));
+    PlayObstacleSound(photonShootSound);
+}
+
+void PhotonTurret::Destroy() {
+    alive = 0;
+    exploding = 1;
+    column = 1;
+    row = 2;  // the turret's blast starts one row into the large-debris explosion
+}
+
+int PhotonTurretsInUse() {
+    return std::clamp<int>(LevelParams.photonTurrets, 0, kPhotonTurrets);
+}
+
+void UpdatePhotonTurrets() {
+    int32_t shipX = static_cast<int32_t>(Ship.x.load());
+    int32_t shipY = static_cast<int32_t>(Ship.y.load());
+    for (int i = 0; i < PhotonTurretsInUse(); ++i) {
+        PhotonTurret* turret = photonTurrets[i];
+        if (turret == nullptr) {
+            continue;
+        }
+        turret->Update(shipX, shipY);
+        int32_t row = turret->y - ViewTop();
+        if (turret->alive && row >= 0 && row < 600) {
+            TestCollisions(i);
+        }
+    }
+}
+
+void BounceOffTurret(int i) {
+    float left = Ship.leftSpeed;
+    float right = Ship.rightSpeed;
+    float fall = Ship.fallSpeed;
+    float climb = Ship.climbSpeed;
+    Ship.rightSpeed = left;
+    Ship.leftSpeed = std::trunc(right);
+    Ship.fallSpeed = climb;
+    Ship.climbSpeed = std::trunc(fall);
+    photonTurrets[i]->lastHit = Now();
+}

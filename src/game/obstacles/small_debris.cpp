@@ -1,0 +1,77 @@
+#include "game/obstacles/small_debris.h"
+
+#include "audio/sound_catalogue.h"
+#include "game/level_sprites.h"
+#include "game/obstacles/obstacle_contact.h"
+#include "game/obstacles/obstacle_timers.h"
+#include "game/obstacles/space_storms.h"
+#include "game/records.h"
+#include "render/collision.h"
+
+SmallDebris* smallDebris[kDebrisSlots] = {};
+
+namespace {
+
+constexpr int32_t kSize = 15;
+constexpr uint32_t kSpinMs = 20;
+
+bool Touches(const Sprite* sprite) {
+    if (!Ship.alive) {
+        return false;
+    }
+    bool met = SpritesCollide(sprite, shipSprite) ||
+               (ShieldActive() && SpritesCollide(sprite, shieldSprite));
+    return met && !TouchesPlanet(sprite);
+}
+
+void TestCollision(SmallDebris& piece) {
+    if (!Touches(smallDebrisSprite)) {
+        return;
+    }
+    if (!ShieldActive()) {
+        Ship.hull -= 5;
+        Ship.hitFlash = 1;
+        PlayObstacleSound(hitSound);
+    } else {
+        PlayObstacleSound(shieldUpHitSound);
+    }
+    PlayObstacleSound(explosion3Sound);
+    piece.Destroy();
+}
+
+}  // namespace
+
+SmallDebris::SmallDebris(Sprite* sprite) : DriftingDebris(sprite, 1.0f) {}
+
+void UpdateSmallDebris() {
+    bool spinDue = Now() - obstacleTimers.smallSpinTick >= kSpinMs;
+    bool stepped = false;
+    for (int i = 0; i < kMovingDebrisSlots; ++i) {
+        SmallDebris* piece = smallDebris[i];
+        if (piece == nullptr || !piece->alive) {
+            continue;
+        }
+        RecycleDebris(piece->y);
+        if (piece->x < 16.0f) {
+            piece->MoveRight();
+        }
+        if (piece->x + kSize > 784.0f) {
+            piece->MoveLeft();
+        }
+        if (piece->y <= 0.0f) {
+            piece->MoveDown();
+        }
+        piece->Update();
+        StormStep(*piece);
+        if (!Cheats.altSprites && spinDue) {
+            SpinDebrisFrame(piece->column, piece->row, piece->IsMovingRight());
+            stepped = true;
+        }
+        if (RowOnScreen(piece->y)) {
+            TestCollision(*piece);
+        }
+    }
+    if (stepped) {
+        obstacleTimers.smallSpinTick = Now();
+    }
+}

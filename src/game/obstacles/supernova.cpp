@@ -1,0 +1,271 @@
+#include "game/obstacles/supernova.h"
+
+#include <algorithm>
+
+#include "audio/sound_catalogue.h"
+#include "game/level_sprites.h"
+#include "game/obstacles/debris_motion.h"
+#include "game/obstacles/large_debris.h"
+#include "game/obstacles/medium_debris.h"
+#include "game/obstacles/obstacle_contact.h"
+#include "game/obstacles/obstacle_timers.h"
+#include "game/obstacles/obstacles.h"
+#include "game/obstacles/small_debris.h"
+#include "game/random.h"
+#include "game/records.h"
+#include "render/sprite.h"
+
+Supernova* supernovas[kSupernovas] = {};
+
+namespace {
+
+constexpr uint32_t kPulseFrameMs = 60;
+constexpr uint32_t kBlastFrameMs = 40;
+constexpr int32_t kLastBlastFrame = kNovaExplodeFrames - 1;
+constexpr float kFling = 4.0f;
+constexpr float kKick = 2.0f;
+
+bool Elapsed(int32_t start, int32_t duration) {
+    return Now() - static_cast<uint32_t>(start) >= static_cast<uint32_t>(duration);
+}
+
+bool InView(int32_t screenRow) {
+    return screenRow >= -90 && screenRow < 600;
+}
+
+void FlingCraft(int32_t cx, int32_t cy) {
+    if (Ship.x + 19.0f <= static_cast<float>(cx)) {
+        Ship.leftSpeed = kFling;
+        Ship.rightSpeed = 0.0f;
+    } else {
+        Ship.leftSpeed = 0.0f;
+        Ship.rightSpeed = kFling;
+    }
+    if (Ship.y + 14.0f <= static_cast<float>(cy)) {
+        Ship.climbSpeed = kFling;
+        Ship.fallSpeed = 0.0f;
+    } else {
+        Ship.climbSpeed = 0.0f;
+        Ship.fallSpeed = kFling;
+    }
+}
+
+// Large pieces keep their speed and only change direction.
+void SendAway(LargeDebris& piece, int32_t cx, int32_t cy) {
+    if (piece.x + 45.0f <= static_cast<float>(cx)) {
+        if (piece.IsMovingRight()) {
+            piece.MoveLeft();
+        }
+    } else if (!piece.IsMovingRight()) {
+        piece.MoveRight();
+    }
+    bool above = piece.y + 45.0f - static_cast<float>(ViewTop()) <= static_cast<float>(cy);
+    if (above ? piece.vy >= 0.0f : piece.vy < 0.0f) {
+        piece.vy = -piece.vy;
+    }
+}
+
+float WithSignOf(float magnitude, float signSource) {
+    return signSource < 0.0f ? -magnitude : magnitude;
+}
+
+// Medium and small pieces are kicked at 2 and steer back ten times more slowly.
+void Kick(DriftingDebris& piece, int32_t cx, int32_t cy, float cruiseScale) {
+    piece.vx = piece.x + 20.0f <= static_cast<float>(cx) ? -kKick : kKick;
+    piece.vy =
+        piece.y + 20.0f - static_cast<float>(ViewTop()) <= static_cast<float>(cy) ? -kKick : kKick;
+    piece.cruiseVx = WithSignOf(DrawDebrisSpeed(cruiseScale, 0.2f), piece.vx);
+    piece.cruiseVy = WithSignOf(DrawDebrisSpeed(cruiseScale, 0.2f), piece.vy);
+    piece.accel = DriftingDebris::kShockwaveAccel;
+}
+
+bool KickRange(const DriftingDebris& piece) {
+    float row = ScreenRow(piece.y);
+    return piece.alive && row >= -40.0f && row < 600.0f;
+}
+
+void Explode(Supernova& nova, int32_t screenRow) {
+    int32_t cx = nova.x + 50;
+    int32_t cy = screenRow + 50;
+    FlingCraft(cx, cy);
+    Shockwave(cx, cy);
+    nova.state = Supernova::kBlast;
+    PlayObstacleSound(superNovaExplosionSound);
+}
+
+void Draw(const Supernova& nova, int32_t screenRow) {
+    Sprite* sprite = nullptr;
+    int32_t x = nova.x;
+    int32_t y = screenRow;
+    switch (nova.state) {
+        case Supernova::kStill:
+            sprite = novaStillSprite;
+            break;
+        case Supernova::kPulsating:
+            sprite = novaPulsatingSprite;
+            if (sprite != nullptr) {
+                sprite->SetFrame(nova.pulseColumn, nova.pulseRow);
+            }
+            x -= 25;
+            y -= 24;
+            break;
+        case Supernova::kBlast:
+            sprite = novaExplodeSprites[nova.blastFrame];
+            x -= 110;
+            y -= 64;
+            break;
+        default:
+            break;
+    }
+    if (sprite != nullptr) {
+        sprite->Draw(x, y);
+    }
+}
+
+}  // namespace
+
+Supernova::Supernova(int32_t dud) : dud(dud) {
+    x = RandomRange(100, 600);
+    y = RandomRange(600, LevelState.depth - 200);
+    if (!dud && RandomOneTo(100) <= 33) {
+        quick = 1;
+        pulseColumn = RandomRange(1, 6);
+        pulseRow = RandomRange(1, 5);
+    }
+}
+
+void Supernova::StillTick() {
+    if (stillStart == kNotSet) {
+        stillStart = static_cast<int32_t>(Now());
+    }
+    if (stillDuration == kNotSet) {
+        stillDuration = quick ? 0 : RandomRange(1000, 2000);
+    }
+    if (Elapsed(stillStart, stillDuration) && !dud) {
+        state = kPulsating;
+    }
+}
+
+void Supernova::PulseTick() {
+    if (pulseStart == kNotSet) {
+        pulseStart = static_cast<int32_t>(Now());
+    }
+    if (pulseDuration == kNotSet) {
+        pulseDuration = RandomRange(1000, 1500);
+    }
+    if (Elapsed(pulseStart, pulseDuration)) {
+        state = kExploding;
+    }
+}
+
+void Supernova::ResetTimers() {
+    stillStart = kNotSet;
+    stillDuration = kNotSet;
+    pulseStart = kNotSet;
+    pulseDuration = kNotSet;
+}
+
+void Supernova::ShiftTimers(uint32_t elapsed) {
+    if (!dud && state == kStill && stillStart != kNotSet) {
+        stillStart = static_cast<int32_t>(static_cast<uint32_t>(stillStart.load()) + elapsed);
+    } else if (state == kPulsating && pulseStart != kNotSet) {
+        pulseStart = static_cast<int32_t>(static_cast<uint32_t>(pulseStart.load()) + elapsed);
+    }
+}
+
+int SupernovasInUse() {
+    return std::clamp<int>(LevelParams.supernovas, 0, kSupernovas);
+}
+
+void CreateSupernovas() {
+    for (int i = 0; i < SupernovasInUse(); ++i) {
+        int32_t dud = RandomOneTo(100) <= 25 ? 1 : 0;
+        supernovas[i] = new Supernova(dud);
+    }
+}
+
+void StepPulseFrame(Supernova& nova) {
+    int32_t lastColumn = nova.pulseRow == 5 ? 3 : 5;
+    if (nova.pulseColumn < lastColumn) {
+        ++nova.pulseColumn;
+    } else if (nova.pulseRow < 5) {
+        nova.pulseColumn = 1;
+        ++nova.pulseRow;
+    } else {
+        nova.pulseColumn = 1;
+        nova.pulseRow = 1;
+    }
+}
+
+void Shockwave(int32_t cx, int32_t cy) {
+    for (LargeDebris* piece : largeDebris) {
+        if (piece != nullptr && piece->alive && InView(static_cast<int32_t>(ScreenRow(piece->y)))) {
+            SendAway(*piece, cx, cy);
+        }
+    }
+    for (MediumDebris* piece : mediumDebris) {
+        if (piece != nullptr && KickRange(*piece)) {
+            Kick(*piece, cx, cy, 0.5f);
+        }
+    }
+    for (SmallDebris* piece : smallDebris) {
+        if (piece != nullptr && KickRange(*piece)) {
+            Kick(*piece, cx, cy, 1.0f);
+        }
+    }
+}
+
+void UpdateSupernovas() {
+    bool pulseDue = Now() - obstacleTimers.novaPulseTick >= kPulseFrameMs;
+    bool blastDue = Now() - obstacleTimers.novaBlastTick >= kBlastFrameMs;
+    bool pulsed = false;
+    bool blasted = false;
+    bool frozen = LevelState.timeFrozen;
+    for (int i = 0; i < SupernovasInUse(); ++i) {
+        Supernova* nova = supernovas[i];
+        if (nova == nullptr) {
+            continue;
+        }
+        int32_t sy = nova->y - ViewTop();
+        if (frozen || sy < -90 || sy > 600) {
+            nova->ResetTimers();
+        }
+        if (nova->state == Supernova::kStill && InView(sy) && !frozen) {
+            nova->StillTick();
+        }
+        if (nova->state == Supernova::kPulsating && InView(sy) && !frozen) {
+            nova->PulseTick();
+            if (pulseDue) {
+                StepPulseFrame(*nova);
+                pulsed = true;
+            }
+        }
+        if (nova->state == Supernova::kExploding && !frozen) {
+            Explode(*nova, sy);
+        }
+        if (nova->state == Supernova::kBlast && blastDue) {
+            if (nova->blastFrame < kLastBlastFrame) {
+                ++nova->blastFrame;
+            } else {
+                nova->state = Supernova::kGone;
+            }
+            blasted = true;
+        }
+        Draw(*nova, sy);
+    }
+    if (pulsed) {
+        obstacleTimers.novaPulseTick = Now();
+    }
+    if (blasted) {
+        obstacleTimers.novaBlastTick = Now();
+    }
+}
+
+void ShiftSupernovaTimers(uint32_t d) {
+    for (int i = 0; i < SupernovasInUse(); ++i) {
+        Supernova* nova = supernovas[i];
+        if (nova != nullptr && nova->state < Supernova::kBlast) {
+            nova->ShiftTimers(d);
+        }
+    }
+}
