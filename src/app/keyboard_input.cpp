@@ -1,0 +1,311 @@
+#include "app/keyboard_input.h"
+
+#include <cstring>
+#include <vector>
+
+#include "app/shell_flags.h"
+#include "frontend/front_end_thread.h"
+#include "game/obstacles/obstacles.h"
+#include "game/records.h"
+#include "persist/options_file.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+// Characters of scan codes 1 to 83 on a US keyboard, unshifted and shifted; -1 none.
+constexpr int kNone = -1;
+const int kUnshifted[83] = {
+    kNone, '1',   '2',   '3',   '4',   '5',   '6',   '7',   '8',   '9',   '0',   '-', '=',
+    kNone, kNone,  // 01-0F
+    'q',   'w',   'e',   'r',   't',   'y',   'u',   'i',   'o',   'p',   '[',   ']', kNone,
+    kNone,  // 10-1D
+    'a',   's',   'd',   'f',   'g',   'h',   'j',   'k',   'l',   ';',   '\'',  '`', kNone,
+    '\\',  // 1E-2B
+    'z',   'x',   'c',   'v',   'b',   'n',   'm',   ',',   '.',   '/',   kNone, '*', kNone,
+    ' ',                                                                                    // 2C-39
+    kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,            // 3A-44
+    kNone, kNone,                                                                           // 45-46
+    '7',   '8',   '9',   '-',   '4',   '5',   '6',   '+',   '1',   '2',   '3',   '0', '.',  // 47-53
+};
+const int kShifted[83] = {
+    kNone, '!',   '@',   '#',   '$',   '%',   '^',   '&',   '*',   '(',   ')',   '_', '+',
+    kNone, kNone,  // 01-0F
+    'Q',   'W',   'E',   'R',   'T',   'Y',   'U',   'I',   'O',   'P',   '{',   '}', kNone,
+    kNone,  // 10-1D
+    'A',   'S',   'D',   'F',   'G',   'H',   'J',   'K',   'L',   ':',   '"',   '~', kNone,
+    '|',  // 1E-2B
+    'Z',   'X',   'C',   'V',   'B',   'N',   'M',   '<',   '>',   '?',   kNone, '*', kNone,
+    ' ',                                                                                    // 2C-39
+    kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,            // 3A-44
+    kNone, kNone,                                                                           // 45-46
+    '7',   '8',   '9',   '-',   '4',   '5',   '6',   '+',   '1',   '2',   '3',   '0', '.',  // 47-53
+};
+constexpr int kScanKeypadSlash = 0xB5;
+
+// The three codes and what they switch on.
+constexpr const char* kNoDamageCode = "quartzbolt";
+constexpr const char* kAllPowerupsCode = "murkel";
+constexpr const char* kAltSpritesCode = "dorfwick";
+constexpr size_t kCheatBufferLetters = 10;
+
+constexpr int kScreenMainMenu = 0;
+constexpr int kScreenPlaying = 1;
+constexpr int kScreenCredits = 5;
+
+Shared<int32_t> capsLock{0};
+Shared<int32_t> lastWidgetKey{-1};
+char cheatBuffer[kCheatBufferLetters + 1] = {};
+std::vector<KeyTakingWidget*> keyWidgets;
+void (*keyCapture)(int) = nullptr;
+
+bool IsLetterKey(int scan) {
+    return (scan >= 0x10 && scan <= 0x19) || (scan >= 0x1E && scan <= 0x26) ||
+           (scan >= 0x2C && scan <= 0x32);
+}
+
+// The widget code of an editing key, or -1.
+int EditingCode(int scan) {
+    switch (scan) {
+        case platform::kScanBackspace:
+            return kKeyBackspace;
+        case platform::kScanDelete:
+            return kKeyDelete;
+        case platform::kScanUp:
+        case platform::kScanLeft:
+            return kKeyCursorLeft;
+        case platform::kScanRight:
+        case platform::kScanDown:
+            return kKeyCursorRight;
+        default:
+            return -1;
+    }
+}
+
+void TypeCheatLetter(int scan, int character) {
+    if (scan == platform::kScanEnter) {
+        if (std::strcmp(cheatBuffer, kNoDamageCode) == 0) {
+            Cheats.noDamage = 1;
+        } else if (std::strcmp(cheatBuffer, kAllPowerupsCode) == 0) {
+            Cheats.allPowerups = 1;
+        } else if (std::strcmp(cheatBuffer, kAltSpritesCode) == 0) {
+            Cheats.altSprites = 1;
+        }
+        cheatBuffer[0] = '\0';
+        return;
+    }
+    if (character < 0) {
+        return;
+    }
+    size_t length = std::strlen(cheatBuffer);
+    if (length >= kCheatBufferLetters) {
+        cheatBuffer[0] = '\0';
+        return;
+    }
+    cheatBuffer[length] = static_cast<char>(character);
+    cheatBuffer[length + 1] = '\0';
+}
+
+void PressGameKeys(int scan) {
+    if (scan == Options.keyBooster && !LevelState.paused) {
+        Keys.booster = 1;
+    }
+    if (scan == Options.keyLeft) {
+        Keys.left = 1;
+    }
+    if (scan == Options.keyRight) {
+        Keys.right = 1;
+    }
+    if (scan == Options.keyPowerup) {
+        Keys.powerup = 1;
+    }
+    if (scan == Options.keyShield && Ship.energy > 0.0f) {
+        Keys.shield = 1;
+    }
+}
+
+void ReleaseGameKeys(int scan) {
+    if (scan == Options.keyBooster) {
+        Keys.booster = 0;
+    }
+    if (scan == Options.keyLeft) {
+        Keys.left = 0;
+    }
+    if (scan == Options.keyRight) {
+        Keys.right = 0;
+    }
+    if (scan == Options.keyShield) {
+        Keys.shield = 0;
+    }
+    if (scan == Options.keyPowerup) {
+        Keys.powerup = 0;
+    }
+}
+
+void Pause() {
+    Keys.booster = 0;
+    LevelState.pauseTick = platform::GetTickCount();
+    LevelState.paused = 1;
+}
+
+void PressEscape() {
+    int screen = Game.screen;
+    if (screen == kScreenMainMenu) {
+        if (!nameDialogShown && !reminderDialogShown) {
+            quitGameDialogShown = 1;
+        }
+    } else if (screen == kScreenPlaying) {
+        bool levelRequested = ShellFlags.levelRequested || ShellFlags.customRequested;
+        if (levelRequested || LevelState.resultsShown) {
+            ShellFlags.keyPressed = 1;
+        } else if (!ShellFlags.gameThreadIdle && ShellFlags.pauseAllowed) {
+            if (LevelState.paused) {
+                ResumeFromPause();
+            } else {
+                Pause();
+            }
+        }
+    } else if (screen >= 2 && screen <= 4) {
+        Game.screen = kScreenMainMenu;
+        helpPage = 0;
+    } else if (screen == kScreenCredits) {
+        ShellFlags.keyPressed = 1;
+    }
+}
+
+void KeyPressed(int scan) {
+    int character = ScanCodeToChar(scan);
+    if (Game.screen == kScreenMainMenu) {
+        TypeCheatLetter(scan, character);
+    }
+    if (keyCapture != nullptr) {
+        keyCapture(scan);
+    }
+    PressGameKeys(scan);
+    if (scan == platform::kScanEscape) {
+        PressEscape();
+    }
+    if (int code = EditingCode(scan); code >= 0) {
+        SendKeyToWidgets(code, true);
+    }
+    if (scan == platform::kScanCapsLock) {
+        capsLock = capsLock ? 0 : 1;
+    }
+    if (character >= 0) {
+        SendKeyToWidgets(character, true);
+    }
+    if (scan != platform::kScanEscape) {
+        ShellFlags.keyPressed = 1;
+    }
+}
+
+void KeyReleased(int scan) {
+    ReleaseGameKeys(scan);
+    if (int code = EditingCode(scan); code >= 0) {
+        SendKeyToWidgets(code, false);
+    }
+    if (int character = ScanCodeToChar(scan); character >= 0) {
+        SendKeyToWidgets(character, false);
+    }
+    ShellFlags.keyPressed = 0;
+}
+
+}  // namespace
+
+void AddKeyWidget(KeyTakingWidget* widget) {
+    keyWidgets.push_back(widget);
+}
+void ClearKeyWidgets() {
+    keyWidgets.clear();
+}
+void SetKeyCaptureHandler(void (*capture)(int)) {
+    keyCapture = capture;
+}
+
+void InitCapsLockState() {
+    capsLock = platform::CapsLockOn() ? 1 : 0;
+}
+bool CapsLockState() {
+    return capsLock != 0;
+}
+const char* CheatBuffer() {
+    return cheatBuffer;
+}
+
+void ReadKeyboard() {
+    platform::Keyboard* keyboard = platform::CurrentKeyboard();
+    if (keyboard == nullptr) {
+        return;
+    }
+    platform::KeyEvent events[platform::kKeyboardBufferEvents];
+    uint32_t count = platform::kKeyboardBufferEvents;
+    platform::Result result = keyboard->GetDeviceData(events, &count);
+    if (result == platform::kInputLost) {
+        keyboard->Acquire();
+        ReleaseWidgetKeys();
+        return;
+    }
+    if (result == platform::kBufferOverflow) {
+        ReleaseWidgetKeys();
+        return;
+    }
+    if (result != platform::kOk) {
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        int scan = static_cast<int>(events[i].code & 0xFF);
+        if (events[i].data & platform::kKeyPressedBit) {
+            KeyPressed(scan);
+        } else {
+            KeyReleased(scan);
+        }
+    }
+}
+
+int ScanCodeToChar(int scan) {
+    if (scan == kScanKeypadSlash) {
+        return '/';
+    }
+    if (scan < 1 || scan > 83 || kUnshifted[scan - 1] == kNone) {
+        return kNone;
+    }
+    bool shifted = platform::ShiftDown();
+    if (IsLetterKey(scan) && capsLock) {
+        shifted = !shifted;
+    }
+    return shifted ? kShifted[scan - 1] : kUnshifted[scan - 1];
+}
+
+void SendKeyToWidgets(int code, bool down) {
+    int8_t key = static_cast<int8_t>(code);
+    if (down) {
+        if (lastWidgetKey == key) {
+            return;
+        }
+        lastWidgetKey = key;
+        for (KeyTakingWidget* widget : keyWidgets) {
+            widget->KeyDown(code);
+        }
+        return;
+    }
+    if (lastWidgetKey == key) {
+        lastWidgetKey = -1;
+    }
+    for (KeyTakingWidget* widget : keyWidgets) {
+        widget->KeyUp(code);
+    }
+}
+
+void ReleaseWidgetKeys() {
+    lastWidgetKey = -1;
+    for (KeyTakingWidget* widget : keyWidgets) {
+        widget->ReleaseKey();
+    }
+}
+
+void ResumeFromPause() {
+    uint32_t d = platform::GetTickCount() - LevelState.pauseTick;
+    ShiftSupernovaTimers(d);
+    LevelState.startTick += d;
+    LevelState.paused = 0;
+}

@@ -1,0 +1,45 @@
+#include "app/mouse_input.h"
+
+#include <mutex>
+#include <vector>
+
+#include "frontend/front_end_thread.h"
+
+MouseRecord Mouse;
+
+namespace {
+
+std::vector<MouseTakingWidget*> mouseWidgets;
+
+}  // namespace
+
+void AddMouseWidget(MouseTakingWidget* widget) {
+    std::lock_guard<std::mutex> hold(FrontEndLock());
+    mouseWidgets.push_back(widget);
+}
+
+void ClearMouseWidgets() {
+    std::lock_guard<std::mutex> hold(FrontEndLock());
+    mouseWidgets.clear();
+}
+
+void SetMousePosition(int32_t x, int32_t y) {
+    Mouse.x = x;
+    Mouse.y = y;
+}
+
+void MouseButton(int32_t down) {
+    int32_t pressed = down ? 1 : 0;
+    if (Mouse.buttonDown.exchange(pressed) == pressed) {
+        return;
+    }
+    std::lock_guard<std::mutex> hold(FrontEndLock());
+    for (MouseTakingWidget* widget : mouseWidgets) {
+        widget->PlaceForHitTest(Mouse.x, Mouse.y);
+        if (pressed) {
+            widget->MouseDown();
+        } else {
+            widget->MouseUp();
+        }
+    }
+}

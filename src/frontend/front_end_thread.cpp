@@ -1,0 +1,91 @@
+#include "frontend/front_end_thread.h"
+
+#include "app/keyboard_input.h"
+#include "app/mouse_input.h"
+#include "app/shell_flags.h"
+#include "game/records.h"
+#include "platform/clock.h"
+#include "render/display_surfaces.h"
+
+Shared<int32_t> nameDialogShown{0};
+Shared<int32_t> reminderDialogShown{0};
+Shared<int32_t> netDialogShown{0};
+Shared<int32_t> quitToMenuDialogShown{0};
+Shared<int32_t> quitGameDialogShown{0};
+Shared<int32_t> screenChanging{0};
+Shared<int32_t> helpPage{0};
+Shared<int32_t> menuStep{0};
+Shared<uint32_t> menuStepTick{0};
+
+namespace {
+
+// A frame is due 7 ms after the last.
+constexpr uint32_t kFramePeriodMs = 7;
+constexpr int32_t kScreenPlaying = 1;
+
+Shared<uint32_t> frontEndLastTick{0};
+FrontEndScreens screens;
+
+void DrawFrame() {
+    std::lock_guard<std::mutex> hold(FrontEndLock());
+    ClearSurface(backBuffer);
+    if (screens.draw != nullptr) {
+        screens.draw();
+    }
+    PresentBackBuffer();
+}
+
+}  // namespace
+
+std::mutex& FrontEndLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+void SetFrontEndScreens(const FrontEndScreens& installed) {
+    screens = installed;
+}
+
+bool FrontEndOwnsScreen(int32_t screen, int32_t paused) {
+    if (screen == kScreenPlaying) {
+        return paused != 0;
+    }
+    return screen >= 0;
+}
+
+bool FrontEndPass(uint32_t now) {
+    if (now - frontEndLastTick < kFramePeriodMs) {
+        return false;
+    }
+    frontEndLastTick = now;
+    if (ShellFlags.levelLoading) {
+        ShellFlags.frontEndParked = 1;
+        return true;
+    }
+    ShellFlags.frontEndParked = 0;
+    ReadKeyboard();
+    if (ShellFlags.appActive && FrontEndOwnsScreen(Game.screen, LevelState.paused)) {
+        DrawFrame();
+    }
+    return true;
+}
+
+void FrontEndThreadProc() {
+    InitCapsLockState();
+    if (screens.build != nullptr) {
+        screens.build();
+    }
+    while (ShellFlags.frontEndRunning) {
+        uint32_t now = platform::GetTickCount();
+        if (!FrontEndPass(now)) {
+            // Sleep until the next frame is due.
+            platform::Sleep(kFramePeriodMs - (now - frontEndLastTick));
+        }
+    }
+    if (screens.destroy != nullptr) {
+        screens.destroy();
+    }
+    ClearKeyWidgets();
+    ClearMouseWidgets();
+    ShellFlags.frontEndDone = 1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The front-end thread: the menus and the pause screen, and the keyboard reader for the
+// whole program. Its loop ticks at most once per 7 ms, parks while a level is being set
+// up, and draws only when the screen is its own.
+#include <cstdint>
+#include <mutex>
+
+#include "platform/shared_value.h"
+
+// The open dialogs (0 = closed).
+extern Shared<int32_t> nameDialogShown;
+extern Shared<int32_t> reminderDialogShown;
+extern Shared<int32_t> netDialogShown;
+extern Shared<int32_t> quitToMenuDialogShown;
+extern Shared<int32_t> quitGameDialogShown;
+
+// Per-screen progress of the menus, and the moment a switch away from the main menu runs.
+extern Shared<int32_t> screenChanging;
+extern Shared<int32_t> helpPage;
+extern Shared<int32_t> menuStep;
+extern Shared<uint32_t> menuStepTick;
+
+// Held by the front-end thread for each frame and by the main thread while it hands a
+// mouse button to the widgets: both move the sprites' drawn rectangles.
+std::mutex& FrontEndLock();
+
+// What the front end does beyond the loop: build its screens, draw the one that is up
+// (the back buffer is already clear), and free everything. The screens install these;
+// until then the front end draws a black screen. Installed before the thread starts.
+struct FrontEndScreens {
+    void (*build)() = nullptr;
+    void (*draw)() = nullptr;
+    void (*destroy)() = nullptr;
+};
+void SetFrontEndScreens(const FrontEndScreens& screens);
+
+// The thread's function.
+void FrontEndThreadProc();
+
+// Whether the front end draws this frame: its menu screens always, the pause screen while
+// a level is paused, never during play or the game-over picture.
+bool FrontEndOwnsScreen(int32_t screen, int32_t paused);
+
+// One pass of the loop at time `now`; true when a frame was due (and taken). Tests drive
+// the loop through it with a manual clock.
+bool FrontEndPass(uint32_t now);
