@@ -2,7 +2,8 @@
 // The table of the fifteen best results, kept three times on disk in three places. The
 // copies must agree; when they do not, the built-in table replaces them all.
 #include <cstdint>
-#include <string>
+#include <filesystem>
+#include <optional>
 
 constexpr int kHighScoreEntries = 15;
 
@@ -28,4 +29,22 @@ int AddHighScore(int32_t score, int32_t level);
 
 // 1 if the file at `path` holds 15 whole records, read into `records`; 0 otherwise. A
 // missing file is created empty.
-int ReadHighScoreFile(const std::string& path, HighScoreEntry* records);
+int ReadHighScoreFile(const std::filesystem::path& path, HighScoreEntry* records);
+
+// The three copies' places. The third is absent when the Windows directory cannot be had.
+struct HighScorePaths {
+    std::filesystem::path first;
+    std::filesystem::path second;
+    std::optional<std::filesystem::path> third;
+};
+
+// The places of the player's copies: "C:\zotqe.dat", "hs.dat", and the Windows directory
+// followed by "\hbrk.dat".
+HighScorePaths PlayerHighScorePaths();
+
+// LoadHighScores and AddHighScore on the copies at `paths`.
+int LoadHighScoresFrom(const HighScorePaths& paths);
+int AddHighScoreTo(const HighScorePaths& paths, int32_t score, int32_t level);
+
+// The built-in table, in rank order.
+void DefaultHighScores(HighScoreEntry* records);

@@ -1,0 +1,310 @@
+#include "persist/high_scores.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "game/records.h"
+#include "platform/file_locations.h"
+
+HighScoreEntry highScores[kHighScoreEntries] = {};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNameLength = 10;  // characters kept of a name
+constexpr int kRecordSize = 24;
+constexpr int kFileSize = kHighScoreEntries * kRecordSize;  // 360
+constexpr int32_t kNoRank = kHighScoreEntries + 1;          // 16: pushed off the table
+
+struct DefaultEntry {
+    const char* name;
+    int32_t score;
+    int32_t level;
+};
+
+constexpr DefaultEntry kDefaultTable[kHighScoreEntries] = {
+    {"Vok", 22500, 23},         {"Dobek", 17000, 21},     {"Varlen", 10300, 20},
+    {"Gray Tusk", 5900, 18},    {"MornaQuill", 5300, 18}, {"OskTavrell", 5100, 17},
+    {"Hollick", 3100, 15},      {"Brisko", 2900, 13},     {"Wendlegap", 2300, 12},
+    {"Ferrowhistle", 1000, 12}, {"Dusk Heron", 800, 11},  {"Sir_Pockett", 600, 8},
+    {"Elbo", 400, 7},           {"Nebula_Qo", 200, 5},    {"Tremor", 100, 5},
+};
+
+// A name as stored: at most 10 characters, NUL-padded, bytes 10 and 11 zero.
+void SetName(HighScoreEntry* entry, const char* name) {
+    std::memset(entry->name, 0, sizeof entry->name);
+    std::strncpy(entry->name, name, kNameLength);
+}
+
+void PutInt(uint8_t* bytes, int32_t value) {
+    uint32_t v = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+}
+
+int32_t GetInt(const uint8_t* bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) {
+        v |= static_cast<uint32_t>(bytes[i]) << (8 * i);
+    }
+    return static_cast<int32_t>(v);
+}
+
+void TableToBytes(const HighScoreEntry* records, uint8_t* bytes) {
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        uint8_t* record = bytes + i * kRecordSize;
+        std::memset(record, 0, 12);
+        std::memcpy(record, records[i].name, kNameLength);
+        PutInt(record + 12, records[i].rank);
+        PutInt(record + 16, records[i].score);
+        PutInt(record + 20, records[i].level);
+    }
+}
+
+void TableFromBytes(const uint8_t* bytes, HighScoreEntry* records) {
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        const uint8_t* record = bytes + i * kRecordSize;
+        std::memcpy(records[i].name, record, 12);
+        records[i].rank = GetInt(record + 12);
+        records[i].score = GetInt(record + 16);
+        records[i].level = GetInt(record + 20);
+    }
+}
+
+// A file without any write permission is the read-only file of the game's home system,
+// which can be neither opened for reading and writing nor replaced.
+bool IsReadOnly(const fs::path& path) {
+    std::error_code error;
+    fs::perms perms = fs::status(path, error).permissions();
+    if (error || perms == fs::perms::unknown) {
+        return false;
+    }
+    return (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+           fs::perms::none;
+}
+
+bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
+    while (size > 0) {
+        ssize_t written = write(fd, bytes, size);
+        if (written <= 0) {
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool ReadAll(int fd, uint8_t* bytes, size_t size) {
+    while (size > 0) {
+        ssize_t got = read(fd, bytes, size);
+        if (got <= 0) {
+            return false;
+        }
+        bytes += got;
+        size -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
+// A whole new copy written beside its file and flushed, waiting to be renamed over it.
+struct PendingCopy {
+    enum Outcome { kWritten, kCannotOpen, kWriteFailed };
+    Outcome outcome = kCannotOpen;
+    fs::path path;
+    std::string temp;
+};
+
+PendingCopy WriteTemp(const fs::path& path, const uint8_t* bytes) {
+    PendingCopy copy;
+    copy.path = path;
+    if (IsReadOnly(path)) {
+        return copy;
+    }
+    std::error_code error;
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path(), error);
+    }
+    copy.temp = path.string() + ".XXXXXX";
+    int fd = mkstemp(copy.temp.data());
+    if (fd < 0) {
+        return copy;
+    }
+    bool ok = WriteAll(fd, bytes, kFileSize) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+    ok = (close(fd) == 0) && ok;
+    copy.outcome = ok ? PendingCopy::kWritten : PendingCopy::kWriteFailed;
+    return copy;
+}
+
+// Writes the table to the three copies. Every new copy is written and flushed beside its
+// file before any replaces the old one, so no copy is ever left empty or half written.
+// When a write fails (a full disk), no copy is replaced: the old three still agree and the
+// table they hold survives. A copy that cannot be opened at all (read-only, no such place)
+// fails the save, while the others are still brought up to date.
+bool SaveToAll(const HighScorePaths& paths, const HighScoreEntry* records) {
+    uint8_t bytes[kFileSize];
+    TableToBytes(records, bytes);
+    std::vector<PendingCopy> copies;
+    copies.push_back(WriteTemp(paths.first, bytes));
+    copies.push_back(WriteTemp(paths.second, bytes));
+    copies.push_back(WriteTemp(*paths.third, bytes));
+    bool writeFailed = std::any_of(copies.begin(), copies.end(), [](const PendingCopy& c) {
+        return c.outcome == PendingCopy::kWriteFailed;
+    });
+    bool ok = !writeFailed;
+    for (const PendingCopy& copy : copies) {
+        if (copy.outcome == PendingCopy::kCannotOpen) {
+            ok = false;
+            continue;
+        }
+        if (writeFailed || rename(copy.temp.c_str(), copy.path.c_str()) != 0) {
+            unlink(copy.temp.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool SameEntry(const HighScoreEntry& a, const HighScoreEntry& b) {
+    return std::strncmp(a.name, b.name, kNameLength) == 0 && a.rank == b.rank &&
+           a.score == b.score && a.level == b.level;
+}
+
+bool TablesAgree(const HighScoreEntry* t1, const HighScoreEntry* t2, const HighScoreEntry* t3) {
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        if (!SameEntry(t1[i], t2[i]) || !SameEntry(t1[i], t3[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TakeTable(const HighScoreEntry* records) {
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        highScores[i] = records[i];
+        highScores[i].name[kNameLength] = 0;
+        highScores[i].name[kNameLength + 1] = 0;
+    }
+}
+
+// Pushes every entry that (score, level) beats one rank down; returns the best rank beaten,
+// or 16 when none is.
+int32_t DemoteBeatenEntries(int32_t score, int32_t level) {
+    int32_t newRank = kNoRank;
+    for (HighScoreEntry& entry : highScores) {
+        if (score > entry.score || (score == entry.score && level > entry.level)) {
+            newRank = std::min(newRank, entry.rank);
+            ++entry.rank;
+        }
+    }
+    return newRank;
+}
+
+void EnterResult(int32_t newRank, int32_t score, int32_t level) {
+    for (HighScoreEntry& entry : highScores) {
+        if (entry.rank == kNoRank) {
+            SetName(&entry, Game.playerName);
+            entry.rank = newRank;
+            entry.score = score;
+            entry.level = level;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void DefaultHighScores(HighScoreEntry* records) {
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        SetName(&records[i], kDefaultTable[i].name);
+        records[i].rank = i + 1;
+        records[i].score = kDefaultTable[i].score;
+        records[i].level = kDefaultTable[i].level;
+    }
+}
+
+int ReadHighScoreFile(const fs::path& path, HighScoreEntry* records) {
+    if (IsReadOnly(path)) {
+        return 0;
+    }
+    std::error_code error;
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path(), error);
+    }
+    int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd < 0) {
+        return 0;
+    }
+    uint8_t bytes[kFileSize];
+    bool ok = ReadAll(fd, bytes, kFileSize);
+    close(fd);
+    if (!ok) {
+        return 0;
+    }
+    TableFromBytes(bytes, records);
+    return 1;
+}
+
+int LoadHighScoresFrom(const HighScorePaths& paths) {
+    HighScoreEntry t1[kHighScoreEntries] = {};
+    HighScoreEntry t2[kHighScoreEntries] = {};
+    HighScoreEntry t3[kHighScoreEntries] = {};
+    bool consistent = paths.third.has_value();
+    consistent = ReadHighScoreFile(paths.first, t1) && consistent;
+    consistent = ReadHighScoreFile(paths.second, t2) && consistent;
+    if (paths.third) {
+        consistent = ReadHighScoreFile(*paths.third, t3) && consistent;
+    }
+    if (consistent && TablesAgree(t1, t2, t3)) {
+        TakeTable(t1);
+        return 1;
+    }
+    DefaultHighScores(highScores);
+    if (paths.third) {
+        SaveToAll(paths, highScores);
+    }
+    return 0;
+}
+
+int AddHighScoreTo(const HighScorePaths& paths, int32_t score, int32_t level) {
+    LoadHighScoresFrom(paths);
+    if (score == 0) {
+        return 1;
+    }
+    int32_t newRank = DemoteBeatenEntries(score, level);
+    if (newRank < kNoRank) {
+        EnterResult(newRank, score, level);
+    }
+    if (!paths.third) {
+        return 0;
+    }
+    return SaveToAll(paths, highScores) ? 1 : 0;
+}
+
+HighScorePaths PlayerHighScorePaths() {
+    HighScorePaths paths;
+    paths.first = platform::GamePath("C:\\zotqe.dat");
+    paths.second = platform::GamePath("hs.dat");
+    std::string windows = platform::WindowsDirectory();
+    if (!windows.empty()) {
+        paths.third = platform::GamePath(windows + "\\hbrk.dat");
+    }
+    return paths;
+}
+
+int LoadHighScores() {
+    return LoadHighScoresFrom(PlayerHighScorePaths());
+}
+
+int AddHighScore(int32_t score, int32_t level) {
+    return AddHighScoreTo(PlayerHighScorePaths(), score, level);
+}

@@ -1,0 +1,357 @@
+#include "persist/high_scores.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/records.h"
+#include "platform/file_locations.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+int32_t IntAt(const Bytes& bytes, size_t offset) {
+    return static_cast<int32_t>(bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+                                static_cast<uint32_t>(bytes[offset + 3]) << 24);
+}
+
+std::string NameAt(const Bytes& bytes, size_t record) {
+    const char* name = reinterpret_cast<const char*>(&bytes[record * 24]);
+    return std::string(name, strnlen(name, 10));
+}
+
+const HighScoreEntry* FindByRank(int32_t rank) {
+    for (const HighScoreEntry& entry : highScores) {
+        if (entry.rank == rank) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+class HighScoresTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("high-scores-" + std::to_string(getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "windows");
+        paths_.first = dir_ / "drive_c" / "zotqe.dat";
+        paths_.second = dir_ / "hs.dat";
+        paths_.third = dir_ / "windows" / "hbrk.dat";
+        std::memset(highScores, 0, sizeof highScores);
+        std::strcpy(Game.playerName, "Pilot");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::vector<fs::path> Copies() const { return {paths_.first, paths_.second, *paths_.third}; }
+
+    // Loads the defaults onto disk and returns one copy's bytes.
+    Bytes DefaultBytes() {
+        LoadHighScoresFrom(paths_);
+        return ReadBytes(paths_.second);
+    }
+
+    fs::path dir_;
+    HighScorePaths paths_;
+};
+
+TEST_F(HighScoresTest, AllCopiesMissingGiveTheDefaultsWrittenInRankOrder) {
+    EXPECT_EQ(LoadHighScoresFrom(paths_), 0);
+    const char* names[] = {"Vok",        "Dobek",      "Varlen", "Gray Tusk", "MornaQuill",
+                           "OskTavrell", "Hollick",    "Brisko", "Wendlegap", "Ferrowhist",
+                           "Dusk Heron", "Sir_Pocket", "Elbo",   "Nebula_Qo", "Tremor"};
+    const int32_t scores[] = {22500, 17000, 10300, 5900, 5300, 5100, 3100, 2900,
+                              2300,  1000,  800,   600,  400,  200,  100};
+    const int32_t levels[] = {23, 21, 20, 18, 18, 17, 15, 13, 12, 12, 11, 8, 7, 5, 5};
+    for (const fs::path& copy : Copies()) {
+        Bytes bytes = ReadBytes(copy);
+        ASSERT_EQ(bytes.size(), 360u) << copy;
+        for (size_t i = 0; i < 15; ++i) {
+            EXPECT_EQ(NameAt(bytes, i), names[i]);
+            EXPECT_EQ(bytes[i * 24 + 10], 0);
+            EXPECT_EQ(bytes[i * 24 + 11], 0);
+            EXPECT_EQ(IntAt(bytes, i * 24 + 12), static_cast<int32_t>(i + 1));
+            EXPECT_EQ(IntAt(bytes, i * 24 + 16), scores[i]);
+            EXPECT_EQ(IntAt(bytes, i * 24 + 20), levels[i]);
+        }
+    }
+    EXPECT_STREQ(highScores[9].name, "Ferrowhist");
+    EXPECT_EQ(LoadHighScoresFrom(paths_), 1);
+}
+
+TEST_F(HighScoresTest, AgreeingCopiesAreTakenAsTheyStand) {
+    Bytes bytes = DefaultBytes();
+    bytes[0] = 'Z';   // "Zok"
+    bytes[10] = 'x';  // the two ignored name bytes
+    bytes[11] = 'y';
+    bytes[16] = 0x39;  // 22500 -> 22329
+    for (const fs::path& copy : Copies()) {
+        WriteBytes(copy, bytes);
+    }
+    EXPECT_EQ(LoadHighScoresFrom(paths_), 1);
+    EXPECT_STREQ(highScores[0].name, "Zok");
+    EXPECT_EQ(highScores[0].name[10], 0);
+    EXPECT_EQ(highScores[0].score, 22329);
+}
+
+TEST_F(HighScoresTest, OneDisagreeingCopyResetsAllThree) {
+    struct Case {
+        const char* what;
+        int copy;
+        void (*spoil)(const fs::path&, Bytes);
+    };
+    const Case cases[] = {
+        {"deleted", 1, [](const fs::path& p, Bytes) { fs::remove(p); }},
+        {"emptied", 2, [](const fs::path& p, Bytes) { WriteBytes(p, {}); }},
+        {"short", 0,
+         [](const fs::path& p, Bytes b) {
+             b.pop_back();
+             WriteBytes(p, b);
+         }},
+        {"score edited", 1,
+         [](const fs::path& p, Bytes b) {
+             b[40] ^= 1;
+             WriteBytes(p, b);
+         }},
+        {"name edited", 2,
+         [](const fs::path& p, Bytes b) {
+             b[24] = 'Q';
+             WriteBytes(p, b);
+         }},
+        {"rank edited", 0,
+         [](const fs::path& p, Bytes b) {
+             b[36] = 9;
+             WriteBytes(p, b);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes defaults = DefaultBytes();
+        ASSERT_EQ(AddHighScoreTo(paths_, 9000, 30), 1);
+        Bytes played = ReadBytes(paths_.second);
+        ASSERT_NE(played, defaults);
+        c.spoil(Copies()[c.copy], played);
+        EXPECT_EQ(LoadHighScoresFrom(paths_), 0);
+        for (const fs::path& copy : Copies()) {
+            EXPECT_EQ(ReadBytes(copy), defaults);
+        }
+        EXPECT_STREQ(highScores[0].name, "Vok");
+    }
+}
+
+TEST_F(HighScoresTest, WorkedExampleEntersAtRankFiveInTheLastSlot) {
+    std::strcpy(Game.playerName, "Nova");
+    DefaultBytes();
+    EXPECT_EQ(AddHighScoreTo(paths_, 5300, 19), 1);
+    // The defaults are stored in rank order, so record i held rank i + 1.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(highScores[i].rank, i + 1);
+    }
+    for (int i = 4; i < 14; ++i) {
+        EXPECT_EQ(highScores[i].rank, i + 2);
+    }
+    EXPECT_STREQ(highScores[14].name, "Nova");
+    EXPECT_EQ(highScores[14].rank, 5);
+    EXPECT_EQ(highScores[14].score, 5300);
+    EXPECT_EQ(highScores[14].level, 19);
+    Bytes saved = ReadBytes(paths_.first);
+    for (const fs::path& copy : Copies()) {
+        EXPECT_EQ(ReadBytes(copy), saved);
+    }
+    EXPECT_EQ(NameAt(saved, 14), "Nova");
+    EXPECT_EQ(IntAt(saved, 14 * 24 + 12), 5);
+    EXPECT_EQ(LoadHighScoresFrom(paths_), 1);
+}
+
+TEST_F(HighScoresTest, RankingOfANewResultAgainstTheDefaults) {
+    struct Case {
+        int32_t score;
+        int32_t level;
+        int32_t rank;  // 0: not entered
+    };
+    const Case cases[] = {
+        {5300, 18, 6},  // equal score and level: below the old entry
+        {5300, 19, 5},  // equal score, higher level: above it
+        {99999, 1, 1}, {101, 1, 15}, {100, 6, 15}, {100, 5, 0}, {50, 40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.score << " at level " << c.level);
+        fs::remove_all(dir_);
+        Bytes defaults = DefaultBytes();
+        EXPECT_EQ(AddHighScoreTo(paths_, c.score, c.level), 1);
+        const HighScoreEntry* entry = FindByRank(c.rank);
+        if (c.rank == 0) {
+            EXPECT_EQ(ReadBytes(paths_.second), defaults);
+            continue;
+        }
+        ASSERT_NE(entry, nullptr);
+        EXPECT_STREQ(entry->name, "Pilot");
+        EXPECT_EQ(entry->score, c.score);
+        for (int32_t rank = 1; rank <= 15; ++rank) {
+            EXPECT_NE(FindByRank(rank), nullptr) << "rank " << rank;
+        }
+    }
+}
+
+TEST_F(HighScoresTest, ZeroScoreEntersNothingButTheLoadStillRepairs) {
+    Bytes defaults = DefaultBytes();
+    AddHighScoreTo(paths_, 9000, 30);
+    fs::remove(paths_.second);
+    EXPECT_EQ(AddHighScoreTo(paths_, 0, 12), 1);
+    for (const fs::path& copy : Copies()) {
+        EXPECT_EQ(ReadBytes(copy), defaults);
+    }
+}
+
+TEST_F(HighScoresTest, NamesAreStoredCutToTenCharacters) {
+    struct Case {
+        const char* name;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"TwelveLetter", "TwelveLett"}, {"TenLetters", "TenLetters"}, {"Al", "Al"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        std::strcpy(Game.playerName, "");
+        std::strncat(Game.playerName, c.name, 10);
+        AddHighScoreTo(paths_, 30000, 40);
+        Bytes bytes = ReadBytes(paths_.third.value());
+        ASSERT_EQ(bytes.size(), 360u);
+        EXPECT_EQ(NameAt(bytes, 14), c.stored);
+        EXPECT_EQ(bytes[14 * 24 + 10], 0);
+        EXPECT_EQ(bytes[14 * 24 + 11], 0);
+        EXPECT_EQ(IntAt(bytes, 14 * 24 + 12), 1);
+        EXPECT_EQ(IntAt(bytes, 14 * 24 + 16), 30000);
+        EXPECT_EQ(IntAt(bytes, 14 * 24 + 20), 40);
+    }
+}
+
+TEST_F(HighScoresTest, ReadingAFile) {
+    Bytes whole = DefaultBytes();
+    Bytes longer = whole;
+    longer.push_back(7);
+    struct Case {
+        const char* what;
+        std::optional<Bytes> content;  // none: no file
+        int result;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, 0},
+        {"empty", Bytes{}, 0},
+        {"one byte short", Bytes(whole.begin(), whole.end() - 1), 0},
+        {"whole", whole, 1},
+        {"longer", longer, 1},
+    };
+    fs::path path = dir_ / "read.dat";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path);
+        if (c.content) {
+            WriteBytes(path, *c.content);
+        }
+        HighScoreEntry records[15] = {};
+        EXPECT_EQ(ReadHighScoreFile(path, records), c.result);
+        EXPECT_TRUE(fs::exists(path));
+        if (c.result == 1) {
+            EXPECT_STREQ(records[0].name, "Vok");
+            EXPECT_EQ(records[14].score, 100);
+        }
+    }
+}
+
+TEST_F(HighScoresTest, ReadOnlyCopyCannotBeReadNorSavedYetTheOthersAreNotEmptied) {
+    DefaultBytes();
+    fs::permissions(paths_.second, fs::perms::owner_read);
+    HighScoreEntry records[15];
+    EXPECT_EQ(ReadHighScoreFile(paths_.second, records), 0);
+    EXPECT_EQ(AddHighScoreTo(paths_, 9000, 30), 0);
+    EXPECT_EQ(ReadBytes(paths_.first).size(), 360u);
+    EXPECT_EQ(ReadBytes(paths_.third.value()).size(), 360u);
+    fs::permissions(paths_.second, fs::perms::owner_all);
+}
+
+TEST_F(HighScoresTest, UnwritablePlaceFailsTheSaveButShowsTheDefaults) {
+    // The first copy's folder cannot be made: a file stands in its way.
+    WriteBytes(dir_ / "blocked", {});
+    paths_.first = dir_ / "blocked" / "zotqe.dat";
+    EXPECT_EQ(LoadHighScoresFrom(paths_), 0);
+    EXPECT_STREQ(highScores[0].name, "Vok");
+    EXPECT_EQ(ReadBytes(paths_.second).size(), 360u);  // the writable copies get the defaults
+    EXPECT_EQ(ReadBytes(paths_.third.value()).size(), 360u);
+    EXPECT_EQ(AddHighScoreTo(paths_, 9000, 30), 0);
+    EXPECT_EQ(FindByRank(4)->score, 9000);     // shown from memory
+    EXPECT_EQ(LoadHighScoresFrom(paths_), 0);  // the copies can never agree
+    EXPECT_STREQ(highScores[0].name, "Vok");
+}
+
+TEST_F(HighScoresTest, WriteFailureMidSaveKeepsTheOldTableOnEveryCopy) {
+    DefaultBytes();
+    ASSERT_EQ(AddHighScoreTo(paths_, 9000, 30), 1);
+    Bytes before = ReadBytes(paths_.first);
+    // Files may grow to 100 bytes only: every new copy fails to be written, as on a full disk.
+    struct rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    int result = AddHighScoreTo(paths_, 12000, 31);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(result, 0);
+    for (const fs::path& copy : Copies()) {
+        EXPECT_EQ(ReadBytes(copy), before);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "windows"), fs::directory_iterator()), 1);
+    EXPECT_EQ(LoadHighScoresFrom(paths_), 1);
+    EXPECT_EQ(FindByRank(4)->score, 9000);
+}
+
+TEST_F(HighScoresTest, WithoutTheWindowsDirectoryNothingIsWritten) {
+    paths_.third.reset();
+    EXPECT_EQ(LoadHighScoresFrom(paths_), 0);
+    EXPECT_STREQ(highScores[0].name, "Vok");
+    EXPECT_EQ(AddHighScoreTo(paths_, 30000, 40), 0);
+    EXPECT_EQ(FindByRank(1)->score, 30000);  // kept in memory
+    EXPECT_EQ(ReadBytes(paths_.second).size(), 0u);
+}
+
+TEST_F(HighScoresTest, PlayerCopiesLieInTheirThreeMappedPlaces) {
+    HighScorePaths paths = PlayerHighScorePaths();
+    EXPECT_EQ(paths.first, fs::path(platform::GamePath("C:\\zotqe.dat")));
+    EXPECT_EQ(paths.second, fs::path(platform::GamePath("hs.dat")));
+    ASSERT_TRUE(paths.third.has_value());
+    EXPECT_EQ(paths.third->filename(), "hbrk.dat");
+    EXPECT_EQ(LoadHighScores(), 0);
+    EXPECT_EQ(AddHighScore(5300, 19), 1);
+    EXPECT_EQ(LoadHighScores(), 1);
+    EXPECT_EQ(highScores[14].score, 5300);
+}
+
+}  // namespace
