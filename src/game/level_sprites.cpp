@@ -28,5 +28,7 @@ Sprite* blackHoleSprite = nullptr;
 Sprite* novaStillSprite = nullptr;
 Sprite* novaPulsatingSprite = nullptr;
 Sprite* novaExplodeSprites[kNovaExplodeFrames] = {};
+Sprite* powerupX2Sprite = nullptr;
+Sprite* powerupX3Sprite = nullptr;
 Sprite* gameOverSprite = nullptr;
 Sprite* fpsSprite = nullptr;

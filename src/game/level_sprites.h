@@ -42,6 +42,11 @@ extern Sprite* novaStillSprite;
 extern Sprite* novaPulsatingSprite;
 extern Sprite* novaExplodeSprites[kNovaExplodeFrames];
 
+// The score multipliers, "POWERUP_X2" and "POWERUP_X3" (made with the powerups): drawn at
+// the top of the screen while one is in effect, and beside the result screen's score.
+extern Sprite* powerupX2Sprite;
+extern Sprite* powerupX3Sprite;
+
 // The end of the game, and a picture the game loads but never shows.
 extern Sprite* gameOverSprite;
 extern Sprite* fpsSprite;
