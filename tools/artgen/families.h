@@ -5,3 +5,6 @@
 void AddCraftPictures(Catalogue& catalogue);
 void AddDebrisPictures(Catalogue& catalogue);
 void AddExplosionPictures(Catalogue& catalogue);
+void AddHazardPictures(Catalogue& catalogue);
+void AddNovaPictures(Catalogue& catalogue);
+void AddPlanetPictures(Catalogue& catalogue);

@@ -22,6 +22,9 @@ Catalogue BuildCatalogue() {
     AddCraftPictures(catalogue);
     AddDebrisPictures(catalogue);
     AddExplosionPictures(catalogue);
+    AddHazardPictures(catalogue);
+    AddNovaPictures(catalogue);
+    AddPlanetPictures(catalogue);
     return catalogue;
 }
 

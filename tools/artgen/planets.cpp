@@ -1,0 +1,175 @@
+// The worlds: each planet's surface at the bottom of the level, its two radiation belts,
+// and the picture that shows the planet as the craft arrives.
+#include <cmath>
+#include <string>
+
+#include "canvas.h"
+#include "craft_shape.h"
+#include "families.h"
+#include "shapes.h"
+#include "worlds.h"
+
+namespace {
+
+constexpr int kGroundRows = 13;  // the craft rests on these, along the whole width
+constexpr int kSurfaceHeights[5] = {94, 136, 175, 297, 458};
+
+// Height of the terrain above the picture's bottom at column x: the ground band across
+// the middle, rising into ridges and spires toward the belts at the sides.
+double TerrainHeight(const Noise& noise, const World& w, int height, double x) {
+    const double side = std::fabs(x - 400) / 400;  // 0 in the middle, 1 at an edge
+    const double rise = std::pow(Smoothstep(0.25, 1.0, side), 1.4);
+    const double ridge = 0.6 + 0.4 * noise.Fbm(x * 0.012, 1.5, 0.0, 3);
+    const double spires = std::pow(noise.Ridged(x * (0.008 + 0.008 * w.roughness), 4.5, 1, 2), 4);
+    double h = kGroundRows + (height - kGroundRows - 2) * rise *
+                                 (ridge * (1 - 0.5 * w.roughness) + spires * w.roughness * 0.7);
+    h += 2.5 * noise.Fbm(x * 0.08, 9.0, 2.0, 2) * (0.3 + rise);  // rubble along the top
+    return std::clamp(h, kGroundRows + 0.0, height - 1.0);
+}
+
+void DrawSurface(Sheet& sheet, int planet) {
+    const World& w = WorldOf(planet);
+    const int height = kSurfaceHeights[planet - 1];
+    Noise noise(200 + planet);
+    std::vector<double> top(800);
+    for (int x = 0; x < 800; ++x) {
+        top[x] = height - TerrainHeight(noise, w, height, x + 0.5);
+    }
+    sheet.Shade(0, [&](double x, double y) {
+        const int col = static_cast<int>(x);
+        const double depth = y - top[col];
+        if (depth < 0) {
+            return kClear;  // sky
+        }
+        // Light from the top left: slopes facing left are lit, the rim catches the light.
+        const double slope = (top[std::min(col + 2, 799)] - top[std::max(col - 2, 0)]) / 4;
+        const double strata = noise.Fbm(x * 0.01, y * 0.09, 5.0, 3);
+        const double grain = noise.Fbm(x * 0.07, y * 0.07, 8.0, 3);
+        double shade = 0.55 + 0.25 * strata + 0.18 * grain +
+                       std::clamp(slope, -1.0, 1.0) * 0.3 * Smoothstep(30, 0, depth);
+        shade -= Smoothstep(0, 120, depth) * 0.25;  // deeper rock lies in shade
+        static thread_local Rgb stops[3];
+        stops[0] = w.groundDark, stops[1] = w.groundMid, stops[2] = w.groundLight;
+        Rgb c = Ramp(stops, shade);
+        // The world's own mark: veins of its accent colour through the rock.
+        double vein = noise.Ridged(x * 0.02, y * 0.03, 12.0, 3);
+        if (vein > 0.93 - 0.05 * w.roughness && depth > 3) {
+            c = Mix(c, w.accent, 0.5 + 0.5 * w.roughness);
+        }
+        if (depth < 1.5) {
+            c = Scale(w.groundDark, 0.55);  // dark outline against the sky
+        } else if (depth < 3.5) {
+            c = Mix(w.groundLight, w.accent, 0.35);  // lit crest
+        }
+        return Opaque(c);
+    });
+}
+
+// A belt of radiation along the left edge of the screen; the right one is its mirror.
+// Frame 1 is the belt at rest; frames 2 to 10 build a surge that reaches far inward and
+// dies back. Stronger worlds have wider, brighter, busier belts.
+void DrawBelt(Sheet& sheet, int planet, bool right) {
+    const World& w = WorldOf(planet);
+    Noise noise(300 + planet);
+    const double power = (planet - 1) / 4.0;
+    for (int f = 0; f < 10; ++f) {
+        const double surge = f == 0 ? 0 : std::sin(kPi * f / 10.0);
+        const double reach = 13 + 7 * power + surge * (24 + 12 * power);
+        sheet.Shade(f, [&](double x, double y) {
+            const double fromEdge = right ? 60 - x : x;
+            const double n = noise.Fbm(fromEdge * 0.08, y * 0.02 - f * 0.35, f * 0.7, 3);
+            const double bolts = noise.Ridged(fromEdge * 0.05, y * 0.012 + f * 0.2, f * 0.9, 3);
+            const double v = 1 - fromEdge / reach + 0.35 * n + (bolts > 0.9 ? 0.6 : 0);
+            if (v < 0.15) {
+                return kClear;
+            }
+            Rgb c = Scale(w.belt, 0.35 + 0.45 * std::min(v, 1.0) + 0.2 * surge);
+            if (v > 0.85 || bolts > 0.93) {
+                c = Mix(c, Hex(0xFFFFFF), std::min(0.7, (v - 0.85) * 2 + (bolts > 0.93) * 0.5));
+            }
+            return Opaque(c);
+        });
+    }
+}
+
+void DrawStars(Sheet& sheet, uint32_t seed, int count) {
+    Scatter s(seed);
+    for (int i = 0; i < count; ++i) {
+        int x = static_cast<int>(s.Range(0, sheet.Width()));
+        int y = static_cast<int>(s.Range(0, sheet.Height()));
+        double b = s.Range(0.25, 1.0);
+        Rgb tint = Mix(Hex(0xFFFFFF), i % 3 ? Hex(0xA0C8FF) : Hex(0xFFE0B0), 0.3);
+        sheet.SetPixel(x, y, Opaque(Scale(tint, b)));
+        if (b > 0.93) {
+            for (int d = -1; d <= 1; d += 2) {
+                sheet.SetPixel(x + d, y, Opaque(Scale(tint, b * 0.5)));
+                sheet.SetPixel(x, y + d, Opaque(Scale(tint, b * 0.5)));
+            }
+        }
+    }
+}
+
+// The planet seen from space: a lit globe in its world's colours under a glowing rim of
+// its belts, and the craft arriving small against it.
+void DrawNewPlanet(Sheet& sheet, int planet) {
+    const World& w = WorldOf(planet);
+    Noise noise(400 + planet);
+    DrawStars(sheet, 40 + planet, 420);
+    const double cx = 500, cy = 600, radius = 330;
+    sheet.Shade(0, [&](double x, double y) {
+        double dx = (x - cx) / radius, dy = (y - cy) / radius;
+        double d2 = dx * dx + dy * dy;
+        double d = std::sqrt(d2);
+        if (d > 1.06) {
+            return kClear;
+        }
+        if (d > 1.0) {
+            // Atmosphere glow in the belt colour, strongest on the lit side.
+            double lit = std::clamp(0.5 - (dx + dy) * 0.6, 0.0, 1.0);
+            double a = Smoothstep(1.06, 1.0, d) * (0.4 + 0.6 * lit);
+            return a > 0.35 ? Opaque(Scale(w.belt, 0.4 + 0.6 * a)) : kClear;
+        }
+        double nz = std::sqrt(1 - d2);
+        double light = std::max(0.0, -dx * 0.55 - dy * 0.5 + nz * 0.67);
+        // Noise on the sphere itself, so the land does not stretch.
+        double land = noise.Fbm(dx * 2.2, dy * 2.2 + planet, nz * 2.2, 5);
+        double bands = std::sin((dy + 0.3 * land) * (6 + 4 * w.roughness)) * 0.5 + 0.5;
+        double v = land * (1 - 0.4 * w.roughness) + bands * 0.4 * w.roughness;
+        Rgb c = v < 0.0 ? Mix(w.sea, w.groundDark, Smoothstep(-0.5, 0, v))
+                        : Mix(w.groundMid, w.groundLight, Smoothstep(0.0, 0.6, v));
+        double storm = noise.Ridged(dx * 3, dy * 3, nz * 3 + 4, 3);
+        if (storm > 0.9 - 0.08 * w.roughness) {
+            c = Mix(c, w.accent, 0.6);
+        }
+        double rim = Smoothstep(0.8, 1.0, d);
+        c = Mix(c, w.belt, rim * 0.35);
+        double shade = 0.06 + 0.94 * std::pow(light, 0.9);
+        c = Scale(c, shade * 1.15);
+        if (std::max({c.r, c.g, c.b}) < 0.035) {
+            c = palette::kDarkest;  // the night side stays a planet, not a hole
+        }
+        return Opaque(c);
+    });
+    // The craft, small and lit, heading down toward the world.
+    sheet.InFrame(0, [&](cairo_t* cr) {
+        cairo_translate(cr, 170, 150);
+        cairo_scale(cr, 1.5, 1.5);
+        DrawCraft(cr, NormalCraft());
+    });
+}
+
+}  // namespace
+
+void AddPlanetPictures(Catalogue& catalogue) {
+    for (int p = 1; p <= 5; ++p) {
+        const std::string n = std::to_string(p);
+        catalogue.Add("PLANETSCAPE" + n, 800, kSurfaceHeights[p - 1], 1, 1, Key::kGreen,
+                      [p](Sheet& sheet) { DrawSurface(sheet, p); });
+        catalogue.Add("RAD" + n + "LEFT", 60, 600, 10, 1, Key::kBlack,
+                      [p](Sheet& sheet) { DrawBelt(sheet, p, false); });
+        catalogue.Add("RAD" + n + "RIGHT", 60, 600, 10, 1, Key::kBlack,
+                      [p](Sheet& sheet) { DrawBelt(sheet, p, true); });
+        catalogue.Add("NEWPLANET0" + n, 800, 600, 1, 1, Key::kBlack,
+                      [p](Sheet& sheet) { DrawNewPlanet(sheet, p); });
+    }
+}
