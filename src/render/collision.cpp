@@ -1,0 +1,130 @@
+#include "render/collision.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/shell_flags.h"
+#include "render/pixel_format.h"
+
+namespace {
+
+// One sprite's side of the scan: its locked sheet, where the overlap's top-left pixel lies
+// on it, and which words count as transparent.
+struct SheetScan {
+    platform::LockedPixels lock;
+    const uint16_t* origin = nullptr;  // sheet pixel under the overlap's top-left corner
+    int32_t stride = 0;                // words per sheet row
+    uint32_t mask = 0;                 // the component bits a pixel read compares
+    uint32_t keyBits = 0;              // the key's components, in place
+};
+
+// A component as a pixel read sees it: (word & mask) >> shift, so mask bits below the
+// shift drop out (green's lowest bit on 5-6-5).
+uint32_t ComparedBits(uint32_t mask, int32_t shift) {
+    return mask & ~((1u << shift) - 1u);
+}
+
+// The key's components are taken as red = key >> redShift, green = (key >> greenShift) &
+// 0x3F, blue = (key >> blueShift) & 0x1F. A pixel is transparent when its three read
+// components equal those: the same as its compared bits equalling the components put
+// back in place. A key component no word can hold (white's green, 0x3F, against five
+// read bits) leaves every pixel opaque: then no bits are compared against a value that
+// has a bit set.
+void PrepareKey(const Sprite& s, SheetScan* scan) {
+    const uint32_t key = s.colorKey[0] & 0xFFFF;
+    const uint32_t parts[3] = {key >> redShift, (key >> greenShift) & 0x3F,
+                               (key >> blueShift) & 0x1F};
+    const int32_t shifts[3] = {redShift, greenShift, blueShift};
+    const uint32_t masks[3] = {scan->lock.redMask, scan->lock.greenMask, scan->lock.blueMask};
+    scan->mask = 0;
+    scan->keyBits = 0;
+    for (int k = 0; k < 3; ++k) {
+        const uint32_t bits = ComparedBits(masks[k], shifts[k]);
+        const uint32_t placed = parts[k] << shifts[k];
+        if ((placed & ~bits) != 0) {
+            scan->mask = 0;
+            scan->keyBits = 1;
+            return;
+        }
+        scan->mask |= bits;
+        scan->keyBits |= placed;
+    }
+}
+
+bool Opaque(const SheetScan& scan, uint16_t word) {
+    return (word & scan.mask) != scan.keyBits;
+}
+
+platform::Rect Intersection(const platform::Rect& a, const platform::Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+// A frame outside the sheet (a frame number off the grid) was never drawn: Draw's copy
+// refused it. It covers nothing.
+bool FrameOnSheet(const Sprite& s) {
+    const int32_t left = s.FrameLeft();
+    const int32_t top = s.FrameTop();
+    return left >= 0 && top >= 0 && left + s.frameWidth <= s.sheet->Width() &&
+           top + s.frameHeight <= s.sheet->Height();
+}
+
+void PlaceScan(const Sprite& s, const platform::Rect& overlap, SheetScan* scan) {
+    scan->stride = scan->lock.pitch / 2;
+    const int32_t x = s.FrameLeft() + overlap.left - s.drawnRect.left;
+    const int32_t y = s.FrameTop() + overlap.top - s.drawnRect.top;
+    scan->origin = scan->lock.pixels + static_cast<ptrdiff_t>(y) * scan->stride + x;
+    PrepareKey(s, scan);
+}
+
+// Column by column, top to bottom within a column; the first pixel both cover ends it.
+bool ScanForHit(const SheetScan& a, const SheetScan& b, int32_t width, int32_t height) {
+    for (int32_t i = 0; i < width; ++i) {
+        const uint16_t* pa = a.origin + i;
+        const uint16_t* pb = b.origin + i;
+        for (int32_t j = 0; j < height; ++j) {
+            if (Opaque(a, *pa) && Opaque(b, *pb)) {
+                return true;
+            }
+            pa += a.stride;
+            pb += b.stride;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int SpritesCollide(const Sprite* a, const Sprite* b) {
+    if (!ShellFlags.appActive || a == nullptr || b == nullptr) {
+        return 0;
+    }
+    if (a->drawnRect.left == 0 || b->drawnRect.left == 0) {
+        return 0;
+    }
+    const platform::Rect overlap = Intersection(a->drawnRect, b->drawnRect);
+    if (overlap.left >= overlap.right || overlap.top >= overlap.bottom) {
+        return 0;
+    }
+    // Pixels cannot be read before the display's format is known.
+    if (!pixelFormatReady || !a->sheet || !b->sheet || !FrameOnSheet(*a) || !FrameOnSheet(*b)) {
+        return 0;
+    }
+
+    SheetScan scanA;
+    SheetScan scanB;
+    if (a->sheet->Lock(&scanA.lock, platform::LockMode::kReadOnly) != platform::kOk) {
+        return 0;
+    }
+    if (b->sheet->Lock(&scanB.lock, platform::LockMode::kReadOnly) != platform::kOk) {
+        a->sheet->Unlock();
+        return 0;
+    }
+    PlaceScan(*a, overlap, &scanA);
+    PlaceScan(*b, overlap, &scanB);
+    const bool hit =
+        ScanForHit(scanA, scanB, overlap.right - overlap.left, overlap.bottom - overlap.top);
+    b->sheet->Unlock();
+    a->sheet->Unlock();
+    return hit ? 1 : 0;
+}
