@@ -1,0 +1,30 @@
+#pragma once
+// The bitmap fonts: one glyph a frame, in one row, "!" (33) first and "~" (126) last, and
+// the two digit fonts "0" to "9". Each function writes a left-aligned line from (x, y) with
+// a fixed advance per byte; callers centre a line themselves.
+#include <cstdint>
+
+#include "render/sprite.h"
+
+// The text fonts live from start-up to shutdown, shared by the front end and the game.
+extern Sprite* textFont;        // "TEXT", 16x24
+extern Sprite* textYFont;       // "TEXTY", the same in the second colour
+extern Sprite* textBFont;       // "TEXTB", dark glyphs on the white key
+extern Sprite* smallTextFont;   // "SMALLTEXT", 9x15
+extern Sprite* smallTextBFont;  // "SMALLTEXTB", loaded but never drawn
+
+// Creates each text font whose pointer is still null, drawing on the back buffer.
+void LoadFonts();
+// Deletes the text fonts and clears their pointers.
+void FreeFonts();
+
+// Bytes outside 32..126 draw nothing; a space has no glyph. Every byte advances the pen.
+void PrintText(int32_t x, int32_t y, const char* text);       // advance 16
+void PrintTextY(int32_t x, int32_t y, const char* text);      // advance 16
+void PrintTextB(int32_t x, int32_t y, const char* text);      // advance 16
+void PrintSmallText(int32_t x, int32_t y, const char* text);  // advance 10
+
+// The value as "%d" in the level's digit fonts (digitSprite, digitRSprite), advance 10.
+// A minus sign has no glyph: it leaves a gap.
+void PrintNumber(int32_t x, int32_t y, int32_t value);
+void PrintNumberR(int32_t x, int32_t y, int32_t value);

@@ -1,0 +1,157 @@
+#include "render/fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "game/level_sprites.h"
+#include "hand_sheets.h"
+#include "render/display_surfaces.h"
+
+namespace {
+
+using render_test::MakeSheet;
+using render_test::MakeSprite;
+
+// Every pixel of glyph cell n of font `tag` holds 0x8000 | tag << 7 | n, so the screen
+// tells which glyph of which font is where.
+std::unique_ptr<Sprite> GlyphSheet(platform::Surface* target, int32_t tag, int32_t w, int32_t h,
+                                   int32_t cells) {
+    return MakeSprite(w, h, cells, 1, target, 0, MakeSheet(w * cells, h, [=](int32_t x, int32_t) {
+                          return static_cast<uint16_t>(0x8000 | tag << 7 | x / w);
+                      }));
+}
+
+enum Tag { kText = 1, kTextY, kTextB, kSmall, kDigit, kDigitR };
+
+class Fonts : public testing::Test {
+protected:
+    void SetUp() override {
+        target = platform::Surface::Create(800, 600);
+        text = GlyphSheet(target.get(), kText, 16, 24, 94);
+        textY = GlyphSheet(target.get(), kTextY, 16, 24, 94);
+        textB = GlyphSheet(target.get(), kTextB, 16, 24, 94);
+        small = GlyphSheet(target.get(), kSmall, 9, 15, 94);
+        digits = GlyphSheet(target.get(), kDigit, 9, 13, 10);
+        digitsR = GlyphSheet(target.get(), kDigitR, 9, 13, 10);
+        textFont = text.get();
+        textYFont = textY.get();
+        textBFont = textB.get();
+        smallTextFont = small.get();
+        digitSprite = digits.get();
+        digitRSprite = digitsR.get();
+    }
+    void TearDown() override {
+        textFont = textYFont = textBFont = smallTextFont = nullptr;
+        digitSprite = digitRSprite = nullptr;
+    }
+
+    // What the screen shows along row y from x on, one entry a cell: the glyph cell drawn
+    // there, or "." for none; every glyph must come from font `tag` and fill its cell.
+    std::string Cells(int32_t x, int32_t y, int32_t advance, int32_t width, int32_t count,
+                      int32_t tag) {
+        std::string shown;
+        for (int32_t i = 0; i < count; ++i) {
+            uint16_t word = target->Pixels()[y * 800 + x + i * advance];
+            EXPECT_EQ(target->Pixels()[y * 800 + x + i * advance + width - 1], word);
+            if (word == 0) {
+                shown += ".";
+                continue;
+            }
+            EXPECT_EQ((word >> 7) & 0xFF, tag);
+            shown += std::to_string(word & 0x7F) + " ";
+        }
+        return shown;
+    }
+
+    std::unique_ptr<platform::Surface> target;
+    std::unique_ptr<Sprite> text, textY, textB, small, digits, digitsR;
+};
+
+TEST_F(Fonts, EachByteTakesOneCellAndOnlyPrintableOnesDraw) {
+    struct {
+        const char* what;
+        void (*print)(int32_t, int32_t, const char*);
+        const char* text;
+        int32_t tag, advance, width;
+        const char* shown;  // glyph cell per screen cell, "." for none
+    } const cases[] = {
+        {"A, space, B", PrintText, "A B", kText, 16, 16, "32 .33 ."},
+        {"second colour", PrintTextY, "!~", kTextY, 16, 16, "0 93 .."},
+        {"white key", PrintTextB, "!~", kTextB, 16, 16, "0 93 .."},
+        {"a tab", PrintText, "A\tB", kText, 16, 16, "32 .33 ."},
+        {"a byte above 126", PrintText,
+         "A\xC8"
+         "B",
+         kText, 16, 16, "32 .33 ."},
+        {"DEL", PrintText,
+         "A\x7F"
+         "B",
+         kText, 16, 16, "32 .33 ."},
+        {"the empty string", PrintText, "", kText, 16, 16, "...."},
+        {"small font", PrintSmallText, "ab c", kSmall, 10, 9, "64 65 .66 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        target->Fill(0);
+        c.print(100, 200, c.text);
+        EXPECT_EQ(Cells(100, 200, c.advance, c.width, 4, c.tag), c.shown);
+    }
+}
+
+TEST_F(Fonts, NumbersDrawWithTheDigitFontsAndLeaveAGapForTheSign) {
+    struct {
+        const char* what;
+        void (*print)(int32_t, int32_t, int32_t);
+        int32_t value, tag, cells;
+        const char* shown;
+    } const cases[] = {
+        {"-5", PrintNumber, -5, kDigit, 3, ".5 ."},
+        {"0", PrintNumber, 0, kDigit, 3, "0 .."},
+        {"907, second colour", PrintNumberR, 907, kDigitR, 3, "9 0 7 "},
+        {"the lowest value fills eleven cells", PrintNumber, INT32_MIN, kDigit, 12,
+         ".2 1 4 7 4 8 3 6 4 8 ."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        target->Fill(0);
+        c.print(300, 100, c.value);
+        EXPECT_EQ(Cells(300, 100, 10, 9, c.cells, c.tag), c.shown);
+    }
+}
+
+TEST_F(Fonts, MissingFontsDrawNothing) {
+    textFont = nullptr;
+    digitSprite = nullptr;
+    target->Fill(0);
+    PrintText(10, 10, "A");
+    PrintNumber(10, 50, 1);
+    PrintSmallText(10, 90, nullptr);
+    EXPECT_EQ(Cells(10, 10, 16, 16, 1, kText), ".");
+    EXPECT_EQ(Cells(10, 50, 10, 9, 1, kDigit), ".");
+}
+
+TEST(FontLoading, LoadsEachFontOnceAndFreesThemAll) {
+    auto target = platform::Surface::Create(800, 600);
+    backBuffer = target.get();
+    LoadFonts();
+    Sprite* first[] = {textFont, textYFont, textBFont, smallTextFont, smallTextBFont};
+    LoadFonts();
+    Sprite* second[] = {textFont, textYFont, textBFont, smallTextFont, smallTextBFont};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(first[i], nullptr);
+        EXPECT_EQ(first[i], second[i]);
+        EXPECT_EQ(first[i]->target, target.get());
+    }
+    EXPECT_STREQ(textBFont->resourceName, "TEXTB");
+    EXPECT_EQ(textBFont->colorKey[0], 0xFFFFu);
+    EXPECT_EQ(smallTextFont->frameWidth, 9);
+    FreeFonts();
+    for (Sprite* font : {textFont, textYFont, textBFont, smallTextFont, smallTextBFont}) {
+        EXPECT_EQ(font, nullptr);
+    }
+    backBuffer = nullptr;
+}
+
+}  // namespace
