@@ -1,0 +1,385 @@
+#include "platform/sound_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <new>
+
+namespace platform {
+
+static_assert(std::endian::native == std::endian::little, "buffers hold little-endian samples");
+
+namespace {
+
+constexpr int32_t kUnityGain = 65536;
+std::atomic<int> failNextOpens{0};
+
+// Attenuation in hundredths of a decibel to a 16.16 gain; -10000 and below is silence.
+int32_t GainOf(int32_t hundredthsDb) {
+    if (hundredthsDb <= kVolumeMin) {
+        return 0;
+    }
+    return static_cast<int32_t>(std::lround(std::pow(10.0, hundredthsDb / 2000.0) * kUnityGain));
+}
+
+int32_t SampleAt(const uint8_t* data, uint32_t index) {
+    int16_t sample;
+    std::memcpy(&sample, data + 2 * static_cast<size_t>(index), sizeof sample);
+    return sample;
+}
+
+}  // namespace
+
+// ---- SoundBuffer ----
+
+SoundBuffer::SoundBuffer(SoundDevice* device, const PcmFormat& format, uint32_t bytes)
+    : device_(device), format_(format), data_(bytes, 0) {
+    frequency_ = static_cast<uint32_t>(format.samplesPerSecond);
+}
+
+SoundBuffer::~SoundBuffer() {
+    device_->Detach(this);
+    device_->Release();
+}
+
+Result SoundBuffer::Play(bool looping) {
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    if ((position_ >> 32) >= Frames()) {
+        position_ = 0;  // a buffer started at its end starts over
+    }
+    looping_ = looping;
+    playing_ = true;
+    return kOk;
+}
+
+Result SoundBuffer::Stop() {
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    playing_ = false;
+    return kOk;
+}
+
+bool SoundBuffer::IsPlaying() const {
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    return playing_;
+}
+
+Result SoundBuffer::GetCurrentPosition(uint32_t* playCursor) const {
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    uint64_t frame = std::min<uint64_t>(position_ >> 32, Frames());
+    *playCursor = static_cast<uint32_t>(frame * format_.BlockAlign());
+    return kOk;
+}
+
+Result SoundBuffer::SetCurrentPosition(uint32_t byteOffset) {
+    if (byteOffset > Size()) {
+        return kInvalidParam;
+    }
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    position_ = static_cast<uint64_t>(byteOffset / format_.BlockAlign()) << 32;
+    return kOk;
+}
+
+Result SoundBuffer::SetVolume(int32_t volume) {
+    if (volume < kVolumeMin || volume > kVolumeMax) {
+        return kInvalidParam;
+    }
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    volume_ = volume;
+    UpdateGains();
+    return kOk;
+}
+
+Result SoundBuffer::GetVolume(int32_t* volume) const {
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    *volume = volume_;
+    return kOk;
+}
+
+Result SoundBuffer::SetPan(int32_t pan) {
+    if (pan < kPanLeft || pan > kPanRight) {
+        return kInvalidParam;
+    }
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    pan_ = pan;
+    UpdateGains();
+    return kOk;
+}
+
+// Pan to the right attenuates the left channel by its amount, and the other way round.
+void SoundBuffer::UpdateGains() {
+    leftGain_ = GainOf(volume_ - std::max(pan_, 0));
+    rightGain_ = GainOf(volume_ - std::max(-pan_, 0));
+}
+
+Result SoundBuffer::SetFrequency(uint32_t hz) {
+    if (hz < kFrequencyMin || hz > kFrequencyMax) {
+        return kInvalidParam;
+    }
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    frequency_ = hz;
+    return kOk;
+}
+
+Result SoundBuffer::GetFrequency(uint32_t* hz) const {
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    *hz = frequency_;
+    return kOk;
+}
+
+Result SoundBuffer::Lock(uint32_t byteOffset, uint32_t bytes, uint8_t** region,
+                         uint32_t* regionBytes) {
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    if (lost_) {
+        return kSoundBufferLost;
+    }
+    if (byteOffset >= Size() || bytes == 0) {
+        return kInvalidParam;
+    }
+    uint32_t length = std::min(bytes, Size() - byteOffset);
+    staging_.resize(length);
+    std::memcpy(staging_.data(), data_.data() + byteOffset, length);
+    lockOffset_ = byteOffset;
+    locked_ = true;
+    *region = staging_.data();
+    *regionBytes = length;
+    return kOk;
+}
+
+Result SoundBuffer::Unlock(uint8_t* region, uint32_t bytesWritten) {
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    if (!locked_ || region != staging_.data() || bytesWritten > staging_.size()) {
+        return kInvalidParam;
+    }
+    std::memcpy(data_.data() + lockOffset_, staging_.data(), bytesWritten);
+    locked_ = false;
+    return kOk;
+}
+
+void SoundBuffer::MarkLost() {
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    lost_ = true;
+}
+
+Result SoundBuffer::Restore() {
+    std::lock_guard<std::mutex> hold(device_->mutex_);
+    lost_ = false;
+    return kOk;
+}
+
+// Adds `frames` output frames of this buffer into the accumulator, resampling its
+// frequency to the output rate by linear interpolation, and moves the cursor on.
+// Called under the device's lock.
+void SoundBuffer::MixInto(int32_t* accumulator, int32_t frames, int32_t outputRate) {
+    const uint64_t total = Frames();
+    const uint64_t step = (static_cast<uint64_t>(frequency_) << 32) / outputRate;
+    const int32_t channels = format_.channels;
+    const uint8_t* data = data_.data();
+    const uint64_t notifyFrame = notifyOffset_ / format_.BlockAlign();
+    if ((position_ >> 32) >= total) {
+        if (!looping_) {
+            playing_ = false;
+            return;
+        }
+        position_ %= total << 32;
+    }
+    for (int32_t i = 0; i < frames; ++i) {
+        const uint64_t frame = position_ >> 32;
+        const uint32_t fraction = static_cast<uint32_t>(position_ >> 16) & 0xFFFF;
+        uint64_t next = frame + 1;
+        if (next >= total) {
+            next = looping_ ? 0 : frame;
+        }
+        int32_t left = SampleAt(data, static_cast<uint32_t>(frame * channels));
+        int32_t right = channels == 2 ? SampleAt(data, static_cast<uint32_t>(frame * 2 + 1)) : left;
+        if (fraction != 0) {
+            int32_t nextLeft = SampleAt(data, static_cast<uint32_t>(next * channels));
+            int32_t nextRight =
+                channels == 2 ? SampleAt(data, static_cast<uint32_t>(next * 2 + 1)) : nextLeft;
+            left += static_cast<int32_t>((static_cast<int64_t>(nextLeft - left) * fraction) >> 16);
+            right +=
+                static_cast<int32_t>((static_cast<int64_t>(nextRight - right) * fraction) >> 16);
+        }
+        accumulator[2 * i] += static_cast<int32_t>((static_cast<int64_t>(left) * leftGain_) >> 16);
+        accumulator[2 * i + 1] +=
+            static_cast<int32_t>((static_cast<int64_t>(right) * rightGain_) >> 16);
+
+        uint64_t after = position_ + step;
+        if (notifyEvent_ != nullptr) {
+            // The notification byte is passed once the frame holding it has been played.
+            const uint64_t newFrame = after >> 32;
+            for (uint64_t k = notifyFrame; k < newFrame; k += total) {
+                if (k >= frame) {
+                    notifyEvent_->Set();
+                    break;
+                }
+            }
+        }
+        // The end is met at once: a looping cursor never reads as the buffer's size, and
+        // a one-shot stops on its last frame.
+        if ((after >> 32) >= total) {
+            if (!looping_) {
+                playing_ = false;
+                position_ = total << 32;
+                return;
+            }
+            after %= total << 32;
+        }
+        position_ = after;
+    }
+}
+
+// ---- SoundNotify ----
+
+SoundNotify::~SoundNotify() {
+    SetNotificationPosition(0, nullptr);
+}
+
+Result SoundNotify::SetNotificationPosition(uint32_t byteOffset, Event* event) {
+    if (event != nullptr && byteOffset >= buffer_->Size()) {
+        return kInvalidParam;
+    }
+    std::lock_guard<std::mutex> hold(buffer_->device_->mutex_);
+    buffer_->notifyOffset_ = byteOffset;
+    buffer_->notifyEvent_ = event;
+    return kOk;
+}
+
+// ---- SoundDevice ----
+
+SoundDevice* SoundDevice::Create() {
+    auto* device = new SoundDevice();
+    if (!device->Open()) {
+        delete device;
+        return nullptr;
+    }
+    return device;
+}
+
+SoundDevice* SoundDevice::CreateManual() {
+    return new SoundDevice();
+}
+
+void SoundDevice::FailNextOpens(int count) {
+    failNextOpens = count;
+}
+
+void SoundDevice::AddRef() {
+    ++references_;
+}
+
+void SoundDevice::Release() {
+    if (--references_ == 0) {
+        delete this;
+    }
+}
+
+SoundDevice::~SoundDevice() {
+    CloseOutput();
+}
+
+bool SoundDevice::Open() {
+    return OpenDriver(nullptr) || OpenDriver("dummy");
+}
+
+bool SoundDevice::OpenDriver(const char* driverName) {
+    if (failNextOpens > 0) {
+        --failNextOpens;
+        return false;
+    }
+    if (driverName == nullptr) {
+        audioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audioSubsystem_) {
+            return false;
+        }
+    } else {
+        dummyDriver_ = SDL_AudioInit(driverName) == 0;
+        if (!dummyDriver_) {
+            return false;
+        }
+    }
+    SDL_AudioSpec want{};
+    want.freq = kOutputRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kOutputChannels;
+    want.samples = kOutputPeriodFrames;
+    want.callback = &SoundDevice::AudioCallback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts our 44.1 kHz stereo to whatever the output takes.
+    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audioDevice_ == 0) {
+        CloseOutput();
+        return false;
+    }
+    const char* current = SDL_GetCurrentAudioDriver();
+    dummyOutput_ = current != nullptr && std::strcmp(current, "dummy") == 0;
+    SDL_PauseAudioDevice(audioDevice_, 0);
+    return true;
+}
+
+void SoundDevice::CloseOutput() {
+    if (audioDevice_ != 0) {
+        SDL_CloseAudioDevice(audioDevice_);
+        audioDevice_ = 0;
+    }
+    if (dummyDriver_) {
+        SDL_AudioQuit();
+        dummyDriver_ = false;
+    }
+    if (audioSubsystem_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioSubsystem_ = false;
+    }
+}
+
+void SoundDevice::AudioCallback(void* device, uint8_t* stream, int bytes) {
+    auto* self = static_cast<SoundDevice*>(device);
+    self->Mix(reinterpret_cast<int16_t*>(stream), bytes / (kOutputChannels * 2));
+}
+
+std::unique_ptr<SoundBuffer> SoundDevice::CreateBuffer(const PcmFormat& format, uint32_t bytes) {
+    bool playable = (format.channels == 1 || format.channels == 2) && format.bitsPerSample == 16 &&
+                    format.samplesPerSecond >= static_cast<int32_t>(kFrequencyMin) &&
+                    format.samplesPerSecond <= static_cast<int32_t>(kFrequencyMax);
+    if (!playable || bytes == 0 || bytes % format.BlockAlign() != 0) {
+        return nullptr;
+    }
+    std::unique_ptr<SoundBuffer> buffer;
+    try {
+        buffer.reset(new SoundBuffer(this, format, bytes));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    AddRef();
+    Attach(buffer.get());
+    return buffer;
+}
+
+void SoundDevice::Attach(SoundBuffer* buffer) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    buffers_.push_back(buffer);
+}
+
+void SoundDevice::Detach(SoundBuffer* buffer) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    buffers_.erase(std::remove(buffers_.begin(), buffers_.end(), buffer), buffers_.end());
+}
+
+// Every playing buffer is summed into 32 bits; the sum is clamped to 16 bits once.
+void SoundDevice::Mix(int16_t* out, int32_t frames) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    accumulator_.assign(static_cast<size_t>(frames) * kOutputChannels, 0);
+    for (SoundBuffer* buffer : buffers_) {
+        if (buffer->playing_) {
+            buffer->MixInto(accumulator_.data(), frames, kOutputRate);
+        }
+    }
+    for (size_t i = 0; i < accumulator_.size(); ++i) {
+        out[i] = static_cast<int16_t>(std::clamp(accumulator_[i], -32768, 32767));
+    }
+}
+
+}  // namespace platform
