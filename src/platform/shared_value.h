@@ -3,6 +3,7 @@
 // records shared without locks; each field is one atomic word, so a read never sees a
 // torn or stale-forever value. The wrapper keeps the code reading like plain fields.
 #include <atomic>
+#include <type_traits>
 
 template <typename T>
 class Shared {
@@ -19,6 +20,12 @@ public:
     }
 
     operator T() const { return load(); }
+    // A shared pointer reads like a plain one: sound->Stop().
+    T operator->() const
+        requires std::is_pointer_v<T>
+    {
+        return load();
+    }
     T load() const { return value_.load(); }
     void store(T value) { value_.store(value); }
     T exchange(T value) { return value_.exchange(value); }
