@@ -1,0 +1,78 @@
+#pragma once
+// Every sound the game holds, by the name it is played under, and who loads it when.
+// Background music streams and is registered with the sound manager; everything else is
+// static and primed at creation, so an effect starts at once. With the sound switched off
+// the sounds are still made, at volume -10000.
+#include <cstdint>
+
+#include "audio/ogg_sound.h"
+#include "platform/shared_value.h"
+#include "platform/sound_device.h"
+
+// The sound device ("the DirectSound object"): made by the start-up, released last.
+extern platform::SoundDevice* directSound;
+
+// The whole run's (LoadRunSounds / FreeRunSounds, from the start-up and shutdown).
+extern Shared<OggSound*> loadingMusic;
+extern Shared<OggSound*> loadSound;
+
+// The front end's (LoadFrontEndSounds / FreeFrontEndSounds, on the front-end thread).
+extern Shared<OggSound*> titleMusic;
+extern Shared<OggSound*> creditsMusic;
+extern Shared<OggSound*> sidebarSound;
+extern Shared<OggSound*> buttonSound;
+extern Shared<OggSound*> clickSound;
+extern Shared<OggSound*> miscSound;
+
+// One level's (LoadLevelSounds / FreeLevelSounds; the booster by the level set-up, the
+// game-over music at game over, both freed with the rest).
+extern Shared<OggSound*> levelMusic;
+extern Shared<OggSound*> winMusic;
+extern Shared<OggSound*> loseMusic;
+extern Shared<OggSound*> pauseSound;
+extern Shared<OggSound*> activateShieldSound;
+extern Shared<OggSound*> hitSound;
+extern Shared<OggSound*> shieldUpHitSound;
+extern Shared<OggSound*> radiationBeltSurgeSound;
+extern Shared<OggSound*> superNovaExplosionSound;
+extern Shared<OggSound*> explosion1Sound;
+extern Shared<OggSound*> explosion2Sound;
+extern Shared<OggSound*> explosion3Sound;
+extern Shared<OggSound*> blowupSound;
+extern Shared<OggSound*> openLandingGearSound;
+extern Shared<OggSound*> blackHoleSuctionSound;
+extern Shared<OggSound*> bounceOnPlanetSound;
+extern Shared<OggSound*> boosterSound;
+extern Shared<OggSound*> powerupSound;
+extern Shared<OggSound*> photonShootSound;
+extern Shared<OggSound*> photonHitSound;
+extern Shared<OggSound*> gameOverMusic;
+
+// The bounce sound's frequency as created; the craft derives the bounce pitch from it.
+extern Shared<uint32_t> bounceBaseFrequency;
+
+// A streaming sound, looping; muted when the sound is switched off. Not registered.
+OggSound* CreateMusic(const char* fileName);
+// A static sound, not looping, primed at its start; muted when the sound is switched off.
+OggSound* CreateEffect(const char* fileName);
+
+// The loading music (registered) and the load sound.
+void LoadRunSounds();
+void FreeRunSounds();
+
+// The title and credits music (registered) and the four menu effects.
+void LoadFrontEndSounds();
+void FreeFrontEndSounds();
+
+// The level's music track and its 18 effects, and the bounce sound's frequency.
+void LoadLevelSounds();
+// Every level sound that exists, the booster and the game-over music included.
+void FreeLevelSounds();
+
+// The music track a level plays: any of 1 to 9 for a custom level; otherwise one allowed
+// at the career level (7 and 8 always, 1 and 2 from level 6, 3 and 4 from 14, 5 and 6
+// from 22, 9 from 30).
+int ChooseLevelTrack(int custom, int level);
+
+// The menus' music from its beginning, looping.
+void StartTitleMusic();

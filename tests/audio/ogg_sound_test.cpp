@@ -1,0 +1,307 @@
+#include "audio/ogg_sound.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "audio/test_ogg_files.h"
+
+namespace {
+
+using platform::SoundDevice;
+
+constexpr int kRate = 44100;
+
+class OggSoundTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { folder = new TestSoundFolder(); }
+    static void TearDownTestSuite() {
+        delete folder;
+        folder = nullptr;
+    }
+    void SetUp() override { device = SoundDevice::CreateManual(); }
+    void TearDown() override { device->Release(); }
+
+    std::string File(const std::string& name, int channels, int rate, int64_t frames,
+                     int streams = 1) {
+        return folder->Make(name, TestOggSpec{channels, rate, frames, streams});
+    }
+    std::string Stereo3s() { return File("stereo3s.ogg", 2, kRate, 3 * kRate); }
+    std::string Effect() { return File("effect.ogg", 2, kRate, 11026); }
+
+    std::unique_ptr<OggSound> Open(const std::string& path, int loadWhole) {
+        return std::make_unique<OggSound>(path.c_str(), device, loadWhole);
+    }
+
+    // Mixes `frames` output frames, calling Service every 20 ms of sound as the audio
+    // thread would.
+    std::vector<int16_t> PlayFor(OggSound* sound, int64_t frames, bool service) {
+        std::vector<int16_t> out;
+        const int64_t period = kRate / 50;
+        std::vector<int16_t> piece(static_cast<size_t>(period) * 2);
+        for (int64_t done = 0; done < frames; done += period) {
+            const int count = static_cast<int>(std::min(period, frames - done));
+            device->Mix(piece.data(), count);
+            out.insert(out.end(), piece.begin(), piece.begin() + 2 * count);
+            if (service) {
+                sound->Service();
+            }
+        }
+        return out;
+    }
+
+    uint32_t Cursor(OggSound& sound) {
+        uint32_t cursor = 0;
+        sound.GetCursor(&cursor);
+        return cursor;
+    }
+
+    static TestSoundFolder* folder;
+    SoundDevice* device = nullptr;
+};
+
+TestSoundFolder* OggSoundTest::folder = nullptr;
+
+TEST_F(OggSoundTest, TwoSecondsOrLessIsStaticOneSampleMoreStreams) {
+    struct Case {
+        const char* name;
+        int rate;
+        int64_t frames;
+        int loadWhole;
+        int isStatic;
+    };
+    const Case cases[] = {
+        {"two_seconds.ogg", 22050, 2 * 22050, 0, 1},
+        {"two_seconds_and_one.ogg", 22050, 2 * 22050 + 1, 0, 0},
+        {"two_seconds_and_one.ogg", 22050, 2 * 22050 + 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        auto sound = Open(File(c.name, 1, c.rate, c.frames), c.loadWhole);
+        ASSERT_TRUE(sound->usable) << c.name;
+        EXPECT_EQ(sound->GetTotalSamples(), c.frames) << c.name;
+        EXPECT_EQ(sound->isStatic, c.isStatic) << c.name;
+        EXPECT_EQ(sound->isStreaming, 1 - c.isStatic) << c.name;
+        const uint32_t expectedBuffer =
+            c.isStatic ? static_cast<uint32_t>(c.frames * 2) : 2u * c.rate * 2;
+        EXPECT_EQ(sound->buffer->Size(), expectedBuffer) << c.name;
+        EXPECT_EQ(sound->pcm.size(), 2u * sound->HalfSize()) << c.name;
+        EXPECT_EQ(sound->baseFrequency, static_cast<uint32_t>(c.rate)) << c.name;
+    }
+}
+
+TEST_F(OggSoundTest, BadFilesGiveASilentSoundThatIgnoresEveryCall) {
+    {
+        std::ofstream damaged(folder->Path("damaged.ogg"), std::ios::binary);
+        damaged << "OggS this is not a vorbis stream at all";
+    }
+    const std::string cases[] = {
+        folder->Path("missing.ogg").string(),
+        folder->Path("damaged.ogg").string(),
+        File("chained.ogg", 2, kRate, kRate / 2, 2),
+    };
+    for (const std::string& path : cases) {
+        auto sound = Open(path, 1);
+        EXPECT_FALSE(sound->usable) << path;
+        EXPECT_EQ(sound->Play(0, 0), SOUND_UNUSABLE) << path;
+        EXPECT_EQ(sound->Stop(), SOUND_UNUSABLE);
+        EXPECT_EQ(sound->SetCursor(0), SOUND_UNUSABLE);
+        EXPECT_EQ(sound->Fill(0, 0, FILL_RESTART), SOUND_UNUSABLE);
+        EXPECT_EQ(sound->Service(), SOUND_UNUSABLE);
+        EXPECT_EQ(sound->SetVolume(0), SOUND_UNUSABLE);
+        EXPECT_EQ(sound->GetTotalSamples(), -1);
+        EXPECT_EQ(sound->GetDecodePosition(), -1);
+        EXPECT_EQ(sound->HalfSize(), 0u);
+        PlayEffect(sound.get());
+    }
+    PlayEffect(nullptr);
+}
+
+TEST_F(OggSoundTest, WithoutADeviceTheSoundIsUnusable) {
+    OggSound sound(Effect().c_str(), nullptr, 1);
+    EXPECT_FALSE(sound.usable);
+    EXPECT_EQ(sound.Play(0, 0), SOUND_UNUSABLE);
+}
+
+TEST_F(OggSoundTest, PrimedNotStartedThenPlayEffectStartsFromTheFirstSample) {
+    const std::string path = Effect();
+    auto sound = Open(path, 1);
+    sound->SetLooping(0);
+    ASSERT_EQ(sound->Play(0, 1), SOUND_OK);
+    EXPECT_TRUE(sound->primed);
+    EXPECT_FALSE(sound->playing);
+    EXPECT_FALSE(sound->buffer->IsPlaying());
+
+    PlayEffect(sound.get());
+    EXPECT_TRUE(sound->buffer->IsPlaying());
+    const std::vector<int16_t> decoded = DecodeWholeFile(path);
+    const int64_t frames = sound->GetTotalSamples();
+    std::vector<int16_t> first = PlayFor(sound.get(), frames + 100, false);
+    EXPECT_FALSE(sound->buffer->IsPlaying()) << "a one-shot stops by itself";
+    EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), first.begin()));
+    EXPECT_EQ(std::vector<int16_t>(first.begin() + 2 * frames, first.end()),
+              std::vector<int16_t>(200, 0));
+
+    PlayEffect(sound.get());
+    std::vector<int16_t> second = PlayFor(sound.get(), frames, false);
+    EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), second.begin())) << "again from 0";
+}
+
+TEST_F(OggSoundTest, AnOddNumberOfFramesKeepsBothHalvesOnWholeFrames) {
+    for (int channels : {1, 2}) {
+        const std::string path =
+            File("odd" + std::to_string(channels) + ".ogg", channels, kRate, 1001);
+        auto sound = Open(path, 1);
+        sound->SetLooping(0);
+        ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
+        std::vector<int16_t> out = PlayFor(sound.get(), 1001, false);
+        const std::vector<int16_t> decoded = DecodeWholeFile(path);
+        for (int frame = 0; frame < 1000; ++frame) {
+            const int left = decoded[frame * channels];
+            const int right = decoded[frame * channels + channels - 1];
+            ASSERT_EQ(out[2 * frame], left) << channels << " channels, frame " << frame;
+            ASSERT_EQ(out[2 * frame + 1], right) << channels << " channels, frame " << frame;
+        }
+    }
+}
+
+TEST_F(OggSoundTest, PlayFromMinusOneResumesWithoutDecodingPlayFromZeroRefills) {
+    auto sound = Open(Stereo3s(), 0);
+    ASSERT_EQ(sound->Play(0, 1), SOUND_OK);
+    // Silence the buffer behind the sound's back: only a refill brings the music back.
+    uint8_t* region = nullptr;
+    uint32_t length = 0;
+    sound->buffer->Lock(0, sound->buffer->Size(), &region, &length);
+    std::memset(region, 0, length);
+    sound->buffer->Unlock(region, length);
+
+    ASSERT_EQ(sound->Play(-1, 0), SOUND_OK);
+    EXPECT_EQ(PlayFor(sound.get(), 1000, false), std::vector<int16_t>(2000, 0));
+    ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
+    const std::vector<int16_t> decoded = DecodeWholeFile(Stereo3s());
+    std::vector<int16_t> out = PlayFor(sound.get(), 1000, false);
+    EXPECT_TRUE(std::equal(out.begin(), out.end(), decoded.begin()));
+}
+
+TEST_F(OggSoundTest, SetCursorAcceptsTheBufferSizeAndRefusesOneByteMore) {
+    auto sound = Open(Effect(), 1);
+    const uint32_t size = 2 * sound->HalfSize();
+    struct Case {
+        uint32_t offset;
+        uint16_t result;
+    };
+    for (const Case c :
+         {Case{0, SOUND_OK}, Case{size, SOUND_OK}, Case{size + 1, SOUND_OUT_OF_RANGE}}) {
+        EXPECT_EQ(sound->SetCursor(c.offset), c.result) << c.offset;
+    }
+    EXPECT_EQ(Cursor(*sound), size);
+}
+
+TEST_F(OggSoundTest, VolumeIsClampedToSilenceAndFull) {
+    auto sound = Open(Effect(), 1);
+    struct Case {
+        int32_t asked;
+        int32_t set;
+    };
+    for (const Case c : {Case{5, 0}, Case{-20000, -10000}, Case{-1234, -1234}, Case{0, 0}}) {
+        EXPECT_EQ(sound->SetVolume(c.asked), SOUND_OK);
+        int32_t volume = 1;
+        sound->buffer->GetVolume(&volume);
+        EXPECT_EQ(volume, c.set) << c.asked;
+    }
+}
+
+TEST_F(OggSoundTest, FrequencyIsClampedAndTheBaseRestored) {
+    auto sound = Open(File("mono22k.ogg", 1, 22050, 22050), 1);
+    sound->SetLooping(0);
+    sound->Play(0, 1);
+    struct Case {
+        uint32_t asked;
+        int useBase;
+        uint32_t set;
+    };
+    const Case cases[] = {
+        {50, 0, 100},
+        {200000, 0, 100000},
+        {30000, 0, 30000},
+        {7, 1, 22050},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sound->SetFrequency(c.asked, c.useBase), SOUND_OK);
+        uint32_t hz = 0;
+        sound->GetFrequency(&hz);
+        EXPECT_EQ(hz, c.set) << c.asked;
+        EXPECT_TRUE(sound->buffer->IsPlaying()) << "the new pitch plays on at once";
+    }
+}
+
+TEST_F(OggSoundTest, FillRefusesTwoModesAtOnce) {
+    auto sound = Open(Effect(), 1);
+    EXPECT_EQ(sound->Fill(-1, 0, FILL_RESTART | FILL_TO_HALF_END), SOUND_BAD_MODE);
+    EXPECT_FALSE(sound->primed);
+}
+
+TEST_F(OggSoundTest, CatchUpWritesExactlyWhatWasPlayedAndNothingWhenTheCursorStood) {
+    auto sound = Open(Stereo3s(), 0);
+    ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
+    const int64_t decoded = sound->GetDecodePosition();
+    EXPECT_EQ(decoded, 2 * kRate) << "two seconds ahead";
+    EXPECT_EQ(sound->writeOffset, 0u);
+
+    EXPECT_EQ(sound->Fill(-1, 0, FILL_CATCH_UP), SOUND_OK);
+    EXPECT_EQ(sound->writeOffset, 0u);
+    EXPECT_EQ(sound->GetDecodePosition(), decoded);
+
+    PlayFor(sound.get(), 1000, false);
+    EXPECT_EQ(sound->Fill(-1, 0, FILL_CATCH_UP), SOUND_OK);
+    EXPECT_EQ(sound->writeOffset, 1000u * 4);
+    EXPECT_EQ(sound->GetDecodePosition(), decoded + 1000);
+}
+
+TEST_F(OggSoundTest, ALostBufferIsRestoredWhileFilling) {
+    const std::string path = Effect();
+    auto sound = Open(path, 1);
+    sound->SetLooping(0);
+    sound->buffer->MarkLost();
+    ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
+    const std::vector<int16_t> decoded = DecodeWholeFile(path);
+    std::vector<int16_t> out = PlayFor(sound.get(), sound->GetTotalSamples(), false);
+    EXPECT_EQ(out, decoded);
+}
+
+TEST_F(OggSoundTest, AStreamReproducesTheFileSampleForSampleAcrossTheLoop) {
+    const std::string path = Stereo3s();
+    auto sound = Open(path, 0);
+    ASSERT_TRUE(sound->isStreaming);
+    ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
+    const std::vector<int16_t> decoded = DecodeWholeFile(path);
+    ASSERT_EQ(decoded.size(), 2u * 3 * kRate);
+    std::vector<int16_t> out = PlayFor(sound.get(), 8 * kRate, true);
+    for (size_t i = 0; i < out.size(); ++i) {
+        ASSERT_EQ(out[i], decoded[i % decoded.size()]) << "sample " << i;
+    }
+    int64_t position = 0;
+    sound->GetPlayPosition(&position);
+    EXPECT_NEAR(static_cast<double>(position), 2.0 * kRate, kRate / 50.0 + 1)
+        << "eight seconds into a three-second loop";
+}
+
+TEST_F(OggSoundTest, AStreamThatDoesNotLoopStopsAtTheServiceAfterItsEnd) {
+    const std::string path = Stereo3s();
+    auto sound = Open(path, 0);
+    sound->SetLooping(0);
+    ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
+    const int64_t period = kRate / 50;
+    int64_t played = 0;
+    while (sound->playing && played < 5 * kRate) {
+        PlayFor(sound.get(), period, true);
+        played += period;
+    }
+    EXPECT_FALSE(sound->buffer->IsPlaying());
+    EXPECT_GE(played, 3 * kRate);
+    EXPECT_LE(played, 3 * kRate + period);
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include "audio/sound_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/shell_flags.h"
+#include "audio/sound_manager.h"
+#include "game/random.h"
+#include "game/records.h"
+#include "persist/options_file.h"
+#include "platform/file_locations.h"
+
+namespace {
+
+TEST(SoundCatalogue, TheLevelTrackJoinsWithEachPlanet) {
+    struct Case {
+        int custom;
+        int level;
+        std::set<int> tracks;
+    };
+    const Case cases[] = {
+        {0, 1, {7, 8}},
+        {0, 5, {7, 8}},
+        {0, 6, {1, 2, 7, 8}},
+        {0, 13, {1, 2, 7, 8}},
+        {0, 14, {1, 2, 3, 4, 7, 8}},
+        {0, 22, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {0, 29, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {0, 30, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {0, 99, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {1, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const Case& c : cases) {
+        GameSrand(12345);
+        std::set<int> seen;
+        for (int i = 0; i < 2000; ++i) {
+            seen.insert(ChooseLevelTrack(c.custom, c.level));
+        }
+        EXPECT_EQ(seen, c.tracks) << "custom " << c.custom << ", level " << c.level;
+    }
+}
+
+// Every file the game names, as the game names it.
+const char* const kCatalogue[] = {
+    "music\\Loading.ogg",
+    "sounds\\LoadSound.ogg",
+    "music\\Title.ogg",
+    "music\\Credits.ogg",
+    "sounds\\Sidebar.ogg",
+    "sounds\\Button.ogg",
+    "sounds\\Click.ogg",
+    "sounds\\Misc.ogg",
+    "music\\Tarsolan1.ogg",
+    "music\\Tarsolan2.ogg",
+    "music\\Tarsolan3.ogg",
+    "music\\Tarsolan4.ogg",
+    "music\\Tarsolan5.ogg",
+    "music\\Tarsolan6.ogg",
+    "music\\Tarsolan7.ogg",
+    "music\\Tarsolan8.ogg",
+    "music\\Tarsolan9.ogg",
+    "music\\Win.ogg",
+    "music\\Lose.ogg",
+    "sounds\\Pause.ogg",
+    "sounds\\ActivateShield.ogg",
+    "sounds\\Hit.ogg",
+    "sounds\\ShieldUpHit.ogg",
+    "sounds\\RadiationBeltSurge.ogg",
+    "sounds\\SuperNovaExplosion.ogg",
+    "sounds\\Explosion1.ogg",
+    "sounds\\Explosion2.ogg",
+    "sounds\\Explosion3.ogg",
+    "sounds\\Blowup.ogg",
+    "sounds\\OpenLandingGear.ogg",
+    "sounds\\BlackHoleSuction.ogg",
+    "sounds\\BounceOnPlanet.ogg",
+    "sounds\\Booster.ogg",
+    "sounds\\Powerup.ogg",
+    "sounds\\PhotonShoot.ogg",
+    "sounds\\PhotonHit.ogg",
+    "music\\GameOver.ogg",
+};
+
+// Shortest and longest sensible lengths, in seconds, by kind of file.
+struct LengthRange {
+    double shortest;
+    double longest;
+};
+
+LengthRange SensibleLength(const std::string& name) {
+    if (name == "music\\Credits.ogg") {
+        return {80.0, 200.0};
+    }
+    if (name.rfind("music\\Tarsolan", 0) == 0) {
+        return {60.0, 121.0};
+    }
+    if (name == "music\\Win.ogg" || name == "music\\Lose.ogg") {
+        return {1.0, 5.0};
+    }
+    if (name == "music\\GameOver.ogg") {
+        return {10.0, 14.0};
+    }
+    if (name.rfind("music\\", 0) == 0) {
+        return {8.0, 200.0};
+    }
+    return {0.04, 3.1};
+}
+
+class BuiltSounds : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!TARSOLAN_SOUNDS_BUILT) {
+            GTEST_SKIP() << "the build was configured without generating the sounds";
+        }
+        directSound = platform::SoundDevice::CreateManual();
+        InitSoundManager();
+    }
+    void TearDown() override {
+        if (directSound != nullptr) {
+            ShutdownSoundManager();
+            directSound->Release();
+            directSound = nullptr;
+        }
+        Options.music = 1;
+    }
+};
+
+TEST_F(BuiltSounds, EveryFileOfTheCatalogueIsThereDecodesAndHasASensibleLength) {
+    for (const char* name : kCatalogue) {
+        const std::string path = platform::GamePath(name);
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        OggSound sound(name, directSound, 0);
+        ASSERT_TRUE(sound.usable) << name;
+        const double seconds =
+            static_cast<double>(sound.GetTotalSamples()) / static_cast<double>(sound.sampleRate);
+        const LengthRange range = SensibleLength(name);
+        EXPECT_GE(seconds, range.shortest) << name;
+        EXPECT_LE(seconds, range.longest) << name;
+        EXPECT_EQ(sound.sampleRate, 44100) << name;
+        EXPECT_EQ(sound.Play(0, 1), SOUND_OK) << name;
+    }
+}
+
+std::vector<Shared<OggSound*>*> AllLoaded() {
+    return {&loadingMusic,
+            &loadSound,
+            &titleMusic,
+            &creditsMusic,
+            &sidebarSound,
+            &buttonSound,
+            &clickSound,
+            &miscSound,
+            &levelMusic,
+            &winMusic,
+            &loseMusic,
+            &pauseSound,
+            &activateShieldSound,
+            &hitSound,
+            &shieldUpHitSound,
+            &radiationBeltSurgeSound,
+            &superNovaExplosionSound,
+            &explosion1Sound,
+            &explosion2Sound,
+            &explosion3Sound,
+            &blowupSound,
+            &openLandingGearSound,
+            &blackHoleSuctionSound,
+            &bounceOnPlanetSound,
+            &powerupSound,
+            &photonShootSound,
+            &photonHitSound};
+}
+
+TEST_F(BuiltSounds, WithTheSoundOffEverySoundIsMadeMutedAndFreedAgain) {
+    Options.music = 0;
+    Game.level = 1;
+    ShellFlags.customActive = 0;
+    LoadRunSounds();
+    LoadFrontEndSounds();
+    LoadLevelSounds();
+    for (Shared<OggSound*>* global : AllLoaded()) {
+        OggSound* sound = *global;
+        ASSERT_NE(sound, nullptr);
+        ASSERT_TRUE(sound->usable);
+        int32_t volume = 0;
+        sound->buffer->GetVolume(&volume);
+        EXPECT_EQ(volume, platform::kVolumeMin);
+        EXPECT_EQ(sound->isStatic, sound->primed) << "effects are primed, music is not";
+    }
+    EXPECT_EQ(soundList.size(), 4u) << "the loading, title, credits and level music";
+    EXPECT_EQ(bounceBaseFrequency, 44100u);
+    EXPECT_TRUE(levelMusic->isStreaming);
+
+    StartTitleMusic();
+    EXPECT_TRUE(titleMusic->playing);
+    EXPECT_EQ(titleMusic->startSample, 0);
+
+    FreeLevelSounds();
+    FreeFrontEndSounds();
+    FreeRunSounds();
+    for (Shared<OggSound*>* global : AllLoaded()) {
+        EXPECT_EQ(static_cast<OggSound*>(*global), nullptr);
+    }
+    EXPECT_TRUE(soundList.empty());
+}
+
+}  // namespace

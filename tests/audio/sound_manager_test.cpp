@@ -1,0 +1,157 @@
+#include "audio/sound_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/shell_flags.h"
+#include "audio/test_ogg_files.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// True once `condition` holds, false if it still does not after a second.
+template <typename Condition>
+bool Eventually(Condition condition) {
+    const auto deadline = steady_clock::now() + std::chrono::seconds(1);
+    while (!condition()) {
+        if (steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    return true;
+}
+
+int64_t StartSample(OggSound& sound) {
+    std::lock_guard<std::recursive_mutex> hold(sound.mutex);
+    return sound.startSample;
+}
+
+class SoundManagerTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new TestSoundFolder();
+        music = folder->Make("music.ogg", TestOggSpec{2, 44100, 3 * 44100, 1});
+    }
+    static void TearDownTestSuite() {
+        delete folder;
+        folder = nullptr;
+    }
+    void SetUp() override {
+        device = platform::SoundDevice::CreateManual();
+        ASSERT_EQ(InitSoundManager(), 1);
+    }
+    void TearDown() override {
+        ShutdownSoundManager();
+        ShellFlags.levelLoading = 0;
+        device->Release();
+    }
+    OggSound* NewStream() {
+        auto* sound = new OggSound(music.c_str(), device, 0);
+        sound->Play(0, 1);
+        return sound;
+    }
+
+    static TestSoundFolder* folder;
+    static std::string music;
+    platform::SoundDevice* device = nullptr;
+};
+
+TestSoundFolder* SoundManagerTest::folder = nullptr;
+std::string SoundManagerTest::music;
+
+TEST_F(SoundManagerTest, RegistersEachSoundOnceAndNoNull) {
+    std::unique_ptr<OggSound> sound(NewStream());
+    EXPECT_EQ(RegisterSound(nullptr), 0);
+    EXPECT_EQ(RegisterSound(sound.get()), 1);
+    EXPECT_EQ(RegisterSound(sound.get()), 0);
+    EXPECT_EQ(soundList.size(), 1u);
+    ShutdownSoundManager();
+    EXPECT_TRUE(soundList.empty());
+    EXPECT_EQ(RegisterSound(sound.get()), 0) << "no manager, no list";
+}
+
+TEST_F(SoundManagerTest, DeletesOnlyRegisteredSounds) {
+    std::unique_ptr<OggSound> stranger(NewStream());
+    stranger->Play(-1, 0);
+    EXPECT_EQ(DeleteRegisteredSound(stranger.get()), 0);
+    EXPECT_TRUE(stranger->playing) << "left alone: not even stopped";
+    EXPECT_EQ(DeleteRegisteredSound(nullptr), 0);
+
+    OggSound* registered = NewStream();
+    RegisterSound(registered);
+    EXPECT_EQ(DeleteRegisteredSound(registered), 1);
+    EXPECT_TRUE(soundList.empty());
+}
+
+TEST_F(SoundManagerTest, StartsOneThreadOnlyAndInitShutsTheOldOneDown) {
+    EXPECT_EQ(StartAudioThread(), 1);
+    EXPECT_EQ(StartAudioThread(), 0);
+    std::unique_ptr<OggSound> sound(NewStream());
+    RegisterSound(sound.get());
+    EXPECT_EQ(InitSoundManager(), 1);
+    EXPECT_EQ(audioThreadRunning, 0);
+    EXPECT_TRUE(soundList.empty());
+    EXPECT_EQ(StartAudioThread(), 1);
+}
+
+TEST_F(SoundManagerTest, TheThreadServicesRegisteredSounds) {
+    std::unique_ptr<OggSound> sound(NewStream());
+    RegisterSound(sound.get());
+    StartAudioThread();
+    sound->endEvent->Set();  // as if the cursor had passed the buffer's end
+    EXPECT_TRUE(Eventually([&] { return StartSample(*sound) == 2 * 44100; }))
+        << "the service moved the lap on";
+}
+
+TEST_F(SoundManagerTest, ParksWhileALevelLoadsAndServicesNothing) {
+    std::unique_ptr<OggSound> sound(NewStream());
+    RegisterSound(sound.get());
+    StartAudioThread();
+    ShellFlags.levelLoading = 1;
+    WaitForAudioParked(1);
+    EXPECT_EQ(audioParked, 1);
+    sound->endEvent->Set();
+    std::this_thread::sleep_for(milliseconds(5 * kAudioServicePeriodMs));
+    EXPECT_TRUE(sound->endEvent->Wait(0)) << "no service took the end of the buffer";
+
+    sound->endEvent->Set();
+    ShellFlags.levelLoading = 0;
+    WaitForAudioParked(0);
+    EXPECT_EQ(audioParked, 0);
+    EXPECT_TRUE(Eventually([&] { return StartSample(*sound) == 2 * 44100; }));
+}
+
+TEST_F(SoundManagerTest, ParkingAcknowledgementsComeWithinAPeriodOrTwo) {
+    StartAudioThread();
+    for (int32_t loading : {1, 0, 1, 0}) {
+        ShellFlags.levelLoading = loading;
+        EXPECT_TRUE(Eventually([&] { return audioParked == loading; })) << loading;
+    }
+}
+
+TEST_F(SoundManagerTest, WaitingForTheParkNeverHangsWithoutAThread) {
+    ShellFlags.levelLoading = 1;
+    WaitForAudioParked(1);
+    EXPECT_EQ(audioParked, 0) << "nobody parked; the wait returned anyway";
+}
+
+TEST_F(SoundManagerTest, ShutdownEndsTheThreadAndLeavesTheSoundsAlone) {
+    std::unique_ptr<OggSound> sound(NewStream());
+    sound->Play(-1, 0);
+    RegisterSound(sound.get());
+    StartAudioThread();
+    ShutdownSoundManager();
+    EXPECT_EQ(audioThreadRunning, 0);
+    EXPECT_EQ(soundManagerReady, 0);
+    EXPECT_TRUE(soundList.empty());
+    EXPECT_TRUE(sound->playing);
+    EXPECT_TRUE(sound->usable);
+    EXPECT_EQ(StartAudioThread(), 0) << "a manager that is shut down starts nothing";
+}
+
+}  // namespace
