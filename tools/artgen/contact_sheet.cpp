@@ -53,7 +53,12 @@ void Blit(cairo_surface_t* target, const Placed& p) {
             int dx = x + gx / s.frameWidth;
             int dy = y + y / s.frameHeight;
             uint16_t w = p.pixels.At(x, y);
-            uint32_t c = w == key ? (((x / 4 + y / 4) & 1) ? 0xFF24242Eu : 0xFF1A1A22u) : Argb(w);
+            // Transparency as a checkerboard: dark under black and green keys, light under
+            // the white key, whose pictures are dark.
+            const bool odd = ((x / 4 + y / 4) & 1) != 0;
+            const uint32_t clear = s.key == Key::kWhite ? (odd ? 0xFFE4E4EAu : 0xFFCCCCD4u)
+                                                        : (odd ? 0xFF24242Eu : 0xFF1A1A22u);
+            uint32_t c = w == key ? clear : Argb(w);
             put(dx, dy, c);
         }
     }

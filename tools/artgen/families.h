@@ -8,3 +8,5 @@ void AddExplosionPictures(Catalogue& catalogue);
 void AddHazardPictures(Catalogue& catalogue);
 void AddNovaPictures(Catalogue& catalogue);
 void AddPlanetPictures(Catalogue& catalogue);
+void AddFontPictures(Catalogue& catalogue);
+void AddHudPictures(Catalogue& catalogue);

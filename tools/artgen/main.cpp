@@ -25,6 +25,8 @@ Catalogue BuildCatalogue() {
     AddHazardPictures(catalogue);
     AddNovaPictures(catalogue);
     AddPlanetPictures(catalogue);
+    AddFontPictures(catalogue);
+    AddHudPictures(catalogue);
     return catalogue;
 }
 
