@@ -1,6 +1,7 @@
 #include "render/collision.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "app/shell_flags.h"

@@ -110,6 +110,9 @@ TEST_F(Collision, TransparencyFollowsTheKeyComponents) {
         {"green key, green less its lowest bit", 0x07E0, 0x07C0, 0},
         {"green key, green with a little blue", 0x07E0, 0x07E1, 1},
         {"green key, black", 0x07E0, 0x0000, 1},
+        // White's green component, read as (key >> 6) & 0x3F, is 0x3F: no pixel's five read
+        // green bits can equal it, so nothing on the white key is transparent here.
+        {"white key, white", 0xFFFF, 0xFFFF, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
