@@ -1,0 +1,71 @@
+#include "game/starfield.h"
+
+#include "game/random.h"
+#include "game/records.h"
+#include "render/display_surfaces.h"
+#include "render/pixel_format.h"
+
+Starfield* starfield = nullptr;
+
+namespace {
+
+constexpr float kScreenHeightF = 600.0f;
+
+uint16_t StarColor(float speed) {
+    uint32_t level = static_cast<uint32_t>(31.0f * speed);  // 5 bits in each component
+    return static_cast<uint16_t>((level << redShift) | (level << greenShift) |
+                                 (level << blueShift));
+}
+
+platform::Result LockRestoring(platform::Surface* target, platform::LockedPixels* lock) {
+    platform::Result result = target->Lock(lock);
+    if (result == platform::kSurfaceLost) {
+        target->Restore();
+        result = target->Lock(lock);
+    }
+    return result;
+}
+
+}  // namespace
+
+Starfield::Starfield() {
+    for (int i = 0; i < kStarCount; ++i) {
+        Star& star = stars[i];
+        star.speed = RandomFloat(1.0f, 0.2f);
+        star.x = static_cast<float>(RandomRange(0, 801));
+        star.y = static_cast<float>(RandomRange(0, 601));
+        colors[i] = StarColor(star.speed);
+    }
+}
+
+void Starfield::Update(float descent, platform::Surface* target) {
+    const float scrolled = descent - previousDescent;
+    for (Star& star : stars) {
+        star.y -= scrolled * star.speed;
+        if (star.y < 0.0f) {
+            star.y = kScreenHeightF;
+        } else if (star.y > kScreenHeightF) {
+            star.y = 0.0f;
+        }
+    }
+    platform::LockedPixels lock;
+    if (target == nullptr || LockRestoring(target, &lock) != platform::kOk) {
+        return;  // the scroll is taken again with the next update
+    }
+    const int32_t wordsPerRow = lock.pitch / 2;
+    for (int i = 0; i < kStarCount; ++i) {
+        int32_t x = static_cast<int32_t>(stars[i].x);
+        int32_t y = static_cast<int32_t>(stars[i].y);
+        if (x >= 0 && x < target->Width() && y >= 0 && y < target->Height()) {
+            lock.pixels[y * wordsPerRow + x] = colors[i];
+        }
+    }
+    target->Unlock();
+    previousDescent = descent;
+}
+
+void UpdateStarfield() {
+    if (starfield != nullptr) {
+        starfield->Update(Ship.descent, backBuffer);
+    }
+}
