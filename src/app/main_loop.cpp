@@ -1,7 +1,14 @@
 #include "app/main_loop.h"
 
+#include "app/devices.h"
 #include "app/mouse_input.h"
 #include "app/shell_flags.h"
+#include "app/show_error.h"
+#include "audio/ogg_sound.h"
+#include "audio/sound_catalogue.h"
+#include "game/briefing.h"
+#include "game/game_loop.h"
+#include "game/level_generator.h"
 #include "game/records.h"
 
 namespace {
@@ -15,6 +22,70 @@ void ClearHeldKeys() {
     Keys.right = 0;
     Keys.shield = 0;
     Keys.powerup = 0;
+}
+
+// The flags say a game thread runs before it starts, so even a thread that ended at once
+// could not leave them saying otherwise. On failure they are put back.
+bool StartGameThread(bool custom) {
+    StopLoadingMusic();
+    PlayEffect(loadSound);
+    gameThread.reset();  // the previous level's thread has finished
+    ShellFlags.gameThreadIdle = 0;
+    ShellFlags.gameRunning = 1;
+    if (custom) {
+        ShellFlags.customRequested = 0;
+        ShellFlags.customActive = 1;
+    } else {
+        ShellFlags.levelRequested = 0;
+        ShellFlags.customActive = 0;
+    }
+    gameThread = platform::Thread::Start(GameThreadProc);
+    if (gameThread == nullptr) {
+        ShellFlags.gameRunning = 0;
+        ShellFlags.gameThreadIdle = 1;
+        ShowError("Couldn't create game thread.");
+        return false;
+    }
+    return true;
+}
+
+void MakeLevelParams() {
+    if (!ShellFlags.paramsRequested) {
+        return;
+    }
+    if (ShellFlags.retryLevel) {
+        Ship.energy = 100.0f;
+    } else {
+        GenerateLevel(Game.level);
+    }
+    ShellFlags.paramsRequested = 0;
+    ShellFlags.retryLevel = 0;
+}
+
+bool StartCareerLevel() {
+    MakeLevelParams();
+    if (ShellFlags.planetIntro) {
+        if (!ShellFlags.keyPressed) {
+            StartLoadingMusicOnce();
+            DrawNewPlanetPicture();
+            return true;
+        }
+        ShellFlags.planetIntro = 0;
+        ShellFlags.keyPressed = 0;
+    }
+    if (!ShellFlags.keyPressed) {
+        DrawBriefing();
+        return true;
+    }
+    return StartGameThread(false);
+}
+
+bool StartCustomLevel() {
+    if (!ShellFlags.keyPressed) {
+        DrawBriefing();
+        return true;
+    }
+    return StartGameThread(true);
 }
 
 }  // namespace
@@ -39,11 +110,27 @@ void MainWndProc(const platform::WindowEvent& event) {
     }
 }
 
+bool StartRequestedLevel() {
+    if (ShellFlags.levelRequested && ShellFlags.gameThreadIdle) {
+        return StartCareerLevel();
+    }
+    if (ShellFlags.customRequested && ShellFlags.gameThreadIdle) {
+        return StartCustomLevel();
+    }
+    return true;
+}
+
 int RunMainLoop() {
     while (!ShellFlags.quitRequested) {
         platform::WindowEvent event;
         if (platform::WaitWindowEvent(&event, kMainLoopWakeMs)) {
             MainWndProc(event);
+        }
+        if (ShellFlags.quitRequested) {
+            break;
+        }
+        if (!StartRequestedLevel()) {
+            return 0;
         }
     }
     return 0;

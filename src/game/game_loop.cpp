@@ -1,0 +1,233 @@
+#include "game/game_loop.h"
+
+#include "app/shell_flags.h"
+#include "audio/ogg_sound.h"
+#include "audio/sound_catalogue.h"
+#include "game/belts.h"
+#include "game/effects/booster_exhaust.h"
+#include "game/effects/explosions.h"
+#include "game/hud/hud.h"
+#include "game/level_setup.h"
+#include "game/level_sprites.h"
+#include "game/obstacles/obstacles.h"
+#include "game/planet_surface.h"
+#include "game/records.h"
+#include "game/results.h"
+#include "game/ship.h"
+#include "game/starfield.h"
+#include "persist/options_file.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "render/display_surfaces.h"
+#include "render/fonts.h"
+
+namespace {
+
+// A tick is due 7 ms after the last.
+constexpr uint32_t kTickPeriodMs = 7;
+// The outcome stays on the screen this long before what follows.
+constexpr uint32_t kOutcomeMs = 5000;
+constexpr int32_t kScreenPlaying = 1;
+constexpr int32_t kScreenCustom = 2;
+constexpr int32_t kScreenGameOver = -1;
+
+bool EndTickSet() {
+    return LevelState.endTick != kTimeNotSet;
+}
+
+void DeleteSprite(Sprite*& sprite) {
+    delete sprite;
+    sprite = nullptr;
+}
+
+void StopLevelMusic() {
+    if (OggSound* music = levelMusic) {
+        music->Stop();
+    }
+}
+
+void UpdateWorld() {
+    UpdateStarfield();
+    UpdatePhotons();
+    UpdateBlackHoles();
+    UpdateSupernovas();
+    UpdateBelts();
+    UpdateMineExplosions();
+    UpdateMeteorExplosions();
+    UpdatePhotonFades();
+    UpdateTurretExplosions();
+    UpdateLargeDebrisExplosions();
+    UpdateMediumDebrisExplosions();
+    UpdateSmallDebrisExplosions();
+    UpdateMeteors();
+    UpdateDeadmines();
+    UpdatePhotonTurrets();
+    UpdateLargeDebris();
+    UpdateMediumDebris();
+    UpdateSmallDebris();
+}
+
+void UpdateCraft() {
+    DrawPlanetSurface();
+    UpdateShip();
+    if (Ship.alive) {
+        UpdateShield();
+    }
+    if (EndTickSet() && !Ship.landed) {
+        Ship.energy = 0.0f;
+    }
+    UpdateHitFlash();
+    if (Ship.hull < 1 && !Ship.swallowed) {
+        UpdateBlowup();
+    }
+    if (Ship.inBlackHole) {
+        UpdateShrink();
+    }
+}
+
+void DrawOutcome() {
+    if (Ship.landed) {
+        PrintTextY(264, 288, "Mission: Success!");
+    } else if (EndTickSet() && !LevelState.resultsShown) {
+        PrintTextY(264, 288, "Mission: Failure!");
+    }
+}
+
+void DrawFrame(uint32_t now) {
+    if (!(Ship.energy > 0.0f) || Ship.energyDepleted) {
+        Keys.shield = 0;
+    }
+    ClearSurface(backBuffer);
+    UpdateWorld();
+    UpdateCraft();
+    DrawHud(LevelTimeMs(now), Options.altimeter != 0);
+    DrawOutcome();
+    PresentBackBuffer();
+}
+
+// Back to the custom-level screen, with the menus' music.
+void EndCustomLevel() {
+    ShellFlags.customRequested = 0;
+    ShellFlags.customActive = 0;
+    ShellFlags.gameRunning = 0;
+    Game.screen = kScreenCustom;
+    StartTitleMusic();
+}
+
+void EndLevel() {
+    if (!ShellFlags.customActive) {
+        if (!Ship.landed) {
+            StopLevelMusic();
+            if (Game.lives > 0) {
+                ShellFlags.levelRequested = 1;
+                ShellFlags.retryLevel = 1;
+            } else {
+                StartGameOver();
+            }
+        } else {
+            LevelState.resultsShown = 1;
+        }
+    } else if (!Ship.landed) {
+        EndCustomLevel();
+    } else {
+        LevelState.resultsShown = 1;
+    }
+    ShellFlags.paramsRequested = 1;
+    ShellFlags.keyPressed = 0;
+}
+
+void ShowResults() {
+    if (!ShellFlags.keyPressed) {
+        DrawResultScreen();
+        return;
+    }
+    if (ShellFlags.customActive) {
+        EndCustomLevel();
+    } else {
+        ShellFlags.levelRequested = 1;
+    }
+    ShellFlags.paramsRequested = 1;
+    ShellFlags.keyPressed = 0;
+    StopLevelMusic();
+}
+
+void DeleteLevelSprites() {
+    DeleteSprite(shipSprite);
+    DeleteSprite(shipLandingSprite);
+    DeleteSprite(shieldSprite);
+    DeleteSprite(shieldLandingSprite);
+    DeleteSprite(blowupSprite);
+    DeleteSprite(shrinkSprite);
+    DeleteSprite(beltLeftSprite);
+    DeleteSprite(beltRightSprite);
+    DeleteSprite(planetscapeSprite);
+    delete starfield;
+    starfield = nullptr;
+    DeleteSprite(gameOverSprite);
+    DeleteSprite(fpsSprite);
+}
+
+}  // namespace
+
+int32_t LevelTimeMs(uint32_t now) {
+    if (Ship.hull <= 0 || Ship.inBlackHole || EndTickSet()) {
+        if (!EndTickSet()) {
+            LevelState.endTick = now;
+        }
+        return static_cast<int32_t>(LevelState.endTick - LevelState.startTick);
+    }
+    return static_cast<int32_t>(now - LevelState.startTick);
+}
+
+void PlayTick(uint32_t now) {
+    if (!LevelState.resultsShown) {
+        DrawFrame(now);
+    }
+    if (EndTickSet() && now - LevelState.endTick >= kOutcomeMs && !LevelState.resultsShown) {
+        EndLevel();
+    } else if (LevelState.resultsShown) {
+        ShowResults();
+    }
+}
+
+void GameLoopPass(uint32_t now) {
+    if (now - LevelState.lastTick < kTickPeriodMs) {
+        return;
+    }
+    LevelState.lastTick = now;
+    LevelState.ticked = 1;
+    if (!ShellFlags.appActive) {
+        return;
+    }
+    if (Game.screen == kScreenPlaying && !LevelState.paused) {
+        PlayTick(now);
+    } else if (Game.screen == kScreenGameOver) {
+        UpdateGameOver();
+    }
+}
+
+void CleanupLevel() {
+    DeleteLevelSprites();
+    FreeHudIndicators();
+    FreeBoosterExhaust();
+    FreeObstacles();
+    DeleteSprite(digitSprite);
+    DeleteSprite(digitRSprite);
+    FreeLevelSounds();
+}
+
+void GameThreadProc() {
+    SetUpLevel();
+    while (ShellFlags.gameRunning && !ShellFlags.levelRequested) {
+        uint32_t now = platform::GetTickCount();
+        uint32_t since = now - LevelState.lastTick;
+        if (since < kTickPeriodMs) {
+            platform::Sleep(kTickPeriodMs - since);  // until the next tick is due
+            continue;
+        }
+        GameLoopPass(now);
+    }
+    CleanupLevel();
+    ShellFlags.gameThreadIdle = 1;
+    platform::WakeMainThread();
+}

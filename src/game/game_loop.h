@@ -1,0 +1,21 @@
+#pragma once
+// The game thread: one level from its set-up to its end. It ticks at most once per 7 ms;
+// a tick moves, tests and draws everything and presents the frame. When the level is over
+// it shows the outcome, the result screen or the game-over picture, raises the request for
+// what comes next, frees the level and ends.
+#include <cstdint>
+
+// The thread's function.
+void GameThreadProc();
+
+// One pass of the loop at time `now`: a tick when one is due. Tests drive it by hand.
+void GameLoopPass(uint32_t now);
+
+// The tick while the level is played (screen 1, not paused).
+void PlayTick(uint32_t now);
+
+// The level's time on the clock: it stops when the craft is lost or has landed.
+int32_t LevelTimeMs(uint32_t now);
+
+// Frees everything the set-up made, each only if it exists.
+void CleanupLevel();

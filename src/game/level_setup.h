@@ -1,0 +1,23 @@
+#pragma once
+// The game thread's set-up of one level, behind its loading screens: the start values,
+// the level's pictures, its obstacles and powerups, the HUD, its sounds, the booster and
+// the space storms, and at last the clock. The other threads park while it runs.
+#include <cstdint>
+
+#include "render/sprite.h"
+
+// The texts of the five loading screens, in order.
+extern const char* const kLoadingStages[5];
+
+// A level sprite made from the picture catalogue, drawing on the back buffer; with the
+// alternative set on, the craft and debris come from the "ALTCRAFT" pictures. Null for a
+// name the catalogue does not know.
+Sprite* CreateLevelSprite(const char* name);
+
+// The "Loading: settings" stage: the craft, the level state and the held keys at their
+// start values, every timer of the craft and the belts at `now`.
+void ResetLevelStart(uint32_t now);
+
+// The whole set-up. Returns when the level is ready, the clock has started and the other
+// threads have resumed (or the front end has stopped).
+void SetUpLevel();
