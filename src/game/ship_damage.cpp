@@ -1,0 +1,134 @@
+// The craft's three pictures of harm: the short hit flash, the explosion of a destroyed
+// craft and the shrinking of one caught by a black hole.
+#include <cstdint>
+
+#include "audio/ogg_sound.h"
+#include "audio/sound_catalogue.h"
+#include "game/effects/booster_exhaust.h"
+#include "game/level_sprites.h"
+#include "game/records.h"
+#include "game/ship.h"
+#include "platform/clock.h"
+
+namespace {
+
+constexpr uint32_t kHitFlashMs = 50;
+constexpr uint32_t kBlowupFrameMs = 30;
+constexpr int32_t kBlowupColumns = 8;
+constexpr int32_t kBlowupRows = 7;
+constexpr int32_t kBlowupLastColumn = 4;  // 52 frames; the last one stays
+constexpr uint32_t kShrinkFrameMs = 40;
+constexpr int32_t kShrinkColumns = 6;
+constexpr int32_t kShrinkLastColumn = 2;  // 32 frames, ending at (2, 6)
+constexpr int32_t kShrinkRows = 6;
+
+int32_t Trunc(double value) {
+    return static_cast<int32_t>(value);
+}
+
+void SetCraftFrame(int32_t column) {
+    for (Sprite* sprite : {shipSprite, shipLandingSprite}) {
+        if (sprite != nullptr) {
+            sprite->SetFrame(column, 1);
+        }
+    }
+}
+
+// The craft is gone: it no longer steers, exhausts or shields.
+void LoseCraft() {
+    Ship.alive = 0;
+    if (boosterFlame != nullptr) {
+        boosterFlame->Stop();
+    }
+    Ship.energy = 0.0f;
+}
+
+// The first tick of a loss: one life less, and the level music gives way to the lose music.
+void MournCraft(OggSound* sound) {
+    --Game.lives;
+    PlayEffect(sound);
+    if (OggSound* music = levelMusic) {
+        music->Stop();
+    }
+    PlayEffect(loseMusic);
+}
+
+void DrawWreck(Sprite* sprite, int32_t x, int32_t y) {
+    if (sprite != nullptr) {
+        sprite->SetFrame(Ship.wreckCol, Ship.wreckRow);
+        sprite->Draw(x, y);
+    }
+}
+
+void StepBlowupFrame() {
+    if (Ship.wreckRow < kBlowupRows) {
+        if (Ship.wreckCol < kBlowupColumns) {
+            ++Ship.wreckCol;
+        } else {
+            Ship.wreckCol = 1;
+            ++Ship.wreckRow;
+        }
+    } else if (Ship.wreckCol < kBlowupLastColumn) {
+        ++Ship.wreckCol;
+    }
+}
+
+// One more step after the last frame ends the shrinking: the craft is swallowed.
+void StepShrinkFrame() {
+    if (Ship.wreckRow == kShrinkRows && Ship.wreckCol == kShrinkLastColumn) {
+        Ship.inBlackHole = 0;
+        Ship.swallowed = 1;
+        Ship.hull = -1;
+    } else if (Ship.wreckCol < kShrinkColumns) {
+        ++Ship.wreckCol;
+    } else {
+        Ship.wreckCol = 1;
+        ++Ship.wreckRow;
+    }
+}
+
+}  // namespace
+
+void UpdateHitFlash() {
+    if (Ship.hitFlash != 1) {
+        return;
+    }
+    uint32_t now = platform::GetTickCount();
+    if (LevelState.hitFlashTick == kTimeNotSet) {
+        SetCraftFrame(2);
+        LevelState.hitFlashTick = now;
+    } else if (now - LevelState.hitFlashTick >= kHitFlashMs) {
+        SetCraftFrame(1);
+        Ship.hitFlash = 0;
+        LevelState.hitFlashTick = kTimeNotSet;
+    }
+}
+
+void UpdateBlowup() {
+    LoseCraft();
+    uint32_t now = platform::GetTickCount();
+    if (LevelState.blowupTick == kTimeNotSet) {
+        LevelState.blowupTick = now;
+        MournCraft(blowupSound);
+    } else if (now - LevelState.blowupTick >= kBlowupFrameMs) {
+        StepBlowupFrame();
+        LevelState.blowupTick = now;
+    }
+    DrawWreck(blowupSprite, Trunc(Ship.x - 56), Trunc(Ship.y - 60));
+}
+
+void UpdateShrink() {
+    if (Ship.hull <= 0) {
+        return;  // already destroyed: the explosion shows, and the life is lost only once
+    }
+    LoseCraft();
+    uint32_t now = platform::GetTickCount();
+    if (LevelState.shrinkTick == kTimeNotSet) {
+        LevelState.shrinkTick = now;
+        MournCraft(blackHoleSuctionSound);
+    } else if (now - LevelState.shrinkTick >= kShrinkFrameMs) {
+        StepShrinkFrame();
+        LevelState.shrinkTick = now;
+    }
+    DrawWreck(shrinkSprite, Trunc(Ship.x), Trunc(Ship.y));
+}
