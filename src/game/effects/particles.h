@@ -68,5 +68,12 @@ public:
     int32_t fixedYSign = 0;
 
 private:
+    // Where and how a particle is born, drawn from the settings in this order.
+    struct Motion {
+        int32_t x, y;
+        float vx, dragX, vy, dragY;
+        int32_t lifetime;
+    };
+    Motion DrawMotion() const;
     void Rebirth(FadingParticle* particle);
 };
