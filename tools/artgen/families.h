@@ -10,3 +10,6 @@ void AddNovaPictures(Catalogue& catalogue);
 void AddPlanetPictures(Catalogue& catalogue);
 void AddFontPictures(Catalogue& catalogue);
 void AddHudPictures(Catalogue& catalogue);
+void AddPowerupPictures(Catalogue& catalogue);
+void AddScreenPictures(Catalogue& catalogue);
+void AddAltCraftPictures(Catalogue& catalogue);

@@ -27,6 +27,9 @@ Catalogue BuildCatalogue() {
     AddPlanetPictures(catalogue);
     AddFontPictures(catalogue);
     AddHudPictures(catalogue);
+    AddPowerupPictures(catalogue);
+    AddScreenPictures(catalogue);
+    AddAltCraftPictures(catalogue);
     return catalogue;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "backdrop.h"
 #include "canvas.h"
 #include "craft_shape.h"
 #include "families.h"
@@ -92,65 +93,11 @@ void DrawBelt(Sheet& sheet, int planet, bool right) {
     }
 }
 
-void DrawStars(Sheet& sheet, uint32_t seed, int count) {
-    Scatter s(seed);
-    for (int i = 0; i < count; ++i) {
-        int x = static_cast<int>(s.Range(0, sheet.Width()));
-        int y = static_cast<int>(s.Range(0, sheet.Height()));
-        double b = s.Range(0.25, 1.0);
-        Rgb tint = Mix(Hex(0xFFFFFF), i % 3 ? Hex(0xA0C8FF) : Hex(0xFFE0B0), 0.3);
-        sheet.SetPixel(x, y, Opaque(Scale(tint, b)));
-        if (b > 0.93) {
-            for (int d = -1; d <= 1; d += 2) {
-                sheet.SetPixel(x + d, y, Opaque(Scale(tint, b * 0.5)));
-                sheet.SetPixel(x, y + d, Opaque(Scale(tint, b * 0.5)));
-            }
-        }
-    }
-}
-
 // The planet seen from space: a lit globe in its world's colours under a glowing rim of
 // its belts, and the craft arriving small against it.
 void DrawNewPlanet(Sheet& sheet, int planet) {
-    const World& w = WorldOf(planet);
-    Noise noise(400 + planet);
-    DrawStars(sheet, 40 + planet, 420);
-    const double cx = 500, cy = 600, radius = 330;
-    sheet.Shade(0, [&](double x, double y) {
-        double dx = (x - cx) / radius, dy = (y - cy) / radius;
-        double d2 = dx * dx + dy * dy;
-        double d = std::sqrt(d2);
-        if (d > 1.06) {
-            return kClear;
-        }
-        if (d > 1.0) {
-            // Atmosphere glow in the belt colour, strongest on the lit side.
-            double lit = std::clamp(0.5 - (dx + dy) * 0.6, 0.0, 1.0);
-            double a = Smoothstep(1.06, 1.0, d) * (0.4 + 0.6 * lit);
-            return a > 0.35 ? Opaque(Scale(w.belt, 0.4 + 0.6 * a)) : kClear;
-        }
-        double nz = std::sqrt(1 - d2);
-        double light = std::max(0.0, -dx * 0.55 - dy * 0.5 + nz * 0.67);
-        // Noise on the sphere itself, so the land does not stretch.
-        double land = noise.Fbm(dx * 2.2, dy * 2.2 + planet, nz * 2.2, 5);
-        double bands = std::sin((dy + 0.3 * land) * (6 + 4 * w.roughness)) * 0.5 + 0.5;
-        double v = land * (1 - 0.4 * w.roughness) + bands * 0.4 * w.roughness;
-        Rgb c = v < 0.0 ? Mix(w.sea, w.groundDark, Smoothstep(-0.5, 0, v))
-                        : Mix(w.groundMid, w.groundLight, Smoothstep(0.0, 0.6, v));
-        double storm = noise.Ridged(dx * 3, dy * 3, nz * 3 + 4, 3);
-        if (storm > 0.9 - 0.08 * w.roughness) {
-            c = Mix(c, w.accent, 0.6);
-        }
-        double rim = Smoothstep(0.8, 1.0, d);
-        c = Mix(c, w.belt, rim * 0.35);
-        double shade = 0.06 + 0.94 * std::pow(light, 0.9);
-        c = Scale(c, shade * 1.15);
-        if (std::max({c.r, c.g, c.b}) < 0.035) {
-            c = palette::kDarkest;  // the night side stays a planet, not a hole
-        }
-        return Opaque(c);
-    });
-    // The craft, small and lit, heading down toward the world.
+    DrawStarfield(sheet, 40 + planet, 420);
+    DrawGlobe(sheet, planet, 500, 600, 330);
     sheet.InFrame(0, [&](cairo_t* cr) {
         cairo_translate(cr, 170, 150);
         cairo_scale(cr, 1.5, 1.5);
