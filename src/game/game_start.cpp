@@ -1,0 +1,49 @@
+#include "game/game_start.h"
+
+#include <cstring>
+
+#include "app/shell_flags.h"
+#include "audio/ogg_sound.h"
+#include "audio/sound_catalogue.h"
+#include "frontend/front_end_thread.h"
+#include "game/records.h"
+
+namespace {
+
+constexpr int32_t kScreenPlaying = 1;
+
+void StopMenuMusic() {
+    if (OggSound* music = titleMusic) {
+        music->Stop();
+    }
+}
+
+}  // namespace
+
+void StartCareerGame(const char* name) {
+    std::strncpy(Game.playerName, name, sizeof Game.playerName - 1);
+    Game.playerName[sizeof Game.playerName - 1] = '\0';
+    nameDialogShown = 0;
+    StopMenuMusic();
+    Game.score = 0;
+    Game.lives = 3;
+    Game.level = 1;
+    ShellFlags.planetIntro = 1;
+    Game.screen = kScreenPlaying;
+    ShellFlags.customRequested = 0;
+    ShellFlags.customActive = 0;
+    ShellFlags.levelRequested = 1;
+    ShellFlags.paramsRequested = 1;
+}
+
+void StartCustomGame(const CustomSettings& settings) {
+    ApplyCustomSettings(settings);
+    StopMenuMusic();
+    Game.score = 0;
+    Game.lives = 1;
+    Game.level = 0;
+    Game.screen = kScreenPlaying;
+    ShellFlags.levelRequested = 0;
+    ShellFlags.paramsRequested = 0;
+    ShellFlags.customRequested = 1;
+}

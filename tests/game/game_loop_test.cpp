@@ -1,0 +1,191 @@
+#include "game/game_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/shell_flags.h"
+#include "game/game_start.h"
+#include "game/records.h"
+#include "platform/clock.h"
+#include "render/display_surfaces.h"
+
+namespace {
+
+class GameLoopTest : public testing::Test {
+protected:
+    void SetUp() override {
+        surface = platform::Surface::Create(800, 600);
+        backBuffer = surface.get();
+        ShellFlags = ShellFlagsRecord{};
+        LevelState = LevelStateRecord{};
+        Ship = ShipRecord{};
+        Game.screen = 1;
+        Game.level = 3;
+        Game.lives = 2;
+        ShellFlags.gameRunning = 1;
+        ShellFlags.gameThreadIdle = 0;
+        LevelState.startTick = 1000;
+        LevelState.lastTick = 0;
+    }
+    void TearDown() override { backBuffer = nullptr; }
+
+    platform::ManualClock clock{20000};
+    std::unique_ptr<platform::Surface> surface;
+};
+
+TEST_F(GameLoopTest, LevelEndsFiveSecondsAfterTheOutcome) {
+    struct Case {
+        const char* name;
+        int custom, landed, lives;
+        uint32_t sinceEnd;
+        // what follows
+        int levelRequested, retryLevel, resultsShown, gameRunning, screen, paramsRequested;
+    };
+    const Case cases[] = {
+        {"lost with lives left replays", 0, 0, 2, 5000, 1, 1, 0, 1, 1, 1},
+        {"landed shows the results", 0, 1, 2, 5000, 0, 0, 1, 1, 1, 1},
+        {"last life lost is game over", 0, 0, 0, 6000, 0, 0, 0, 1, -1, 1},
+        {"custom lost goes back to its screen", 1, 0, 0, 5000, 0, 0, 0, 0, 2, 1},
+        {"custom landed shows the results", 1, 1, 1, 5000, 0, 0, 1, 1, 1, 1},
+        {"not yet", 0, 0, 2, 4999, 0, 0, 0, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ShellFlags.customActive = c.custom;
+        ShellFlags.customRequested = c.custom;
+        ShellFlags.keyPressed = 1;
+        Ship.landed = c.landed;
+        Ship.hull = c.landed ? 80 : 0;
+        Game.lives = c.lives;
+        LevelState.endTick = clock.Now() - c.sinceEnd;
+        PlayTick(clock.Now());
+        EXPECT_EQ(ShellFlags.levelRequested, c.levelRequested) << c.name;
+        EXPECT_EQ(ShellFlags.retryLevel, c.retryLevel) << c.name;
+        EXPECT_EQ(LevelState.resultsShown, c.resultsShown) << c.name;
+        EXPECT_EQ(ShellFlags.gameRunning, c.gameRunning) << c.name;
+        EXPECT_EQ(Game.screen, c.screen) << c.name;
+        EXPECT_EQ(ShellFlags.paramsRequested, c.paramsRequested) << c.name;
+        EXPECT_EQ(ShellFlags.keyPressed, c.paramsRequested ? 0 : 1) << c.name;
+        if (c.custom && !c.landed) {
+            EXPECT_EQ(ShellFlags.customRequested, 0) << c.name;
+            EXPECT_EQ(ShellFlags.customActive, 0) << c.name;
+        }
+    }
+}
+
+TEST_F(GameLoopTest, ResultScreenWaitsForAKey) {
+    struct Case {
+        int custom;
+        int levelRequested, gameRunning, screen;
+    };
+    const Case cases[] = {{0, 1, 1, 1}, {1, 0, 0, 2}};
+    for (const Case& c : cases) {
+        SetUp();
+        ShellFlags.customActive = c.custom;
+        Ship.landed = 1;
+        LevelState.endTick = 100;
+        LevelState.resultsShown = 1;
+        PlayTick(clock.Now());
+        EXPECT_EQ(ShellFlags.levelRequested, 0) << "no key yet";
+        EXPECT_EQ(ShellFlags.paramsRequested, 0);
+        ShellFlags.keyPressed = 1;
+        PlayTick(clock.Now());
+        EXPECT_EQ(ShellFlags.levelRequested, c.levelRequested) << c.custom;
+        EXPECT_EQ(ShellFlags.gameRunning, c.gameRunning) << c.custom;
+        EXPECT_EQ(Game.screen, c.screen) << c.custom;
+        EXPECT_EQ(ShellFlags.paramsRequested, 1) << c.custom;
+        EXPECT_EQ(ShellFlags.keyPressed, 0) << c.custom;
+    }
+}
+
+TEST_F(GameLoopTest, LevelClockStopsAtTheOutcome) {
+    struct Case {
+        const char* name;
+        int hull, inBlackHole;
+        uint32_t endTick;
+        int32_t expected;
+        uint32_t endTickAfter;
+    };
+    const Case cases[] = {
+        {"running", 100, 0, kTimeNotSet, 19000, kTimeNotSet},
+        {"hull gone stops it now", 0, 0, kTimeNotSet, 19000, 20000},
+        {"swallowed", -1, 1, kTimeNotSet, 19000, 20000},
+        {"caught", 50, 1, kTimeNotSet, 19000, 20000},
+        {"stopped before", 0, 0, 4000, 3000, 4000},
+    };
+    for (const Case& c : cases) {
+        Ship.hull = c.hull;
+        Ship.inBlackHole = c.inBlackHole;
+        LevelState.endTick = c.endTick;
+        EXPECT_EQ(LevelTimeMs(clock.Now()), c.expected) << c.name;
+        EXPECT_EQ(LevelState.endTick, c.endTickAfter) << c.name;
+    }
+}
+
+TEST_F(GameLoopTest, TicksAtMostEverySevenMillisecondsAndOnlyWhenItsScreenIsUp) {
+    struct Case {
+        const char* name;
+        uint32_t sinceLast;
+        int appActive, screen, paused;
+        bool ticked;  // lastTick taken
+        bool played;  // the level end was looked at
+    };
+    const Case cases[] = {
+        {"due", 7, 1, 1, 0, true, true},
+        {"too early", 6, 1, 1, 0, false, false},
+        {"paused", 7, 1, 1, 1, true, false},
+        {"minimised", 7, 0, 1, 0, true, false},
+        {"a menu screen", 7, 1, 4, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ShellFlags.appActive = c.appActive;
+        Game.screen = c.screen;
+        LevelState.paused = c.paused;
+        LevelState.endTick = clock.Now() - 6000;
+        LevelState.lastTick = clock.Now() - c.sinceLast;
+        GameLoopPass(clock.Now());
+        EXPECT_EQ(LevelState.lastTick == clock.Now(), c.ticked) << c.name;
+        EXPECT_EQ(ShellFlags.paramsRequested == 1, c.played) << c.name;
+    }
+}
+
+TEST_F(GameLoopTest, GameOverTickHandsOverToTheHighScores) {
+    Game.screen = -1;
+    LevelState.gameOverTick = clock.Now() - 11999;
+    LevelState.lastTick = 0;
+    GameLoopPass(clock.Now());
+    EXPECT_EQ(Game.screen, -1);
+    clock.Advance(7);
+    GameLoopPass(clock.Now());
+    EXPECT_EQ(Game.screen, 4);
+    EXPECT_EQ(ShellFlags.gameRunning, 0);
+}
+
+TEST(GameStart, CareerAndCustomSetTheRequests) {
+    ShellFlags = ShellFlagsRecord{};
+    ShellFlags.customActive = 1;
+    StartCareerGame("Commander Nova");
+    EXPECT_STREQ(Game.playerName, "Commander ");  // the first 10 characters
+    EXPECT_EQ(Game.level, 1);
+    EXPECT_EQ(Game.lives, 3);
+    EXPECT_EQ(Game.score, 0);
+    EXPECT_EQ(Game.screen, 1);
+    EXPECT_EQ(ShellFlags.planetIntro, 1);
+    EXPECT_EQ(ShellFlags.levelRequested, 1);
+    EXPECT_EQ(ShellFlags.paramsRequested, 1);
+    EXPECT_EQ(ShellFlags.customActive, 0);
+
+    CustomSettings settings;
+    settings.meteors = 12;
+    StartCustomGame(settings);
+    EXPECT_EQ(Game.level, 0);
+    EXPECT_EQ(Game.lives, 1);
+    EXPECT_EQ(LevelParams.meteors, 12);
+    EXPECT_EQ(ShellFlags.customRequested, 1);
+    EXPECT_EQ(ShellFlags.levelRequested, 0);
+    EXPECT_EQ(ShellFlags.paramsRequested, 0);
+}
+
+}  // namespace
