@@ -1,0 +1,29 @@
+#include "game/hud/altimeter.h"
+
+#include <cstdint>
+
+#include "game/records.h"
+#include "render/display_surfaces.h"
+#include "render/pixel_format.h"
+
+namespace {
+
+constexpr int32_t kX = 742;
+constexpr int32_t kScaleY = 55;
+constexpr double kMarkerTop = 56.0;
+constexpr double kMarkerTravel = 90.0;  // pixels of the scale at the full descent
+
+}  // namespace
+
+Altimeter::Altimeter() : sprite(new Sprite(17, 92, 2, 1, backBuffer, "ALTIMETER", kKeyBlack)) {}
+
+Altimeter::~Altimeter() {
+    delete sprite;
+}
+
+void Altimeter::Update() {
+    sprite->SetFrame(1, 1);
+    sprite->Draw(kX, kScaleY);
+    sprite->SetFrame(2, 1);
+    sprite->Draw(kX, static_cast<int32_t>(Ship.descent * (kMarkerTravel / fullScale) + kMarkerTop));
+}

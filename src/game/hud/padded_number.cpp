@@ -1,0 +1,24 @@
+#include "game/hud/padded_number.h"
+
+#include "render/fonts.h"
+
+namespace {
+
+constexpr int32_t kDigitAdvance = 10;
+
+}  // namespace
+
+void PrintPaddedNumber(int32_t x, int32_t y, int32_t value, int32_t digits, bool red) {
+    void (*print)(int32_t, int32_t, int32_t) = red ? PrintNumberR : PrintNumber;
+    int32_t place = 1;
+    for (int32_t i = 1; i < digits; ++i) {
+        place *= 10;
+    }
+    for (; place >= 10; place /= 10) {
+        if (place > value) {
+            print(x, y, 0);
+            x += kDigitAdvance;
+        }
+    }
+    print(x, y, value);
+}
