@@ -1,0 +1,36 @@
+// Every file the generator writes: where it goes, what kind of sound it is, the length it must
+// have, the peak it is levelled to, and the function that makes it.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "sound.h"
+
+namespace soundgen {
+
+enum class Kind {
+    LoopingMusic,   // streams and loops: the end must join the start
+    OnceMusic,      // a jingle or closing piece: starts at once, ends in silence
+    Effect,         // starts on its first sample, ends in silence
+    LoopingEffect,  // the booster: a seamless loop
+};
+
+struct Entry {
+    const char* folder;  // "music" or "sounds"
+    const char* name;    // the file's name without ".ogg"
+    Kind kind;
+    double minSeconds, maxSeconds;
+    float saturation;  // how far its peaks are rounded off first (0 none, 1 strong)
+    float peakDb;      // the level the sound's loudest sample is then brought to
+    Sound (*render)();
+
+    std::string RelativePath() const { return std::string(folder) + "/" + name + ".ogg"; }
+    bool Loops() const { return kind == Kind::LoopingMusic || kind == Kind::LoopingEffect; }
+    bool IsMusic() const { return kind == Kind::LoopingMusic || kind == Kind::OnceMusic; }
+};
+
+std::span<const Entry> Catalogue();
+const Entry* FindEntry(const std::string& name);
+
+}  // namespace soundgen

@@ -1,0 +1,236 @@
+#include "checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "dsp.h"
+
+namespace soundgen {
+
+namespace {
+
+constexpr float kMaxPeakDb = -1.0f;
+constexpr float kOnsetBelowPeakDb = -30.0f;
+constexpr float kEffectOnsetMs = 2.0f;  // an effect is heard from its first samples
+constexpr float kJingleOnsetMs = 15.0f;
+constexpr float kSilence = 0.001f;      // -60 dBFS: what a one-shot's last 5 ms must stay under
+constexpr float kSeamTolerance = 1.5f;  // the seam's jump against the steepest nearby step
+constexpr float kGapDb = -50.0f;        // a loop's ends must not fall silent
+
+std::string Format(const char* fmt, double a, double b = 0.0) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, fmt, a, b);
+    return buf;
+}
+
+float OnsetMs(const Sound& s, float peak) {
+    const float threshold = peak * DbToGain(kOnsetBelowPeakDb);
+    for (size_t i = 0; i < s.frames(); ++i) {
+        bool loud = std::fabs(s.left[i]) >= threshold ||
+                    (!s.right.empty() && std::fabs(s.right[i]) >= threshold);
+        if (loud)
+            return 1000.0f * i / kRate;
+    }
+    return 1e9f;
+}
+
+float TailPeak(const std::vector<float>& v, size_t frames) {
+    float p = 0.0f;
+    for (size_t i = v.size() - std::min(frames, v.size()); i < v.size(); ++i)
+        p = std::max(p, std::fabs(v[i]));
+    return p;
+}
+
+float Rms(const std::vector<float>& v, size_t from, size_t count) {
+    double sum = 0.0;
+    for (size_t i = from; i < from + count; ++i)
+        sum += static_cast<double>(v[i]) * v[i];
+    return static_cast<float>(std::sqrt(sum / std::max<size_t>(count, 1)));
+}
+
+// The loudness of the loudest tenth of a second: how loud an effect sounds at its height.
+float LoudestRms(const Sound& s) {
+    const size_t w = std::min(s.frames(), static_cast<size_t>(Seconds(0.1)));
+    double sum = 0.0, best = 0.0;
+    auto power = [&](size_t i) {
+        double p = static_cast<double>(s.left[i]) * s.left[i];
+        if (!s.right.empty())
+            p = 0.5 * (p + static_cast<double>(s.right[i]) * s.right[i]);
+        return p;
+    };
+    for (size_t i = 0; i < s.frames(); ++i) {
+        sum += power(i);
+        if (i >= w)
+            sum -= power(i - w);
+        best = std::max(best, sum);
+    }
+    return static_cast<float>(std::sqrt(best / std::max<size_t>(w, 1)));
+}
+
+// How far the step from the last sample to the first exceeds the steepest step within 10 ms
+// on either side: a click or a gap at the seam stands out against what the music itself does.
+float SeamStep(const std::vector<float>& v) {
+    const size_t n = v.size(), w = Seconds(0.01);
+    float steepest = 0.0f;
+    for (size_t i = 1; i < w; ++i) {
+        steepest = std::max(steepest, std::fabs(v[i] - v[i - 1]));
+        steepest = std::max(steepest, std::fabs(v[n - i] - v[n - i - 1]));
+    }
+    return std::fabs(v[0] - v[n - 1]) / std::max(steepest, 1e-4f);
+}
+
+void CheckOneShot(const Entry& e, const Sound& s, Verdict& v) {
+    const float limit = e.kind == Kind::Effect ? kEffectOnsetMs : kJingleOnsetMs;
+    if (v.measured.onsetMs > limit)
+        v.faults.push_back(Format("starts late: %.1f ms before it is heard (limit %.0f ms)",
+                                  v.measured.onsetMs, limit));
+    const size_t tail = Seconds(0.005);
+    float end = std::max(TailPeak(s.left, tail), s.right.empty() ? 0.0f : TailPeak(s.right, tail));
+    if (end > kSilence)
+        v.faults.push_back(
+            Format("does not end in silence: last 5 ms peak %.1f dBFS", GainToDb(end)));
+}
+
+void CheckLoop(const Sound& s, Verdict& v) {
+    const size_t w = Seconds(0.1);
+    for (const std::vector<float>* ch : {&s.left, &s.right}) {
+        if (ch->empty())
+            continue;
+        v.measured.seamStep = std::max(v.measured.seamStep, SeamStep(*ch));
+        float head = GainToDb(Rms(*ch, 0, w)), tail = GainToDb(Rms(*ch, ch->size() - w, w));
+        if (head < kGapDb || tail < kGapDb)
+            v.faults.push_back(
+                Format("gap at the loop point: start %.1f dBFS, end %.1f dBFS", head, tail));
+    }
+    if (v.measured.seamStep > kSeamTolerance)
+        v.faults.push_back(
+            Format("click at the loop point: the seam jumps %.2f times the steepest step near it",
+                   v.measured.seamStep));
+}
+
+}  // namespace
+
+Verdict Inspect(const Entry& e, const Sound& s, int sampleRate) {
+    Verdict v;
+    if (sampleRate != kRate)
+        v.faults.push_back(Format("sample rate %.0f Hz, not 44100", sampleRate));
+    if (s.frames() < static_cast<size_t>(Seconds(0.02))) {
+        v.faults.push_back("empty or nearly empty");
+        return v;
+    }
+    if (e.IsMusic() && s.channels() != 2)
+        v.faults.push_back("music must be stereo");
+    const float peak = s.Peak();
+    double sum = 0.0;
+    for (float x : s.left)
+        sum += static_cast<double>(x) * x;
+    for (float x : s.right)
+        sum += static_cast<double>(x) * x;
+    v.measured.seconds = static_cast<double>(s.frames()) / kRate;
+    v.measured.peakDb = GainToDb(peak);
+    v.measured.rmsDb = GainToDb(static_cast<float>(std::sqrt(sum / (s.frames() * s.channels()))));
+    v.measured.onsetMs = OnsetMs(s, peak);
+    v.measured.loudestDb = GainToDb(LoudestRms(s));
+
+    if (v.measured.seconds < e.minSeconds || v.measured.seconds > e.maxSeconds)
+        v.faults.push_back(Format("length %.2f s outside its range", v.measured.seconds));
+    if (v.measured.peakDb > kMaxPeakDb)
+        v.faults.push_back(Format("peak %.2f dBFS above -1 dBFS", v.measured.peakDb));
+    if (e.Loops())
+        CheckLoop(s, v);
+    else
+        CheckOneShot(e, s, v);
+    return v;
+}
+
+Sound LoudestExcerpt(const Sound& music, double seconds) {
+    size_t loudest = 0;
+    float peak = -1.0f;
+    for (size_t i = 0; i < music.frames(); ++i) {
+        float a = std::max(std::fabs(music.left[i]),
+                           music.right.empty() ? 0.0f : std::fabs(music.right[i]));
+        if (a > peak) {
+            peak = a;
+            loudest = i;
+        }
+    }
+    const size_t half = Seconds(seconds / 2);
+    const size_t from = loudest > half ? loudest - half : 0;
+    const size_t to = std::min(music.frames(), from + 2 * half);
+    Sound out;
+    out.left.assign(music.left.begin() + from, music.left.begin() + to);
+    if (!music.right.empty())
+        out.right.assign(music.right.begin() + from, music.right.begin() + to);
+    return out;
+}
+
+namespace {
+
+constexpr int kTrials = 40;
+constexpr int kTickFrames = 309;  // 7 ms, one game tick
+constexpr int kSpreadTicks = 45;  // about a third of a second
+
+// A frame of a sound as the mixer hears it: a mono buffer plays on both sides.
+float Side(const Sound& s, size_t i, bool right) {
+    return right && !s.right.empty() ? s.right[i] : s.left[i];
+}
+
+Sound MixEffects(const BusyMoment& m, Noise& rng) {
+    std::vector<size_t> groupStart;
+    size_t frames = 0;
+    std::vector<size_t> starts;
+    for (size_t k = 0; k < m.effects.size(); ++k) {
+        size_t g = static_cast<size_t>(m.groups[k]);
+        while (groupStart.size() <= g)
+            groupStart.push_back(groupStart.empty()
+                                     ? 0
+                                     : static_cast<size_t>(rng.Below(kSpreadTicks)) * kTickFrames);
+        starts.push_back(groupStart[g]);
+        frames = std::max(frames, starts.back() + m.effects[k]->frames());
+    }
+    Sound mix = Sound::Stereo(frames);
+    for (size_t k = 0; k < m.effects.size(); ++k)
+        for (size_t i = 0; i < m.effects[k]->frames(); ++i) {
+            mix.left[starts[k] + i] += Side(*m.effects[k], i, false);
+            mix.right[starts[k] + i] += Side(*m.effects[k], i, true);
+        }
+    if (m.loopingEffect) {
+        const Sound& loop = *m.loopingEffect;
+        size_t phase = static_cast<size_t>(rng.Below(static_cast<int>(loop.frames())));
+        for (size_t i = 0; i < frames; ++i) {
+            mix.left[i] += Side(loop, (i + phase) % loop.frames(), false);
+            mix.right[i] += Side(loop, (i + phase) % loop.frames(), true);
+        }
+    }
+    return mix;
+}
+
+// The peak of effects plus music, the effects starting `offset` frames into the music.
+float PeakWithMusic(const Sound& fx, const Sound& music, size_t offset) {
+    float peak = 0.0f;
+    for (size_t i = 0; i < fx.frames(); ++i) {
+        size_t j = (i + offset) % music.frames();
+        peak = std::max({peak, std::fabs(fx.left[i] + Side(music, j, false)),
+                         std::fabs(fx.right[i] + Side(music, j, true))});
+    }
+    return peak;
+}
+
+}  // namespace
+
+BusyPeaks BusyPeak(const BusyMoment& m, const std::vector<Sound>& musicExcerpts, uint32_t seed) {
+    Noise rng(seed);
+    std::vector<float> peaks;
+    for (int t = 0; t < kTrials; ++t) {
+        Sound fx = MixEffects(m, rng);
+        for (const Sound& music : musicExcerpts) {
+            size_t offset = static_cast<size_t>(rng.Below(static_cast<int>(music.frames())));
+            peaks.push_back(PeakWithMusic(fx, music, offset));
+        }
+    }
+    std::sort(peaks.begin(), peaks.end());
+    return {peaks[peaks.size() / 2], peaks.back()};
+}
+
+}  // namespace soundgen

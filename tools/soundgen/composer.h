@@ -1,0 +1,66 @@
+// The composer: turns a track's plan (key, tempo, chords, sections, groove) into the notes and
+// drum hits of an arrangement. Melodies grow from two seeded two-bar motifs laid over the
+// chords, so each track's tune is its own and comes back often enough to be remembered.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "sequencer.h"
+
+namespace soundgen {
+
+enum class Mode {
+    Major,
+    Minor,
+    Dorian,
+    Phrygian,
+    Lydian,
+    Mixolydian,
+    HarmonicMinor,
+    PhrygianDominant
+};
+enum class Groove { None, Sparse, Light, Heroic, Driving, Tense, Urgent, Fierce };
+enum class BassLine { Held, Bounce, Eighths, Syncopated, Gallop, Sixteenths };
+
+struct Section {
+    int bars = 8;
+    int progression = 0;  // which of the plan's chord progressions
+    bool lead = true;
+    int motif = 0;  // 0: the main tune; 1: the second theme
+    int leadOctave = 0;
+    bool pad = true;
+    bool bass = true;
+    bool arp = false;
+    int drums = 2;  // 0 none, 1 light, 2 full
+};
+
+enum PartIndex { kLead, kPad, kBass, kArp, kPartCount };
+
+struct TrackPlan {
+    double bpm = 120.0;
+    int tonic = 60;  // MIDI note of the key's tonic, near middle C
+    Mode mode = Mode::Major;
+    std::vector<std::vector<int>> progressions;  // scale degrees (0 = tonic), one chord a bar
+    std::vector<Section> sections;
+    Groove groove = Groove::Driving;
+    BassLine bassLine = BassLine::Eighths;
+    uint32_t seed = 1;
+    int leadCentre = 74;  // MIDI note the tune moves around
+    int padCentre = 62;
+    int bassCentre = 40;
+    int melodyGrid = 2;           // in sixteenths: 2 moves in eighths, 1 in sixteenths
+    float melodyDensity = 0.55f;  // chance of a note on each grid step
+    int arpStep = 2;              // sixteenths between arpeggio notes
+    bool sevenths = false;
+    Part parts[kPartCount];
+    Arrangement bus;  // tempo, kit, reverb and levels; its notes are filled in
+};
+
+Arrangement Compose(const TrackPlan& plan);
+
+// Scale arithmetic shared with the hand-written pieces: index 0 is the tonic, 7 the tonic an
+// octave up.
+int ScaleNote(int tonic, Mode mode, int index);
+
+}  // namespace soundgen

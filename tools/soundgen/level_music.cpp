@@ -1,0 +1,192 @@
+// The nine level tracks, one pair a planet, growing faster and harder with each: 7 and 8 light
+// and curious, 1 and 2 driving, 3 and 4 tense and minor, 5 and 6 urgent, 9 fierce.
+#include "composer.h"
+#include "patches.h"
+#include "pieces.h"
+
+namespace soundgen {
+
+namespace {
+
+// Groove in, the tune, the second theme, a breather, the tune an octave up, a turnaround that
+// leads back to the top; long forms add the second theme once more over the arpeggio.
+std::vector<Section> LevelForm(bool longForm) {
+    std::vector<Section> form = {
+        {.bars = 4, .lead = false, .pad = true, .bass = true, .arp = true, .drums = 1},
+        {.bars = 8, .progression = 0},
+        {.bars = 8, .progression = 1, .motif = 1, .arp = true},
+        {.bars = 4, .lead = false, .bass = false, .arp = true, .drums = 1},
+        {.bars = 8, .progression = 0, .leadOctave = 1, .arp = true},
+    };
+    if (longForm)
+        form.push_back({.bars = 8, .progression = 1, .motif = 1, .pad = false, .arp = true});
+    form.push_back({.bars = 4, .progression = 1, .lead = false, .arp = true});
+    return form;
+}
+
+TrackPlan LevelPlan(double bpm, int tonic, Mode mode, uint32_t seed, bool longForm) {
+    TrackPlan p;
+    p.bpm = bpm;
+    p.tonic = tonic;
+    p.mode = mode;
+    p.seed = seed;
+    p.sections = LevelForm(longForm);
+    p.bus.bpm = bpm;
+    p.bus.kit.seed = seed;
+    p.parts[kLead] = {patches::Pluck(), 0.1f, 0.8f, 0.25f, 0.25f};
+    p.parts[kPad] = {patches::WarmPad(), 0.0f, 0.45f, 0.5f, 0.0f};
+    p.parts[kBass] = {patches::SawBass(), 0.0f, 0.8f, 0.05f, 0.0f};
+    p.parts[kArp] = {patches::PluckArp(), -0.35f, 0.35f, 0.3f, 0.3f};
+    return p;
+}
+
+}  // namespace
+
+Sound LevelMusic7() {  // G mixolydian, light and curious
+    TrackPlan p = LevelPlan(114, 55, Mode::Mixolydian, 7, false);
+    p.progressions = {{0, 6, 3, 0}, {3, 6, 1, 4}};
+    p.groove = Groove::Light;
+    p.bassLine = BassLine::Bounce;
+    p.leadCentre = 76;
+    p.melodyDensity = 0.5f;
+    p.parts[kLead].patch = patches::Bell();
+    p.parts[kLead].level = 0.7f;
+    p.parts[kArp].patch = patches::PluckArp();
+    p.parts[kBass].patch = patches::SubBass();
+    p.parts[kPad].patch = patches::GlassPad();
+    p.arpStep = 4;
+    p.bus.kit.kickHz = 55.0f;
+    p.bus.drumLevel = 0.65f;
+    return Render(Compose(p));
+}
+
+Sound LevelMusic8() {  // E flat major, light, a little busier
+    TrackPlan p = LevelPlan(118, 63, Mode::Major, 8, false);
+    p.progressions = {{0, 5, 3, 4}, {1, 4, 2, 5}};
+    p.groove = Groove::Light;
+    p.bassLine = BassLine::Bounce;
+    p.leadCentre = 75;
+    p.melodyDensity = 0.6f;
+    p.parts[kLead].patch = patches::SquareLead();
+    p.parts[kLead].patch.cutoff = 1800.0f;
+    p.parts[kArp].patch = patches::BellArp();
+    p.parts[kArp].level = 0.3f;
+    p.parts[kPad].patch = patches::GlassPad();
+    p.bus.kit.kickHz = 52.0f;
+    p.bus.kit.hatBright = 1.15f;
+    p.bus.drumLevel = 0.7f;
+    return Render(Compose(p));
+}
+
+Sound LevelMusic1() {  // E dorian, driving
+    TrackPlan p = LevelPlan(122, 52, Mode::Dorian, 101, false);
+    p.progressions = {{0, 3, 0, 6}, {2, 3, 6, 0}};
+    p.groove = Groove::Driving;
+    p.bassLine = BassLine::Eighths;
+    p.leadCentre = 72;
+    p.melodyDensity = 0.55f;
+    p.parts[kLead].patch = patches::Pluck();
+    p.parts[kLead].delaySend = 0.35f;
+    p.bus.delayBeats = 0.75;
+    p.bus.kit.kickHz = 48.0f;
+    return Render(Compose(p));
+}
+
+Sound LevelMusic2() {  // C minor, driving, syncopated
+    TrackPlan p = LevelPlan(126, 60, Mode::Minor, 202, false);
+    p.progressions = {{0, 5, 2, 6}, {3, 0, 4, 4}};
+    p.groove = Groove::Driving;
+    p.bassLine = BassLine::Syncopated;
+    p.leadCentre = 74;
+    p.melodyDensity = 0.6f;
+    p.parts[kLead].patch = patches::SquareLead();
+    p.parts[kPad].patch = patches::StringPad();
+    p.bus.delayBeats = 0.5;
+    p.bus.kit.kickHz = 46.0f;
+    p.bus.kit.snareHz = 210.0f;
+    return Render(Compose(p));
+}
+
+Sound LevelMusic3() {  // F sharp harmonic minor, tense
+    TrackPlan p = LevelPlan(130, 54, Mode::HarmonicMinor, 303, false);
+    p.progressions = {{0, 3, 4, 0}, {5, 3, 1, 4}};
+    p.groove = Groove::Tense;
+    p.bassLine = BassLine::Syncopated;
+    p.leadCentre = 71;
+    p.melodyDensity = 0.5f;
+    p.parts[kLead].patch = patches::Brass();
+    p.parts[kLead].patch.cutoff = 900.0f;
+    p.parts[kArp].patch = patches::PluckArp();
+    p.parts[kArp].patch.cutoff = 900.0f;
+    p.parts[kBass].patch = patches::AcidBass();
+    p.parts[kBass].level = 0.65f;
+    p.bus.reverbSize = 0.7f;
+    p.bus.kit.kickHz = 45.0f;
+    return Render(Compose(p));
+}
+
+Sound LevelMusic4() {  // B phrygian, tense, galloping
+    TrackPlan p = LevelPlan(134, 59, Mode::Phrygian, 404, true);
+    p.progressions = {{0, 1, 0, 6}, {5, 3, 1, 0}};
+    p.groove = Groove::Tense;
+    p.bassLine = BassLine::Gallop;
+    p.leadCentre = 70;
+    p.melodyDensity = 0.45f;
+    p.parts[kLead].patch = patches::SquareLead();
+    p.parts[kLead].patch.vibratoCents = 28.0f;
+    p.parts[kPad].patch = patches::StringPad();
+    p.bus.kit.kickHz = 50.0f;
+    p.bus.kit.snareTone = 0.35f;
+    return Render(Compose(p));
+}
+
+Sound LevelMusic5() {  // D harmonic minor, urgent
+    TrackPlan p = LevelPlan(138, 62, Mode::HarmonicMinor, 505, true);
+    p.progressions = {{0, 5, 3, 4}, {0, 4, 5, 4}};
+    p.groove = Groove::Urgent;
+    p.bassLine = BassLine::Gallop;
+    p.leadCentre = 74;
+    p.melodyDensity = 0.6f;
+    p.parts[kLead].patch = patches::Brass();
+    p.parts[kArp].patch = patches::PluckArp();
+    p.arpStep = 1;
+    p.parts[kArp].level = 0.25f;
+    p.bus.kit.kickHz = 47.0f;
+    return Render(Compose(p));
+}
+
+Sound LevelMusic6() {  // G sharp minor, urgent sixteenths
+    TrackPlan p = LevelPlan(142, 56, Mode::Minor, 606, true);
+    p.progressions = {{0, 6, 5, 4}, {3, 5, 6, 0}};
+    p.groove = Groove::Urgent;
+    p.bassLine = BassLine::Sixteenths;
+    p.leadCentre = 75;
+    p.melodyDensity = 0.55f;
+    p.parts[kLead].patch = patches::SyncLead();
+    p.parts[kLead].patch.drive = 0.2f;
+    p.parts[kBass].level = 0.65f;
+    p.bus.kit.kickHz = 44.0f;
+    p.bus.kit.hatBright = 1.2f;
+    return Render(Compose(p));
+}
+
+Sound LevelMusic9() {  // C sharp phrygian dominant, fierce
+    TrackPlan p = LevelPlan(150, 61, Mode::PhrygianDominant, 909, true);
+    p.progressions = {{0, 1, 0, 6}, {3, 1, 6, 0}};
+    p.groove = Groove::Fierce;
+    p.bassLine = BassLine::Sixteenths;
+    p.leadCentre = 73;
+    p.melodyDensity = 0.6f;
+    p.parts[kLead].patch = patches::SyncLead();
+    p.parts[kBass].patch = patches::AcidBass();
+    p.parts[kBass].level = 0.6f;
+    p.parts[kArp].patch.drive = 0.3f;
+    p.arpStep = 1;
+    p.parts[kArp].level = 0.25f;
+    p.bus.kit.kickHz = 42.0f;
+    p.bus.kit.kickPunch = 0.8f;
+    p.bus.drumLevel = 0.9f;
+    return Render(Compose(p));
+}
+
+}  // namespace soundgen

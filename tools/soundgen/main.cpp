@@ -1,0 +1,211 @@
+// soundgen DATA_DIR [NAME...]: renders the game's music and effects into DATA_DIR/music and
+// DATA_DIR/sounds as Ogg Vorbis, reads each file back and checks it. With names, only those are
+// made (and the busy-mix check is skipped). Exits non-zero on any fault.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalogue.h"
+#include "checks.h"
+#include "dsp.h"
+#include "vorbis_file.h"
+
+namespace fs = std::filesystem;
+using namespace soundgen;
+
+namespace {
+
+constexpr float kQuality = 0.45f;
+constexpr float kBusyLimitDb = -0.5f;
+constexpr unsigned kMaxThreads = 8;
+
+struct Result {
+    const Entry* entry;
+    Verdict verdict;
+    double renderSeconds = 0.0;
+    Sound kept;  // the decoded effects and level music's loudest stretch, for the busy mix
+};
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The codec can overshoot the peak of a dense sound by a decibel or two; a file whose decoded
+// peak lands above its target is encoded once more, scaled down by the overshoot.
+constexpr float kOvershootDb = 0.3f;
+
+bool Encode(const fs::path& path, const Sound& s, Sound* decoded, int* rate) {
+    const fs::path part = path.string() + ".part";
+    if (!WriteOggVorbis(part.string(), s, kQuality))
+        return false;
+    fs::rename(part, path);
+    bool ok = false;
+    *decoded = ReadOggVorbis(path.string(), &ok, rate);
+    return ok;
+}
+
+void Make(const fs::path& dataDir, Result& r) {
+    const Entry& e = *r.entry;
+    const double start = Now();
+    Sound s = e.render();
+    Saturate(s, e.saturation);
+    const float peak = s.Peak();
+    if (peak > 0.0f)
+        s.Scale(DbToGain(e.peakDb) / peak);
+    const fs::path path = dataDir / e.RelativePath();
+    Sound decoded;
+    int rate = 0;
+    bool ok = Encode(path, s, &decoded, &rate);
+    const float over = ok ? GainToDb(decoded.Peak()) - e.peakDb : 0.0f;
+    if (ok && over > kOvershootDb) {
+        s.Scale(DbToGain(-over));
+        ok = Encode(path, s, &decoded, &rate);
+    }
+    if (!ok) {
+        r.verdict.faults.push_back(
+            "cannot be written, or does not decode as one Ogg Vorbis stream");
+        return;
+    }
+    r.verdict = Inspect(e, decoded, rate);
+    if (!e.IsMusic())
+        r.kept = std::move(decoded);
+    else if (std::string(e.name).starts_with("Tarsolan"))
+        r.kept = LoudestExcerpt(decoded, 4.0);
+    r.renderSeconds = Now() - start;
+}
+
+void RunAll(const fs::path& dataDir, std::vector<Result>& results) {
+    std::atomic<size_t> next{0};
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (size_t i; (i = next++) < results.size();)
+                Make(dataDir, results[i]);
+        });
+    for (auto& t : pool)
+        t.join();
+}
+
+// Busy moments of a level, over the loudest stretch of each level track.
+bool CheckBusyMixes(const std::vector<Result>& results) {
+    std::map<std::string, const Sound*> fx;
+    std::vector<Sound> music;
+    for (const Result& r : results) {
+        if (!r.entry->IsMusic())
+            fx[r.entry->name] = &r.kept;
+        if (std::string(r.entry->name).starts_with("Tarsolan"))
+            music.push_back(r.kept);
+    }
+    auto moment = [&](const char* name,
+                      std::initializer_list<std::pair<const char*, int>> effects) {
+        BusyMoment m{name, {}, {}, fx.at("Booster")};
+        for (const auto& [effect, group] : effects) {
+            m.effects.push_back(fx.at(effect));
+            m.groups.push_back(group);
+        }
+        return m;
+    };
+    const BusyMoment moments[] = {
+        moment("mine field", {{"Explosion1", 0},
+                              {"Hit", 0},
+                              {"Explosion2", 1},
+                              {"Explosion3", 2},
+                              {"ShieldUpHit", 3},
+                              {"PhotonShoot", 4},
+                              {"PhotonHit", 5}}),
+        moment("shot down", {{"PhotonShoot", 0},
+                             {"PhotonHit", 1},
+                             {"Hit", 1},
+                             {"Explosion3", 2},
+                             {"RadiationBeltSurge", 3},
+                             {"Blowup", 4},
+                             {"Explosion2", 4}}),
+        moment("supernova", {{"SuperNovaExplosion", 0},
+                             {"Explosion1", 1},
+                             {"Hit", 1},
+                             {"ShieldUpHit", 2},
+                             {"ActivateShield", 3},
+                             {"Powerup", 4},
+                             {"PhotonShoot", 5}}),
+        moment("pick-up under fire", {{"Powerup", 0},
+                                      {"ActivateShield", 1},
+                                      {"PhotonShoot", 2},
+                                      {"PhotonHit", 3},
+                                      {"ShieldUpHit", 3},
+                                      {"OpenLandingGear", 4},
+                                      {"BounceOnPlanet", 5}}),
+    };
+    bool ok = true;
+    uint32_t seed = 1;
+    for (const BusyMoment& m : moments) {
+        BusyPeaks p = BusyPeak(m, music, seed++);
+        float db = GainToDb(p.worst);
+        bool pass = db <= kBusyLimitDb;
+        std::printf(
+            "busy mix %-20s music + 8 effects peak: median %6.2f dBFS, worst %6.2f dBFS %s\n",
+            m.name.c_str(), GainToDb(p.median), db, pass ? "ok" : "CLIPS");
+        ok = ok && pass;
+    }
+    return ok;
+}
+
+void Report(const Result& r) {
+    const Measurement& m = r.verdict.measured;
+    std::printf("%-30s %6.2f s  peak %6.1f  rms %6.1f  loudest 100 ms %6.1f dBFS",
+                r.entry->RelativePath().c_str(), m.seconds, m.peakDb, m.rmsDb, m.loudestDb);
+    if (r.entry->Loops())
+        std::printf("  seam %.2f", m.seamStep);
+    else
+        std::printf("  onset %.2f ms", m.onsetMs);
+    std::printf("  (%.1f s)\n", r.renderSeconds);
+    for (const std::string& f : r.verdict.faults)
+        std::printf("  FAULT: %s\n", f.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: soundgen DATA_DIR [NAME...]\n");
+        return 2;
+    }
+    const double start = Now();
+    const fs::path dataDir = argv[1];
+    std::vector<Result> results;
+    if (argc == 2) {
+        for (const Entry& e : Catalogue())
+            results.push_back({&e, {}, 0.0, {}});
+    } else {
+        for (int i = 2; i < argc; ++i) {
+            const Entry* e = FindEntry(argv[i]);
+            if (!e) {
+                std::fprintf(stderr, "soundgen: no sound named %s\n", argv[i]);
+                return 2;
+            }
+            results.push_back({e, {}, 0.0, {}});
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(dataDir / "music", ec);
+    fs::create_directories(dataDir / "sounds", ec);
+
+    RunAll(dataDir, results);
+    bool ok = true;
+    for (const Result& r : results) {
+        Report(r);
+        ok = ok && r.verdict.faults.empty();
+    }
+    if (argc == 2 && ok)
+        ok = CheckBusyMixes(results);
+    std::printf("soundgen: %zu files in %.1f s, %s\n", results.size(), Now() - start,
+                ok ? "all checks passed" : "CHECKS FAILED");
+    return ok ? 0 : 1;
+}
