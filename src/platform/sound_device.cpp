@@ -25,10 +25,37 @@ int32_t GainOf(int32_t hundredthsDb) {
     return static_cast<int32_t>(std::lround(std::pow(10.0, hundredthsDb / 2000.0) * kUnityGain));
 }
 
-int32_t SampleAt(const uint8_t* data, uint32_t index) {
-    int16_t sample;
-    std::memcpy(&sample, data + 2 * static_cast<size_t>(index), sizeof sample);
-    return sample;
+int32_t Scale(int32_t sample, int32_t gain) {
+    return static_cast<int32_t>((static_cast<int64_t>(sample) * gain) >> 16);
+}
+
+int32_t Between(int32_t from, int32_t to, int32_t fraction) {
+    return from + static_cast<int32_t>((static_cast<int64_t>(to - from) * fraction) >> 16);
+}
+
+// What one run of the mixer reads of a buffer.
+struct Voice {
+    const int16_t* samples;  // with the guard frame after the last
+    uint64_t step;           // buffer frames per output frame, 32.32 fixed point
+    int32_t leftGain;
+    int32_t rightGain;
+};
+
+// Output frames from `position` on, none of them past the buffer's end; returns where the
+// cursor then stands. A mono voice feeds both channels.
+template <int Channels>
+uint64_t MixRun(const Voice& voice, uint64_t position, int32_t* out, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        const uint64_t frame = position >> 32;
+        const int16_t* at = voice.samples + frame * Channels;
+        const int32_t fraction = static_cast<int32_t>((position >> 16) & 0xFFFF);
+        const int32_t left = Between(at[0], at[Channels], fraction);
+        const int32_t right = Between(at[Channels - 1], at[2 * Channels - 1], fraction);
+        out[2 * i] += Scale(left, voice.leftGain);
+        out[2 * i + 1] += Scale(right, voice.rightGain);
+        position += voice.step;
+    }
+    return position;
 }
 
 }  // namespace
@@ -36,7 +63,7 @@ int32_t SampleAt(const uint8_t* data, uint32_t index) {
 // ---- SoundBuffer ----
 
 SoundBuffer::SoundBuffer(SoundDevice* device, const PcmFormat& format, uint32_t bytes)
-    : device_(device), format_(format), data_(bytes, 0) {
+    : device_(device), format_(format), bytes_(bytes), data_(bytes / 2 + format.channels, 0) {
     frequency_ = static_cast<uint32_t>(format.samplesPerSecond);
 }
 
@@ -52,6 +79,7 @@ Result SoundBuffer::Play(bool looping) {
     }
     looping_ = looping;
     playing_ = true;
+    UpdateGuardFrame();
     return kOk;
 }
 
@@ -140,7 +168,8 @@ Result SoundBuffer::Lock(uint32_t byteOffset, uint32_t bytes, uint8_t** region,
     }
     uint32_t length = std::min(bytes, Size() - byteOffset);
     staging_.resize(length);
-    std::memcpy(staging_.data(), data_.data() + byteOffset, length);
+    std::memcpy(staging_.data(), reinterpret_cast<const uint8_t*>(data_.data()) + byteOffset,
+                length);
     lockOffset_ = byteOffset;
     locked_ = true;
     *region = staging_.data();
@@ -153,8 +182,10 @@ Result SoundBuffer::Unlock(uint8_t* region, uint32_t bytesWritten) {
     if (!locked_ || region != staging_.data() || bytesWritten > staging_.size()) {
         return kInvalidParam;
     }
-    std::memcpy(data_.data() + lockOffset_, staging_.data(), bytesWritten);
+    std::memcpy(reinterpret_cast<uint8_t*>(data_.data()) + lockOffset_, staging_.data(),
+                bytesWritten);
     locked_ = false;
+    UpdateGuardFrame();
     return kOk;
 }
 
@@ -169,65 +200,56 @@ Result SoundBuffer::Restore() {
     return kOk;
 }
 
+// The frame after the last one is what the interpolation of the last frame leans on: the
+// first frame when the buffer loops, the last one again when it plays once.
+void SoundBuffer::UpdateGuardFrame() {
+    const size_t channels = static_cast<size_t>(format_.channels);
+    const size_t guard = data_.size() - channels;
+    const size_t from = looping_ ? 0 : guard - channels;
+    std::copy_n(data_.begin() + from, channels, data_.begin() + guard);
+}
+
 // Adds `frames` output frames of this buffer into the accumulator, resampling its
-// frequency to the output rate by linear interpolation, and moves the cursor on.
-// Called under the device's lock.
+// frequency to the output rate by linear interpolation, and moves the cursor on. The
+// output is made in runs that each end where the cursor passes the buffer's end, so the
+// inner loop has nothing to test but the fraction. Called under the device's lock.
 void SoundBuffer::MixInto(int32_t* accumulator, int32_t frames, int32_t outputRate) {
     const uint64_t total = Frames();
+    const uint64_t end = total << 32;
     const uint64_t step = (static_cast<uint64_t>(frequency_) << 32) / outputRate;
-    const int32_t channels = format_.channels;
-    const uint8_t* data = data_.data();
     const uint64_t notifyFrame = notifyOffset_ / format_.BlockAlign();
-    if ((position_ >> 32) >= total) {
+    if (position_ >= end) {
         if (!looping_) {
             playing_ = false;
             return;
         }
-        position_ %= total << 32;
+        position_ %= end;
     }
-    for (int32_t i = 0; i < frames; ++i) {
-        const uint64_t frame = position_ >> 32;
-        const uint32_t fraction = static_cast<uint32_t>(position_ >> 16) & 0xFFFF;
-        uint64_t next = frame + 1;
-        if (next >= total) {
-            next = looping_ ? 0 : frame;
-        }
-        int32_t left = SampleAt(data, static_cast<uint32_t>(frame * channels));
-        int32_t right = channels == 2 ? SampleAt(data, static_cast<uint32_t>(frame * 2 + 1)) : left;
-        if (fraction != 0) {
-            int32_t nextLeft = SampleAt(data, static_cast<uint32_t>(next * channels));
-            int32_t nextRight =
-                channels == 2 ? SampleAt(data, static_cast<uint32_t>(next * 2 + 1)) : nextLeft;
-            left += static_cast<int32_t>((static_cast<int64_t>(nextLeft - left) * fraction) >> 16);
-            right +=
-                static_cast<int32_t>((static_cast<int64_t>(nextRight - right) * fraction) >> 16);
-        }
-        accumulator[2 * i] += static_cast<int32_t>((static_cast<int64_t>(left) * leftGain_) >> 16);
-        accumulator[2 * i + 1] +=
-            static_cast<int32_t>((static_cast<int64_t>(right) * rightGain_) >> 16);
-
-        uint64_t after = position_ + step;
-        if (notifyEvent_ != nullptr) {
-            // The notification byte is passed once the frame holding it has been played.
-            const uint64_t newFrame = after >> 32;
-            for (uint64_t k = notifyFrame; k < newFrame; k += total) {
-                if (k >= frame) {
-                    notifyEvent_->Set();
-                    break;
-                }
-            }
+    const Voice voice{data_.data(), step, leftGain_, rightGain_};
+    int32_t done = 0;
+    while (done < frames) {
+        const uint64_t toEnd = (end - position_ + step - 1) / step;
+        const int32_t run = static_cast<int32_t>(std::min<uint64_t>(toEnd, frames - done));
+        const uint64_t startFrame = position_ >> 32;
+        position_ = format_.channels == 2
+                        ? MixRun<2>(voice, position_, accumulator + 2 * done, run)
+                        : MixRun<1>(voice, position_, accumulator + 2 * done, run);
+        done += run;
+        // The notification byte is passed once the frame holding it has been played.
+        if (notifyEvent_ != nullptr && startFrame <= notifyFrame &&
+            notifyFrame < (position_ >> 32)) {
+            notifyEvent_->Set();
         }
         // The end is met at once: a looping cursor never reads as the buffer's size, and
         // a one-shot stops on its last frame.
-        if ((after >> 32) >= total) {
+        if (position_ >= end) {
             if (!looping_) {
                 playing_ = false;
-                position_ = total << 32;
+                position_ = end;
                 return;
             }
-            after %= total << 32;
+            position_ -= end;
         }
-        position_ = after;
     }
 }
 

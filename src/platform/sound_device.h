@@ -48,7 +48,7 @@ public:
     SoundBuffer& operator=(const SoundBuffer&) = delete;
 
     const PcmFormat& Format() const { return format_; }
-    uint32_t Size() const { return static_cast<uint32_t>(data_.size()); }
+    uint32_t Size() const { return bytes_; }
 
     Result Play(bool looping);
     Result Stop();
@@ -76,11 +76,13 @@ private:
     SoundBuffer(SoundDevice* device, const PcmFormat& format, uint32_t bytes);
     void MixInto(int32_t* accumulator, int32_t frames, int32_t outputRate);
     void UpdateGains();
+    void UpdateGuardFrame();
     uint32_t Frames() const { return Size() / format_.BlockAlign(); }
 
     SoundDevice* device_;
     PcmFormat format_;
-    std::vector<uint8_t> data_;
+    uint32_t bytes_;
+    std::vector<int16_t> data_;     // the frames, then one guard frame (UpdateGuardFrame)
     std::vector<uint8_t> staging_;  // what Lock hands out
     uint32_t lockOffset_ = 0;
     bool locked_ = false;

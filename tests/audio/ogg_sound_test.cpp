@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -117,6 +119,40 @@ TEST_F(OggSoundTest, BadFilesGiveASilentSoundThatIgnoresEveryCall) {
         PlayEffect(sound.get());
     }
     PlayEffect(nullptr);
+}
+
+// Cut short or damaged in the middle: whatever the decoder makes of it, the sound either
+// plays or stays silent, and a stream keeps being serviced without hanging.
+TEST_F(OggSoundTest, AFileCutShortOrDamagedInsideNeverHangsTheStream) {
+    const std::string whole = Stereo3s();
+    const auto size = std::filesystem::file_size(whole);
+    struct Case {
+        const char* name;
+        double keep;    // the part of the file kept
+        bool scramble;  // bytes overwritten in the middle
+    };
+    const Case cases[] = {
+        {"cut_half.ogg", 0.5, false},
+        {"cut_most.ogg", 0.9, false},
+        {"scrambled.ogg", 1.0, true},
+    };
+    for (const Case& c : cases) {
+        std::ifstream in(whole, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes.resize(static_cast<size_t>(size * c.keep));
+        if (c.scramble) {
+            for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 3000; ++i) {
+                bytes[i] = static_cast<char>(i * 31);
+            }
+        }
+        std::ofstream(folder->Path(c.name), std::ios::binary) << bytes;
+        auto sound = Open(folder->Path(c.name).string(), 0);
+        sound->Play(0, 0);
+        PlayFor(sound.get(), 8 * kRate, true);
+        if (sound->usable) {
+            EXPECT_LE(sound->GetDecodePosition(), sound->GetTotalSamples()) << c.name;
+        }
+    }
 }
 
 TEST_F(OggSoundTest, WithoutADeviceTheSoundIsUnusable) {
