@@ -1,11 +1,13 @@
 // Every test program starts here: SDL gets its dummy drivers, and the game a user dir of
 // its own in a temporary folder, so tests need no display or sound card and never touch a
-// player's files.
+// player's files. Error boxes are recorded, not opened.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "platform/message_box.h"
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     }
     setenv("TARSOLAN_HOME", home.c_str(), 1);
     setenv("TARSOLAN_DATA", TARSOLAN_TEST_DATA_DIR, 1);
+    // Error boxes go to standard error and a record, never to a window that waits.
+    platform::RecordMessageBoxes(true);
     testing::InitGoogleTest(&argc, argv);
     int result = RUN_ALL_TESTS();
     std::filesystem::remove_all(home);

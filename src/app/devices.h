@@ -1,15 +1,14 @@
 #pragma once
-// The devices and start-up objects, created by WinMain and held for the whole run.
+// The devices and start-up objects, created by WinMain and held for the whole run (the
+// sound device is `directSound`, in audio/sound_catalogue.h).
 #include <memory>
 
 #include "platform/keyboard.h"
-#include "platform/sound_device.h"
 #include "platform/thread.h"
 #include "render/sprite.h"
 
 extern platform::InputSystem* directInput;
 extern platform::Keyboard* keyboardDevice;  // buffered, 50 events
-extern platform::SoundDevice* soundDevice;
 
 // "NEWPLANET01" to "NEWPLANET05": picture k is shown before levels 1, 6, 14, 22 and 30.
 constexpr int kNewPlanetPictures = 5;

@@ -6,6 +6,9 @@
 #include "app/main_loop.h"
 #include "app/shell_flags.h"
 #include "app/show_error.h"
+#include "audio/sound_catalogue.h"
+#include "audio/sound_manager.h"
+#include "frontend/front_end_thread.h"
 #include "game/random.h"
 #include "game/records.h"
 #include "persist/options_file.h"
@@ -20,7 +23,6 @@
 
 platform::InputSystem* directInput = nullptr;
 platform::Keyboard* keyboardDevice = nullptr;
-platform::SoundDevice* soundDevice = nullptr;
 Sprite* newPlanetPictures[kNewPlanetPictures] = {};
 std::unique_ptr<platform::Thread> frontEndThread;
 std::unique_ptr<platform::Thread> gameThread;
@@ -88,6 +90,19 @@ int StartupFailed() {
     ReleaseAll();
     platform::CloseMainWindow();
     return kStartupFailed;
+}
+
+// The front-end thread; on failure its flags say it is neither running nor owed a finish.
+bool StartFrontEndThread() {
+    ShellFlags.frontEndDone = 0;
+    frontEndThread = platform::Thread::Start(FrontEndThreadProc);
+    if (frontEndThread == nullptr) {
+        ShellFlags.frontEndDone = 1;
+        ShellFlags.frontEndRunning = 0;
+        ShowError("Couldn't create GUI thread.");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -160,8 +175,8 @@ int InitDirectInput() {
 }
 
 int InitDirectSound() {
-    soundDevice = platform::SoundDevice::Create();
-    if (soundDevice == nullptr) {
+    directSound = platform::SoundDevice::Create();
+    if (directSound == nullptr) {
         ReleaseAll();
         ShowError("Couldn't create DirectSound object.");
         return 0;
@@ -189,6 +204,8 @@ void ReleaseAll() {
     }
     gameThread.reset();
     frontEndThread.reset();
+    FreeRunSounds();
+    ShutdownSoundManager();
     DeleteNewPlanetPictures();
     if (displayDevice != nullptr) {
         FreeFonts();
@@ -197,9 +214,9 @@ void ReleaseAll() {
     if (directInput != nullptr) {
         ReleaseInput();
     }
-    if (soundDevice != nullptr) {
-        soundDevice->Release();
-        soundDevice = nullptr;
+    if (directSound != nullptr) {
+        directSound->Release();
+        directSound = nullptr;
     }
 }
 
@@ -222,8 +239,14 @@ int WinMain() {
     LoadOptions();
     InitPixelFormat();
     LoadFonts();
+    InitSoundManager();
+    StartAudioThread();
     CreateNewPlanetPictures();
+    LoadRunSounds();
     Game.screen = 0;
+    if (!StartFrontEndThread()) {
+        return StartupFailed();
+    }
     int status = RunMainLoop();
     StopWorkerThreads();
     ReleaseAll();

@@ -15,7 +15,8 @@
 namespace platform {
 namespace {
 
-SDL_Window* mainWindow = nullptr;
+SDL_Window* mainWindow = nullptr;     // main thread only
+std::atomic<bool> windowOpen{false};  // any thread may ask
 std::atomic<Display*> currentDisplay{nullptr};
 // SDL user events: a wake-up (the main loop's WM_NULL) and a presented frame.
 std::atomic<uint32_t> userEventBase{0};
@@ -100,11 +101,9 @@ bool TranslateWindowEvent(const SDL_WindowEvent& w, WindowEvent* out) {
 }
 
 void MouseToScreen(int32_t windowX, int32_t windowY, WindowEvent* out) {
-    int w = kScreenWidth;
-    int h = kScreenHeight;
-    if (mainWindow != nullptr) {
-        SDL_GetWindowSize(mainWindow, &w, &h);
-    }
+    int32_t w = 0;
+    int32_t h = 0;
+    MainWindowSize(&w, &h);
     WindowToScreen(windowX, windowY, w, h, &out->x, &out->y);
 }
 
@@ -178,6 +177,7 @@ bool OpenMainWindow(const char* title) {
     }
     SDL_ShowCursor(SDL_DISABLE);
     SDL_RaiseWindow(mainWindow);
+    windowOpen.store(true);
     return true;
 }
 
@@ -185,13 +185,24 @@ void CloseMainWindow() {
     if (mainWindow == nullptr) {
         return;
     }
+    windowOpen.store(false);
     SDL_DestroyWindow(mainWindow);
     mainWindow = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool MainWindowOpen() {
-    return mainWindow != nullptr;
+    return windowOpen.load();
+}
+
+void MainWindowSize(int32_t* width, int32_t* height) {
+    int w = kScreenWidth;
+    int h = kScreenHeight;
+    if (mainWindow != nullptr) {
+        SDL_GetWindowSize(mainWindow, &w, &h);
+    }
+    *width = w;
+    *height = h;
 }
 
 void SetWindowIcon(const uint16_t* pixels, int32_t width, int32_t height) {
@@ -237,20 +248,19 @@ bool WaitWindowEvent(WindowEvent* event, uint32_t timeoutMs) {
             frameDue = display->ShowPendingFrame();
         }
         uint32_t waited = GetTickCount() - start;
-        if (waited >= timeoutMs) {
-            return false;
-        }
-        int32_t wait = static_cast<int32_t>(timeoutMs - waited);
+        int32_t wait = waited >= timeoutMs ? 0 : static_cast<int32_t>(timeoutMs - waited);
         if (frameDue >= 0) {
-            wait = std::min(wait, std::max(frameDue, 1));
+            wait = std::min(wait, frameDue);
         }
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, wait) == 0) {
-            continue;
-        }
-        *event = WindowEvent{};
-        if (Translate(e, event)) {
-            return true;
+        bool got = wait > 0 ? SDL_WaitEventTimeout(&e, wait) != 0 : SDL_PollEvent(&e) != 0;
+        if (got) {
+            *event = WindowEvent{};
+            if (Translate(e, event)) {
+                return true;
+            }
+        } else if (GetTickCount() - start >= timeoutMs) {
+            return false;
         }
     }
 }
@@ -377,6 +387,11 @@ int32_t Display::ShowPendingFrame() {
     return -1;
 }
 
+void Display::ShowFrameNow() {
+    framePending.store(false);
+    Render();
+}
+
 void Display::Render() {
     if (texture_ == nullptr) {
         return;
@@ -403,6 +418,7 @@ void Display::Render() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
     SDL_RenderPresent(renderer_);
+    ++framesShown_;
 }
 
 }  // namespace platform

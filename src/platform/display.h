@@ -22,6 +22,8 @@ constexpr int32_t kScreenHeight = 600;
 bool OpenMainWindow(const char* title);
 void CloseMainWindow();
 bool MainWindowOpen();
+// The window's size in its own pixels (800x600 while none is open).
+void MainWindowSize(int32_t* width, int32_t* height);
 // The window's icon, from 5-6-5 pixels (width x height, no padding).
 void SetWindowIcon(const uint16_t* pixels, int32_t width, int32_t height);
 
@@ -86,6 +88,10 @@ public:
     // Main thread: shows the last presented frame if one is waiting and due. Returns the
     // milliseconds until a waiting frame will be due, or -1 when none waits.
     int32_t ShowPendingFrame();
+    // Main thread: shows the primary now, due or not (the benchmarks time it).
+    void ShowFrameNow();
+    // How many frames the window has shown.
+    uint32_t FramesShown() const { return framesShown_; }
 
     static Display* Current();
 
@@ -99,6 +105,7 @@ private:
     mutable std::mutex presentMutex_;
     uint32_t lastShown_ = 0;
     uint32_t refreshMs_ = 16;
+    uint32_t framesShown_ = 0;
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@ namespace {
 std::atomic<bool> recording{false};
 std::mutex recordedMutex;
 std::vector<std::string> recorded;
+std::atomic<void (*)(const char*)> observer{nullptr};
 
 }  // namespace
 
@@ -19,8 +20,13 @@ void ShowMessageBox(const char* caption, const char* text, bool owned) {
     std::fprintf(stderr, "%s\n", text);
     std::fflush(stderr);
     if (recording.load()) {
-        std::lock_guard lock(recordedMutex);
-        recorded.emplace_back(text);
+        {
+            std::lock_guard lock(recordedMutex);
+            recorded.emplace_back(text);
+        }
+        if (auto* watch = observer.load()) {
+            watch(text);
+        }
         return;
     }
     SDL_Window* owner = owned ? SDL_GetKeyboardFocus() : nullptr;
@@ -29,6 +35,10 @@ void ShowMessageBox(const char* caption, const char* text, bool owned) {
 
 void RecordMessageBoxes(bool on) {
     recording.store(on);
+}
+
+void SetMessageBoxObserver(void (*watch)(const char* text)) {
+    observer.store(watch);
 }
 
 std::vector<std::string> TakeRecordedMessageBoxes() {

@@ -1,0 +1,142 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "app/devices.h"
+#include "app/shell_flags.h"
+#include "app/win_main.h"
+#include "audio/sound_catalogue.h"
+#include "platform/display.h"
+#include "platform/faults.h"
+#include "platform/message_box.h"
+#include "platform/sound_device.h"
+#include "platform/surface.h"
+#include "render/display_surfaces.h"
+#include "render/fonts.h"
+
+namespace {
+
+using platform::Fault;
+
+// Whether the display still existed when each box was shown.
+std::atomic<bool> displayAtBox{false};
+
+void NoteDisplayAtBox(const char*) {
+    displayAtBox = displayDevice != nullptr;
+}
+
+class StartupTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::ClearFaults();
+        platform::TakeRecordedMessageBoxes();
+        platform::SetMessageBoxObserver(NoteDisplayAtBox);
+        ShellFlags.quitRequested = 0;
+    }
+    void TearDown() override {
+        platform::SetMessageBoxObserver(nullptr);
+        platform::ClearFaults();
+        ShellFlags.quitRequested = 0;
+        ShellFlags.frontEndRunning = 1;
+    }
+
+    // Everything the start-up makes is gone again.
+    void ExpectAllReleased() {
+        EXPECT_FALSE(platform::MainWindowOpen());
+        EXPECT_EQ(displayDevice, nullptr);
+        EXPECT_EQ(platform::Display::Current(), nullptr);
+        EXPECT_EQ(primarySurface, nullptr);
+        EXPECT_EQ(backBuffer, nullptr);
+        EXPECT_EQ(directInput, nullptr);
+        EXPECT_EQ(keyboardDevice, nullptr);
+        EXPECT_EQ(platform::CurrentKeyboard(), nullptr);
+        EXPECT_EQ(directSound, nullptr);
+        EXPECT_EQ(textFont, nullptr);
+        for (Sprite* picture : newPlanetPictures) {
+            EXPECT_EQ(picture, nullptr);
+        }
+        EXPECT_EQ(frontEndThread, nullptr);
+        EXPECT_EQ(gameThread, nullptr);
+        EXPECT_EQ(loadingMusic.load(), nullptr);
+        EXPECT_EQ(loadSound.load(), nullptr);
+        EXPECT_EQ(ShellFlags.frontEndDone, 1);
+    }
+};
+
+struct FailureCase {
+    Fault fault;
+    int32_t skip;
+    const char* message;
+    bool displayShownAtBox;  // the box comes before the display is released
+};
+
+const FailureCase kFailures[] = {
+    {Fault::kOpenWindow, 0, "Couldn't open window.", false},
+    {Fault::kCreateDisplay, 0, "Couldn't create DirectDraw object.", false},
+    {Fault::kSetExclusiveMode, 0, "Couldn't set DirectDraw cooperative level.", false},
+    {Fault::kSetVideoMode, 0, "Couldn't set video mode.", false},
+    {Fault::kCreatePrimarySurface, 0, "Couldn't create primary surface.", false},
+    {Fault::kCreateBackBuffer, 0, "Couldn't create double buffer.", false},
+    {Fault::kSurfaceFill, 0, "Couldn't clear the primary surface.", true},
+    {Fault::kSurfaceFill, 1, "Couldn't clear the double buffer.", true},
+    {Fault::kCreateInput, 0, "Couldn't create DirectInput object.", false},
+    {Fault::kCreateKeyboard, 0, "Couldn't create DirectInput keyboard device object.", false},
+    {Fault::kKeyboardCapabilities, 0, "Error retrieving keyboard capabilities.", false},
+    {Fault::kKeyboardDetached, 0,
+     "Keyboard does not appear to be plugged in.  Please plug it in and try again.", false},
+    {Fault::kKeyboardCooperativeLevel, 0, "Error setting the keyboard cooperative level.", false},
+    {Fault::kKeyboardDataFormat, 0, "Error setting keyboard data format.", false},
+    {Fault::kKeyboardBufferSize, 0, "Error setting keyboard buffer size.", false},
+    {Fault::kKeyboardAcquire, 0, "Error acquiring keyboard.", false},
+    {Fault::kSoundCooperativeLevel, 0, "Couldn't set DirectSound cooperative level.", false},
+    {Fault::kStartThread, 0, "Couldn't create GUI thread.", true},
+};
+
+TEST_F(StartupTest, EachFailingStepShowsItsMessageReleasesAllAndFails) {
+    for (const FailureCase& c : kFailures) {
+        SCOPED_TRACE(c.message);
+        platform::ArmFault(c.fault, c.skip);
+        EXPECT_EQ(WinMain(), kStartupFailed);
+        EXPECT_EQ(platform::TakeRecordedMessageBoxes(), std::vector<std::string>{c.message});
+        EXPECT_EQ(displayAtBox.load(), c.displayShownAtBox);
+        ExpectAllReleased();
+        platform::ClearFaults();
+    }
+}
+
+TEST_F(StartupTest, NoSoundOutputAtAllShowsTheSoundDeviceMessage) {
+    platform::SoundDevice::FailNextOpens(2);  // neither the output nor the silent driver
+    EXPECT_EQ(WinMain(), kStartupFailed);
+    EXPECT_EQ(platform::TakeRecordedMessageBoxes(),
+              std::vector<std::string>{"Couldn't create DirectSound object."});
+    EXPECT_FALSE(displayAtBox.load());
+    ExpectAllReleased();
+}
+
+TEST_F(StartupTest, ClosingTheWindowEndsTheRunWithStatusZero) {
+    std::thread closer([] {
+        while (platform::Display::Current() == nullptr) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        SDL_Event close{};
+        close.type = SDL_QUIT;
+        SDL_PushEvent(&close);
+    });
+    int status = WinMain();
+    closer.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(platform::TakeRecordedMessageBoxes().empty());
+    EXPECT_EQ(ShellFlags.frontEndRunning, 0);
+    ExpectAllReleased();
+}
+
+TEST_F(StartupTest, ReleaseAllIsSafeBeforeAnythingExists) {
+    ReleaseAll();
+    ReleaseAll();
+    ExpectAllReleased();
+}
+
+}  // namespace

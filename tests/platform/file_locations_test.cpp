@@ -1,0 +1,101 @@
+#include "platform/file_locations.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileLocationsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::path(std::getenv("TARSOLAN_HOME")) / "locations";
+        fs::create_directories(root_);
+        savedHome_ = std::getenv("TARSOLAN_HOME");
+        savedData_ = std::getenv("TARSOLAN_DATA");
+        setenv("TARSOLAN_HOME", (root_ / "home").c_str(), 1);
+        setenv("TARSOLAN_DATA", (root_ / "data").c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("TARSOLAN_HOME", savedHome_.c_str(), 1);
+        setenv("TARSOLAN_DATA", savedData_.c_str(), 1);
+        fs::remove_all(root_);
+    }
+
+    fs::path root_;
+    std::string savedHome_;
+    std::string savedData_;
+};
+
+TEST_F(FileLocationsTest, DesignedNamesMapToTheUserAndDataDirs) {
+    const std::string home = (root_ / "home").string();
+    const std::string data = (root_ / "data").string();
+    struct Case {
+        std::string designed;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"music\\Loading.ogg", data + "/music/Loading.ogg"},
+        {"sounds\\LoadSound.ogg", data + "/sounds/LoadSound.ogg"},
+        {"options.dat", home + "/options.dat"},
+        {"hs.dat", home + "/hs.dat"},
+        {"C:\\zotqe.dat", home + "/drive_c/zotqe.dat"},
+        {"c:\\zotqe.dat", home + "/drive_c/zotqe.dat"},
+        {platform::WindowsDirectory() + "\\hbrk.dat", home + "/windows/hbrk.dat"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::GamePath(c.designed), c.path) << c.designed;
+    }
+}
+
+TEST_F(FileLocationsTest, WithoutOverridesTheXdgDataHomeAndHomeAreUsed) {
+    unsetenv("TARSOLAN_HOME");
+    std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    EXPECT_EQ(platform::UserDir(), "/xdg/data/tarsolan");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(platform::UserDir(), std::string(std::getenv("HOME")) + "/.local/share/tarsolan");
+    if (!savedXdg.empty()) {
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    }
+    unsetenv("TARSOLAN_DATA");
+    EXPECT_FALSE(platform::DataDir().empty());
+}
+
+TEST_F(FileLocationsTest, AtomicWriteMakesFoldersAndReplacesTheFile) {
+    std::string path = platform::GamePath("C:\\zotqe.dat");
+    ASSERT_TRUE(platform::WriteFileAtomically(path, "first", 5));
+    ASSERT_TRUE(platform::WriteFileAtomically(path, "second", 6));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(path, &bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "second");
+    // Nothing but the file is left beside it.
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(FileLocationsTest, AFailedWriteReportsAndKeepsTheOldFile) {
+    std::string path = platform::GamePath("hs.dat");
+    ASSERT_TRUE(platform::WriteFileAtomically(path, "keep", 4));
+    // A folder in the file's place cannot be renamed over.
+    std::string blocked = platform::GamePath("blocked.dat");
+    fs::create_directories(blocked + "/inside");
+    EXPECT_FALSE(platform::WriteFileAtomically(blocked, "x", 1));
+    // A file where a folder should be cannot be written into.
+    EXPECT_FALSE(platform::WriteFileAtomically(path + "/under.dat", "x", 1));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(path, &bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "keep");
+    EXPECT_FALSE(platform::ReadWholeFile(platform::GamePath("missing.dat"), &bytes));
+}
+
+}  // namespace
