@@ -1,0 +1,177 @@
+#include "game/results.h"
+
+#include <cstdio>
+
+#include "app/shell_flags.h"
+#include "audio/ogg_sound.h"
+#include "audio/sound_catalogue.h"
+#include "game/level_sprites.h"
+#include "game/records.h"
+#include "game/ship_landing.h"
+#include "persist/high_scores.h"
+#include "persist/options_file.h"
+#include "platform/clock.h"
+#include "render/display_surfaces.h"
+#include "render/fonts.h"
+
+namespace {
+
+constexpr int32_t kLargeAdvance = 16;
+constexpr int32_t kSmallAdvance = 10;
+constexpr int32_t kMultiplierShift = 53;  // the score line moves left of the picture
+constexpr int32_t kMultiplierY = 200;
+constexpr int32_t kScoreLineY = 210;
+constexpr uint32_t kGameOverMs = 12000;
+constexpr int32_t kGameOverScreen = -1;
+constexpr int32_t kHighScoreScreen = 4;
+
+std::string Format(const char* format, int32_t value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+ResultLine Centred(ResultLine::Font font, int32_t y, std::string text) {
+    int32_t advance = font == ResultLine::kSmallText ? kSmallAdvance : kLargeAdvance;
+    int32_t x = 400 - static_cast<int32_t>(text.size()) * advance / 2;
+    return {font, x, y, std::move(text)};
+}
+
+// The time bonus as the level counted it, after the two options' factors.
+int32_t ShownTimeBonus() {
+    int32_t bonus = LevelTimeBonus();
+    if (!Options.shieldBounce) {
+        bonus = static_cast<int32_t>(bonus * 0.8);
+    }
+    if (!Options.altimeter) {
+        bonus = static_cast<int32_t>(bonus * 1.05);
+    }
+    return bonus;
+}
+
+ResultLine ScoreLine(const char* format) {
+    int32_t multiplier = LevelState.scoreMultiplier;
+    int32_t levelScore = (Game.score - LevelState.startScore) / multiplier;
+    ResultLine line = Centred(ResultLine::kText, kScoreLineY, Format(format, levelScore));
+    if (multiplier == 2 || multiplier == 3) {
+        line.x -= kMultiplierShift;
+    }
+    return line;
+}
+
+void AddOptionLines(std::vector<ResultLine>* lines, int32_t passThroughY) {
+    if (!Options.shieldBounce) {
+        lines->push_back(
+            Centred(ResultLine::kSmallText, passThroughY, "-20% - Pass Through shield on"));
+    }
+    if (!Options.altimeter) {
+        lines->push_back(Centred(ResultLine::kSmallText, passThroughY + 14, "+5% - Altimeter off"));
+    }
+}
+
+void DrawLine(const ResultLine& line) {
+    switch (line.font) {
+        case ResultLine::kText:
+            PrintText(line.x, line.y, line.text.c_str());
+            break;
+        case ResultLine::kTextY:
+            PrintTextY(line.x, line.y, line.text.c_str());
+            break;
+        case ResultLine::kSmallText:
+            PrintSmallText(line.x, line.y, line.text.c_str());
+            break;
+    }
+}
+
+bool AnyCheatUsed() {
+    return Cheats.noDamage || Cheats.allPowerups || Cheats.altSprites;
+}
+
+}  // namespace
+
+std::vector<ResultLine> ResultScreenLines() {
+    std::vector<ResultLine> lines;
+    lines.push_back(Centred(ResultLine::kTextY, 50, "Mission Success!"));
+    if (ShellFlags.customActive) {
+        lines.push_back(Centred(ResultLine::kText, 106, Format("Hull Strength: %d%%", Ship.hull)));
+        lines.push_back(
+            Centred(ResultLine::kText, 132, Format("Time Bonus: %d", ShownTimeBonus())));
+        lines.push_back(ScoreLine("Score: %d"));
+        lines.push_back(Centred(ResultLine::kText, 262,
+                                Format("Total Score: %d", Game.score - LevelState.startScore)));
+        AddOptionLines(&lines, 298);
+    } else {
+        lines.push_back(
+            Centred(ResultLine::kText, 106, Format("Level Score: %d", 15 * Game.level - 15)));
+        lines.push_back(Centred(ResultLine::kText, 132, Format("Hull Strength: %d%%", Ship.hull)));
+        lines.push_back(
+            Centred(ResultLine::kText, 158, Format("Time Bonus: %d", ShownTimeBonus())));
+        lines.push_back(ScoreLine("Score for this level: %d"));
+        lines.push_back(
+            Centred(ResultLine::kText, 262, Format("Old Total Score: %d", LevelState.startScore)));
+        lines.push_back(Centred(ResultLine::kText, 288, Format("New Total Score: %d", Game.score)));
+        AddOptionLines(&lines, 324);
+    }
+    lines.push_back(Centred(ResultLine::kTextY, 500, "Press any key to continue."));
+    return lines;
+}
+
+Sprite* ResultMultiplierSprite(int32_t* x, int32_t* y) {
+    int32_t multiplier = LevelState.scoreMultiplier;
+    if (multiplier != 2 && multiplier != 3) {
+        return nullptr;
+    }
+    // Just right of the score line, whose centred place is 400 - 8 * length.
+    std::vector<ResultLine> lines = ResultScreenLines();
+    for (const ResultLine& line : lines) {
+        if (line.y == kScoreLineY) {
+            *x = 400 + 8 * static_cast<int32_t>(line.text.size()) - 48;
+        }
+    }
+    *y = kMultiplierY;
+    return multiplier == 2 ? powerupX2Sprite : powerupX3Sprite;
+}
+
+void DrawResultScreen() {
+    ClearSurface(backBuffer);
+    for (const ResultLine& line : ResultScreenLines()) {
+        DrawLine(line);
+    }
+    int32_t x = 0;
+    int32_t y = 0;
+    if (Sprite* picture = ResultMultiplierSprite(&x, &y)) {
+        picture->Draw(x, y);
+    }
+    PresentBackBuffer();
+}
+
+void StartGameOver() {
+    Game.screen = kGameOverScreen;
+    OggSound* music = new OggSound("music\\GameOver.ogg", directSound, 1);
+    music->SetLooping(0);
+    music->Play(0, 0);
+    if (!Options.music) {
+        music->SetVolume(-10000);
+    }
+    gameOverMusic = music;
+    LevelState.gameOverTick = platform::GetTickCount();
+}
+
+void UpdateGameOver() {
+    ClearSurface(backBuffer);
+    if (gameOverSprite != nullptr) {
+        gameOverSprite->Draw(0, 0);
+    }
+    PresentBackBuffer();
+    if (platform::GetTickCount() - LevelState.gameOverTick < kGameOverMs) {
+        return;
+    }
+    if (!AnyCheatUsed()) {
+        AddHighScore(Game.score, Game.level);
+    }
+    ShellFlags.levelRequested = 0;
+    ShellFlags.retryLevel = 0;
+    ShellFlags.gameRunning = 0;
+    Game.screen = kHighScoreScreen;
+    StartTitleMusic();
+}
