@@ -4,6 +4,7 @@
 
 #include "canvas.h"
 #include "families.h"
+#include "looks.h"
 #include "shapes.h"
 
 namespace {
@@ -25,24 +26,58 @@ std::function<void(Sheet&)> SpinningRock(Rock rock, int frames) {
     };
 }
 
+}  // namespace
+
+Rock LargeRock() {
+    return {11, 35, 0.24, 0.06, 3};
+}
+Rock MediumRock() {
+    return {23, 15.5, 0.26, 0.06, 2};
+}
+Rock SmallRock() {
+    return {57, 6.0, 0.22, 0.05, 1};
+}
+Rock MeteorRock() {
+    return {31, 11.5, 0.2, 0.06, 2};
+}
+
+Rgba MeteorHeadPixel(const Rock& rock, const Noise& noise, double x, double y, double angle) {
+    Rgba c = RockPixel(rock, noise, x, y, angle);
+    if (c.a == 0) {
+        return c;
+    }
+    // Heat from below (the leading face) and a molten crack pattern.
+    double glow = Smoothstep(-2, 10, y) * 0.75;
+    double veins = noise.Ridged(x * 0.25, y * 0.25, angle, 2);
+    glow = std::max(glow, Smoothstep(0.82, 0.95, veins) * 0.8);
+    Rgb hot = FireColour(0.55 + 0.4 * glow);
+    return Opaque(Mix({c.r, c.g, c.b}, hot, glow * 0.7));
+}
+
+Rgba MeteorTailPixel(const Noise& noise, double x, double y, double phase) {
+    const double up = (195 - y) / 195.0;  // 0 at the head, 1 at the tip
+    const double halfWidth = 10.5 * std::pow(1 - up, 0.8) + 1.0;
+    const double n =
+        noise.Fbm(x * 0.18 + std::cos(phase) * 1.5, y * 0.045, std::sin(phase) * 1.5, 3);
+    const double wave = std::sin(up * 9 - phase * 3) * 2.2 * up;
+    const double across = std::fabs(x - 15 - wave) / halfWidth;
+    const double body = 1 - across + 0.45 * n - up * 0.55;
+    if (body < 0.18 || y < 3) {
+        return kClear;
+    }
+    return Opaque(FireColour(std::clamp(body * 1.2 - up * 0.6 + 0.25, 0.0, 1.0)));
+}
+
+namespace {
+
 // The meteor's head: a rock heated by its fall, glowing on the side it falls toward.
 void DrawMeteorHead(Sheet& sheet) {
-    Rock rock{31, 11.5, 0.2, 0.06, 2};
+    const Rock rock = MeteorRock();
     Noise noise(rock.seed);
-    const double cx = 15, cy = 21;
     for (int f = 0; f < kMeteorFrames; ++f) {
         const double angle = 2 * kPi * f / kMeteorFrames;
         sheet.Shade(f, [&](double x, double y) {
-            Rgba c = RockPixel(rock, noise, x - cx, y - cy, angle);
-            if (c.a == 0) {
-                return c;
-            }
-            // Heat from below (the leading face) and a molten crack pattern.
-            double glow = Smoothstep(-2, 10, y - cy) * 0.75;
-            double veins = noise.Ridged((x - cx) * 0.25, (y - cy) * 0.25, angle, 2);
-            glow = std::max(glow, Smoothstep(0.82, 0.95, veins) * 0.8);
-            Rgb hot = FireColour(0.55 + 0.4 * glow);
-            return Opaque(Mix({c.r, c.g, c.b}, hot, glow * 0.7));
+            return MeteorHeadPixel(rock, noise, x - 15, y - 21, angle);
         });
     }
 }
@@ -50,23 +85,10 @@ void DrawMeteorHead(Sheet& sheet) {
 // The tail, drawn above the head and overlapping its top ten rows: a plume that narrows
 // and cools upward and flickers through the loop.
 void DrawMeteorTail(Sheet& sheet) {
-    Noise noise(47);
+    Noise noise(kMeteorTailSeed);
     for (int f = 0; f < kMeteorFrames; ++f) {
         const double phase = 2 * kPi * f / kMeteorFrames;
-        sheet.Shade(f, [&](double x, double y) {
-            const double up = (195 - y) / 195.0;  // 0 at the head, 1 at the tip
-            const double halfWidth = 10.5 * std::pow(1 - up, 0.8) + 1.0;
-            const double n = noise.Fbm(x * 0.18 + std::cos(phase) * 1.5, y * 0.045 + phase * 0,
-                                       std::sin(phase) * 1.5, 3);
-            const double wave = std::sin(up * 9 - phase * 3) * 2.2 * up;
-            const double across = std::fabs(x - 15 - wave) / halfWidth;
-            const double body = 1 - across + 0.45 * n - up * 0.55;
-            if (body < 0.18 || y < 3) {
-                return kClear;
-            }
-            double heat = std::clamp(body * 1.2 - up * 0.6 + 0.25, 0.0, 1.0);
-            return Opaque(FireColour(heat));
-        });
+        sheet.Shade(f, [&](double x, double y) { return MeteorTailPixel(noise, x, y, phase); });
     }
 }
 
@@ -74,16 +96,13 @@ void DrawMeteorTail(Sheet& sheet) {
 
 void AddDebrisPictures(Catalogue& catalogue) {
     catalogue
-        .Add("LARGEDEBRIS", 90, 90, 8, 6, Key::kBlack,
-             SpinningRock({11, 35, 0.24, 0.06, 3}, kDebrisFrames))
+        .Add("LARGEDEBRIS", 90, 90, 8, 6, Key::kBlack, SpinningRock(LargeRock(), kDebrisFrames))
         .usedFrames = kDebrisFrames;
     catalogue
-        .Add("MEDIUMDEBRIS", 40, 40, 8, 6, Key::kBlack,
-             SpinningRock({23, 15.5, 0.26, 0.06, 2}, kDebrisFrames))
+        .Add("MEDIUMDEBRIS", 40, 40, 8, 6, Key::kBlack, SpinningRock(MediumRock(), kDebrisFrames))
         .usedFrames = kDebrisFrames;
     catalogue
-        .Add("SMALLDEBRIS", 15, 15, 8, 6, Key::kBlack,
-             SpinningRock({57, 6.0, 0.22, 0.05, 1}, kDebrisFrames))
+        .Add("SMALLDEBRIS", 15, 15, 8, 6, Key::kBlack, SpinningRock(SmallRock(), kDebrisFrames))
         .usedFrames = kDebrisFrames;
     catalogue.Add("METEOR", 30, 35, 8, 6, Key::kBlack, DrawMeteorHead);
     catalogue.Add("METEORTAIL", 30, 195, 24, 2, Key::kBlack, DrawMeteorTail);

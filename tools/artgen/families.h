@@ -13,3 +13,4 @@ void AddHudPictures(Catalogue& catalogue);
 void AddPowerupPictures(Catalogue& catalogue);
 void AddScreenPictures(Catalogue& catalogue);
 void AddAltCraftPictures(Catalogue& catalogue);
+void AddFrontEndWidgetPictures(Catalogue& catalogue);

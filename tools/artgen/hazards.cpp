@@ -4,6 +4,7 @@
 
 #include "canvas.h"
 #include "families.h"
+#include "looks.h"
 #include "shapes.h"
 
 namespace {
@@ -60,6 +61,8 @@ double TurretAngle(int frame) {
     const double step = 2 * kPi / kTurretFrames;
     return frame == kTurretFrames ? 0.5 * step : (frame + 0.5) * step;
 }
+
+}  // namespace
 
 void DrawTurretBase(cairo_t* cr) {
     using namespace palette;
@@ -142,6 +145,8 @@ void DrawTurretHead(cairo_t* cr, double angle) {
     cairo_fill(cr);
 }
 
+namespace {
+
 // Each frame's barrel must reach out along its own angle and nowhere else.
 std::string BarrelsPointRight(const Pixels565& p) {
     for (int f = 0; f < kTurretFrames; ++f) {
@@ -213,40 +218,47 @@ void DrawPhotonFade(Sheet& sheet) {
 
 constexpr int kBlackHoleFrames = 51;  // rows 1-6 with 8, row 7 with 3
 
+}  // namespace
+
+Rgba BlackHolePixel(const Noise& noise, double dx, double dy, double turn) {
+    double r = std::hypot(dx, dy);
+    if (r < 17) {
+        return Opaque({0, 0, 0});
+    }
+    if (r >= 69) {
+        return kClear;
+    }
+    double a = std::atan2(dy, dx) - turn;
+    double wound = a + 2.6 * std::log(r / 17);  // arms wind tighter toward the core
+    double arms = 0.5 + 0.5 * std::cos(3 * wound);
+    double n = noise.Fbm(std::cos(a) * r * 0.05, std::sin(a) * r * 0.05, 0.5, 3);
+    double fall = 1 - (r - 17) / 52;  // brighter near the core
+    double v = arms * 0.75 + n * 0.45 + fall * 0.55 - 0.45;
+    if (r < 22) {
+        v = std::max(v, 0.9);  // the bright lip where matter falls in
+    }
+    if (v < 0.3) {
+        return kClear;
+    }
+    Rgb c = Mix(palette::kSwirlDeep, palette::kSwirlBright, Smoothstep(0.35, 0.9, v));
+    // White flecks on the rim of the disc, where the matter is hottest.
+    double fleck = noise.Simplex(std::cos(a) * r * 0.4, std::sin(a) * r * 0.4, 3.0);
+    if (r < 24 || (fleck > 0.62 && v > 0.5)) {
+        c = Mix(c, Hex(0xFFFFFF), r < 24 ? Smoothstep(24, 19, r) * 0.9 : 0.85);
+    }
+    return Opaque(c);
+}
+
+namespace {
+
 // The accretion swirl: spiral arms wound round an exactly black core, turning a full
 // turn over the loop. On its green key black is opaque and hides the stars behind.
 void DrawBlackHole(Sheet& sheet) {
-    Noise noise(83);
+    Noise noise(kBlackHoleSeed);
     for (int f = 0; f < kBlackHoleFrames; ++f) {
         const double turn = 2 * kPi * f / kBlackHoleFrames;
-        sheet.Shade(f, [&](double x, double y) {
-            double dx = x - 70, dy = y - 70, r = std::hypot(dx, dy);
-            if (r < 17) {
-                return Opaque({0, 0, 0});
-            }
-            if (r >= 69) {
-                return kClear;
-            }
-            double a = std::atan2(dy, dx) - turn;
-            double wound = a + 2.6 * std::log(r / 17);  // arms wind tighter toward the core
-            double arms = 0.5 + 0.5 * std::cos(3 * wound);
-            double n = noise.Fbm(std::cos(a) * r * 0.05, std::sin(a) * r * 0.05, 0.5, 3);
-            double fall = 1 - (r - 17) / 52;  // brighter near the core
-            double v = arms * 0.75 + n * 0.45 + fall * 0.55 - 0.45;
-            if (r < 22) {
-                v = std::max(v, 0.9);  // the bright lip where matter falls in
-            }
-            if (v < 0.3) {
-                return kClear;
-            }
-            Rgb c = Mix(palette::kSwirlDeep, palette::kSwirlBright, Smoothstep(0.35, 0.9, v));
-            // White flecks on the rim of the disc, where the matter is hottest.
-            double fleck = noise.Simplex(std::cos(a) * r * 0.4, std::sin(a) * r * 0.4, 3.0);
-            if (r < 24 || (fleck > 0.62 && v > 0.5)) {
-                c = Mix(c, Hex(0xFFFFFF), r < 24 ? Smoothstep(24, 19, r) * 0.9 : 0.85);
-            }
-            return Opaque(c);
-        });
+        sheet.Shade(
+            f, [&](double x, double y) { return BlackHolePixel(noise, x - 70, y - 70, turn); });
     }
 }
 

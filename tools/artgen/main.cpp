@@ -30,6 +30,7 @@ Catalogue BuildCatalogue() {
     AddPowerupPictures(catalogue);
     AddScreenPictures(catalogue);
     AddAltCraftPictures(catalogue);
+    AddFrontEndWidgetPictures(catalogue);
     return catalogue;
 }
 
