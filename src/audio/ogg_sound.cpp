@@ -546,7 +546,9 @@ uint16_t OggSound::ServiceEndOfBuffer() {
 }
 
 // A stream whose play position reached the end of the file stops there unless it loops;
-// either way the position counts from the start of the file again at the current cursor.
+// either way the position counts from the start of the file again. What was played past
+// the end since the last service is kept, so the position does not fall behind the sound
+// by up to a service period on every lap.
 uint16_t OggSound::ServiceEndOfFile() {
     int64_t position = 0;
     uint16_t result = GetPlayPosition(&position);
@@ -563,8 +565,9 @@ uint16_t OggSound::ServiceEndOfFile() {
     if (!Succeeded(buffer->GetCurrentPosition(&cursor))) {
         return SOUND_DEVICE_ERROR;
     }
-    startSample = 0;
+    const int64_t pastTheEnd = position - totalSamples;
+    startSample = pastTheEnd;
     cursorBase = cursor / BlockSize();
-    wrapSamples = BufferSamples() - cursorBase;
+    wrapSamples = static_cast<uint32_t>(pastTheEnd + BufferSamples() - cursorBase);
     return SOUND_OK;
 }

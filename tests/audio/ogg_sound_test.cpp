@@ -307,21 +307,43 @@ TEST_F(OggSoundTest, ALostBufferIsRestoredWhileFilling) {
     EXPECT_EQ(out, decoded);
 }
 
+// Played by hand for longer than the file, with a service every 20 ms, a stream gives the
+// decoded file again and again without a gap, a repeat or a frame out of place, whether
+// or not the file's length falls on a service.
 TEST_F(OggSoundTest, AStreamReproducesTheFileSampleForSampleAcrossTheLoop) {
-    const std::string path = Stereo3s();
-    auto sound = Open(path, 0);
-    ASSERT_TRUE(sound->isStreaming);
-    ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
-    const std::vector<int16_t> decoded = DecodeWholeFile(path);
-    ASSERT_EQ(decoded.size(), 2u * 3 * kRate);
-    std::vector<int16_t> out = PlayFor(sound.get(), 8 * kRate, true);
-    for (size_t i = 0; i < out.size(); ++i) {
-        ASSERT_EQ(out[i], decoded[i % decoded.size()]) << "sample " << i;
+    struct Case {
+        const char* name;
+        int channels;
+        int rate;
+        int64_t frames;
+    };
+    const Case cases[] = {
+        {"stereo3s.ogg", 2, kRate, 3 * kRate},
+        {"mono_uneven.ogg", 1, kRate, 5 * kRate / 2 + 37},
+        {"stereo22k.ogg", 2, 22050, 22050 * 9 / 4 + 5},
+    };
+    for (const Case& c : cases) {
+        const std::string path = File(c.name, c.channels, c.rate, c.frames);
+        auto sound = Open(path, 0);
+        ASSERT_TRUE(sound->isStreaming) << c.name;
+        ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
+        sound->SetFrequency(0, 1);  // the file's own rate: one output frame a file frame
+        sound->buffer->SetFrequency(kRate);
+        const std::vector<int16_t> decoded = DecodeWholeFile(path);
+        ASSERT_EQ(decoded.size(), static_cast<size_t>(c.channels * c.frames)) << c.name;
+        const int64_t played = 8 * kRate;
+        std::vector<int16_t> out = PlayFor(sound.get(), played, true);
+        for (int64_t frame = 0; frame < played; ++frame) {
+            const int64_t at = (frame % c.frames) * c.channels;
+            ASSERT_EQ(out[2 * frame], decoded[at]) << c.name << " frame " << frame;
+            ASSERT_EQ(out[2 * frame + 1], decoded[at + c.channels - 1])
+                << c.name << " frame " << frame;
+        }
+        int64_t position = 0;
+        sound->GetPlayPosition(&position);
+        EXPECT_NEAR(static_cast<double>(position), static_cast<double>(played % c.frames), 1.0)
+            << c.name << ": the play position follows the loop";
     }
-    int64_t position = 0;
-    sound->GetPlayPosition(&position);
-    EXPECT_NEAR(static_cast<double>(position), 2.0 * kRate, kRate / 50.0 + 1)
-        << "eight seconds into a three-second loop";
 }
 
 TEST_F(OggSoundTest, AStreamThatDoesNotLoopStopsAtTheServiceAfterItsEnd) {
