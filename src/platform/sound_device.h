@@ -47,7 +47,6 @@ public:
     SoundBuffer(const SoundBuffer&) = delete;
     SoundBuffer& operator=(const SoundBuffer&) = delete;
 
-    const PcmFormat& Format() const { return format_; }
     uint32_t Size() const { return bytes_; }
 
     Result Play(bool looping);
@@ -129,8 +128,6 @@ public:
     // Mixes `frames` frames of interleaved stereo into `out`, moving every cursor on.
     void Mix(int16_t* out, int32_t frames);
 
-    int32_t OutputRate() const { return kOutputRate; }
-    bool IsManual() const { return audioDevice_ == 0; }
     bool IsDummyOutput() const { return dummyOutput_; }
 
     // Test switch: the next `count` attempts to open an SDL output fail (the first the
