@@ -79,10 +79,15 @@ bool OggSound::Open(const char* fileName, platform::SoundDevice* device) {
         return false;
     }
     vorbis_info* info = ov_info(&vorbisFile, -1);
+    if (info == nullptr) {
+        return false;
+    }
     channels = info->channels;
     sampleRate = static_cast<int32_t>(info->rate);
     totalSamples = ov_pcm_total(&vorbisFile, -1);
-    if (channels < 1 || totalSamples < 0) {
+    // A layout the device cannot play is refused before any memory is set aside for it.
+    if (channels < 1 || channels > 2 || info->rate < static_cast<long>(platform::kFrequencyMin) ||
+        info->rate > static_cast<long>(platform::kFrequencyMax) || totalSamples < 0) {
         return false;
     }
     if (totalSamples <= 2 * static_cast<int64_t>(sampleRate) || isStatic) {
