@@ -14,10 +14,7 @@ void DrawNebula(Sheet& sheet, uint32_t seed, Rgb tintA, Rgb tintB, double streng
         double va = Smoothstep(-0.1, 0.7, a) * strength;
         double vb = Smoothstep(0.0, 0.8, b) * strength * 0.8;
         Rgb c = Mix(Mix(Hex(0x000000), tintA, va), tintB, vb * 0.6);
-        if (std::max({c.r, c.g, c.b}) < 0.04) {
-            return kClear;
-        }
-        return Opaque(c);
+        return Opaque(c);  // every pixel, so a backdrop hides whatever was drawn before
     });
 }
 

@@ -3,7 +3,7 @@
 // the first world low on the screen.
 #include "canvas.h"
 
-// A nebula of two tints over black; its darkest gaps stay black (the key).
+// A nebula of two tints over black, covering every pixel.
 void DrawNebula(Sheet& sheet, uint32_t seed, Rgb tintA, Rgb tintB, double strength);
 void DrawStarfield(Sheet& sheet, uint32_t seed, int count);
 // A world's globe, centred at (cx, cy), lit from the top left.

@@ -14,3 +14,5 @@ void AddPowerupPictures(Catalogue& catalogue);
 void AddScreenPictures(Catalogue& catalogue);
 void AddAltCraftPictures(Catalogue& catalogue);
 void AddFrontEndWidgetPictures(Catalogue& catalogue);
+void AddFrontEndMenuPictures(Catalogue& catalogue);
+void AddFrontEndHelpPictures(Catalogue& catalogue);

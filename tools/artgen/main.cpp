@@ -31,6 +31,8 @@ Catalogue BuildCatalogue() {
     AddScreenPictures(catalogue);
     AddAltCraftPictures(catalogue);
     AddFrontEndWidgetPictures(catalogue);
+    AddFrontEndMenuPictures(catalogue);
+    AddFrontEndHelpPictures(catalogue);
     return catalogue;
 }
 
