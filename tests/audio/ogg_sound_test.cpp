@@ -273,6 +273,29 @@ TEST_F(OggSoundTest, FrequencyIsClampedAndTheBaseRestored) {
     }
 }
 
+TEST_F(OggSoundTest, SeekClampsToTheFile) {
+    auto sound = Open(Stereo3s(), 0);
+    const int64_t total = sound->GetTotalSamples();
+    struct Case {
+        int64_t asked;
+        int64_t decodePos;
+    };
+    for (const Case c : {Case{-5, 0}, Case{1234, 1234}, Case{total + 100, total}, Case{0, 0}}) {
+        EXPECT_EQ(sound->Seek(c.asked), SOUND_OK);
+        EXPECT_EQ(sound->GetDecodePosition(), c.decodePos) << c.asked;
+    }
+}
+
+TEST_F(OggSoundTest, AOneShotThatRanOutIsRewoundByItsService) {
+    auto sound = Open(Effect(), 1);
+    sound->SetLooping(0);
+    sound->Play(0, 0);
+    PlayFor(sound.get(), sound->GetTotalSamples() + 10, false);
+    EXPECT_EQ(Cursor(*sound), sound->buffer->Size());
+    EXPECT_EQ(sound->Service(), SOUND_OK);
+    EXPECT_EQ(Cursor(*sound), 0u);
+}
+
 TEST_F(OggSoundTest, FillRefusesTwoModesAtOnce) {
     auto sound = Open(Effect(), 1);
     EXPECT_EQ(sound->Fill(-1, 0, FILL_RESTART | FILL_TO_HALF_END), SOUND_BAD_MODE);
