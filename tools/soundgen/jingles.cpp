@@ -20,7 +20,7 @@ Sound WinJingle() {  // C major: a rising call and a held, bright chord
     Arrangement a;
     a.bpm = 132;
     a.bars = 1;
-    a.beatsPerBar = 5;
+    a.beatsPerBar = 4;
     a.loop = false;
     a.tailSeconds = 1.1;
     Patch brass = patches::Brass();
@@ -30,17 +30,16 @@ Sound WinJingle() {  // C major: a rising call and a held, bright chord
                {patches::StringPad(), 0.0f, 0.7f, 0.5f, 0.0f},
                {patches::Bell(), 0.3f, 0.45f, 0.5f, 0.0f}};
     a.parts[1].patch.amp.attack = 0.08f;
-    const int call[] = {67, 72, 76, 72, 76};
-    const double at[] = {0.0, 0.5, 0.75, 1.0, 1.25};
-    for (int i = 0; i < 5; ++i)
-        a.notes.push_back({at[i], 0.22, static_cast<float>(call[i]), 0.9f, 0});
-    a.notes.push_back({1.5, 3.3, 79.0f, 1.0f, 0});
-    Chord(a, 1.5, 3.3, {60, 64, 67, 72}, 0.7f, 1);
-    Chord(a, 1.5, 0.5, {84, 88, 91}, 0.6f, 2);
-    Chord(a, 1.5, 3.3, {48}, 0.8f, 1);
-    a.drums = {{0.0, Drum::Snare, 0.6f}, {0.5, Drum::Snare, 0.5f},  {0.75, Drum::Snare, 0.6f},
-               {1.0, Drum::Snare, 0.7f}, {1.25, Drum::Snare, 0.8f}, {1.5, Drum::Crash, 0.8f},
-               {1.5, Drum::Kick, 1.0f},  {1.5, Drum::TomLow, 0.6f}};
+    // A triplet pick-up, G C E, into a held G over the C major chord.
+    const int call[] = {67, 72, 76};
+    for (int i = 0; i < 3; ++i)
+        a.notes.push_back({i / 3.0, 0.3, static_cast<float>(call[i]), 0.85f + 0.05f * i, 0});
+    a.notes.push_back({1.0, 3.0, 79.0f, 1.0f, 0});
+    Chord(a, 1.0, 3.0, {60, 64, 67, 72}, 0.7f, 1);
+    Chord(a, 1.0, 0.5, {84, 88, 91}, 0.6f, 2);
+    Chord(a, 1.0, 3.0, {48}, 0.8f, 1);
+    a.drums = {{0.0, Drum::Snare, 0.6f}, {1 / 3.0, Drum::Snare, 0.7f}, {2 / 3.0, Drum::Snare, 0.8f},
+               {1.0, Drum::Crash, 0.8f}, {1.0, Drum::Kick, 1.0f},      {1.0, Drum::TomLow, 0.6f}};
     a.reverbSize = 0.75f;
     a.reverbLevel = 0.45f;
     return Render(a);

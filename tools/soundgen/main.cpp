@@ -29,6 +29,7 @@ struct Result {
     const Entry* entry;
     Verdict verdict;
     double renderSeconds = 0.0;
+    bool reencoded = false;
     Sound kept;  // the decoded effects and level music's loudest stretch, for the busy mix
 };
 
@@ -37,9 +38,12 @@ double Now() {
         .count();
 }
 
-// The codec can overshoot the peak of a dense sound by a decibel or two; a file whose decoded
-// peak lands above its target is encoded once more, scaled down by the overshoot.
-constexpr float kOvershootDb = 0.3f;
+// The codec overshoots the rounded peaks of a saturated sound by about two decibels, so a sound
+// is encoded that much under its target; one whose decoded peak still lands more than a decibel
+// above the target is encoded once more, scaled down by the overshoot. Smaller errors stand:
+// the checks run on the decoded files.
+constexpr float kCodecHeadroomDb = 2.0f;
+constexpr float kOvershootDb = 1.0f;
 
 bool Encode(const fs::path& path, const Sound& s, Sound* decoded, int* rate) {
     const fs::path part = path.string() + ".part";
@@ -58,7 +62,7 @@ void Make(const fs::path& dataDir, Result& r) {
     Saturate(s, e.saturation);
     const float peak = s.Peak();
     if (peak > 0.0f)
-        s.Scale(DbToGain(e.peakDb) / peak);
+        s.Scale(DbToGain(e.peakDb - kCodecHeadroomDb) / peak);
     const fs::path path = dataDir / e.RelativePath();
     Sound decoded;
     int rate = 0;
@@ -67,6 +71,7 @@ void Make(const fs::path& dataDir, Result& r) {
     if (ok && over > kOvershootDb) {
         s.Scale(DbToGain(-over));
         ok = Encode(path, s, &decoded, &rate);
+        r.reencoded = true;
     }
     if (!ok) {
         r.verdict.faults.push_back(
@@ -165,7 +170,7 @@ void Report(const Result& r) {
         std::printf("  seam %.2f", m.seamStep);
     else
         std::printf("  onset %.2f ms", m.onsetMs);
-    std::printf("  (%.1f s)\n", r.renderSeconds);
+    std::printf("  (%.1f s%s)\n", r.renderSeconds, r.reencoded ? ", levelled again" : "");
     for (const std::string& f : r.verdict.faults)
         std::printf("  FAULT: %s\n", f.c_str());
 }
@@ -182,7 +187,7 @@ int main(int argc, char** argv) {
     std::vector<Result> results;
     if (argc == 2) {
         for (const Entry& e : Catalogue())
-            results.push_back({&e, {}, 0.0, {}});
+            results.push_back({&e, {}, 0.0, false, {}});
     } else {
         for (int i = 2; i < argc; ++i) {
             const Entry* e = FindEntry(argv[i]);
@@ -190,7 +195,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "soundgen: no sound named %s\n", argv[i]);
                 return 2;
             }
-            results.push_back({e, {}, 0.0, {}});
+            results.push_back({e, {}, 0.0, false, {}});
         }
     }
     std::error_code ec;
