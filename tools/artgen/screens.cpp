@@ -68,11 +68,11 @@ void DrawGameOver(Sheet& sheet) {
 
 void DrawIcon(Sheet& sheet) {
     sheet.InFrame(0, [](cairo_t* cr) {
-        cairo_arc(cr, 32, 32, 31, 0, 2 * kPi);
+        cairo_arc(cr, 16, 16, 15.5, 0, 2 * kPi);
         SetColour(cr, kPanel);
-        FillWithOutline(cr, kFrame, 2);
-        cairo_translate(cr, 32 - 19 * 1.45, 32 - 14.5 * 1.45);
-        cairo_scale(cr, 1.45, 1.45);
+        FillWithOutline(cr, kFrame, 1);
+        cairo_translate(cr, 16 - 19 * 0.7, 17 - 14.5 * 0.7);
+        cairo_scale(cr, 0.7, 0.7);
         DrawCraft(cr, NormalCraft());
     });
 }
@@ -82,5 +82,5 @@ void DrawIcon(Sheet& sheet) {
 void AddScreenPictures(Catalogue& catalogue) {
     catalogue.Add("LOADING", 800, 600, 1, 1, Key::kBlack, DrawLoading);
     catalogue.Add("GAMEOVER", 800, 600, 1, 1, Key::kBlack, DrawGameOver);
-    catalogue.Add("TSICON", 64, 64, 1, 1, Key::kBlack, DrawIcon);
+    catalogue.Add("TSICON", 32, 32, 1, 1, Key::kBlack, DrawIcon);
 }
