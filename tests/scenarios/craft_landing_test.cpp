@@ -1,0 +1,251 @@
+// The craft flown through the whole program by a scripted pilot on the keyboard: landings,
+// the result screen, a custom level, and a career that ends in the game over and the table.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/shell_flags.h"
+#include "game/game_start.h"
+#include "game/records.h"
+#include "game/results.h"
+#include "persist/high_scores.h"
+#include "platform/keyboard.h"
+#include "support/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint8_t kScanSpace = 0x39;
+constexpr uint32_t kStepTimeout = 10000;
+constexpr float kNearTheBottom = 9700.0f;  // the view that far down: the ground is in sight
+
+bool Playing() {
+    return Game.screen == 1 && ShellFlags.pauseAllowed && !ShellFlags.levelLoading &&
+           !ShellFlags.frontEndParked && !ShellFlags.gameThreadIdle;
+}
+
+bool BriefingUp() {
+    return ShellFlags.gameThreadIdle && !ShellFlags.paramsRequested && !ShellFlags.planetIntro;
+}
+
+// Taps the key until `done` holds: the first tap may come before the screen waits for one.
+bool TapUntil(GameDriver& game, const std::function<bool()>& done) {
+    for (int tries = 0; tries < 5; ++tries) {
+        game.Tap(kScanSpace);
+        if (game.WaitFor(done, 1500)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Past the new-planet picture of a new career.
+void PassThePlanetPicture(GameDriver& game) {
+    ASSERT_TRUE(game.WaitFor([] { return ShellFlags.paramsRequested == 0; }, 3000));
+    ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.planetIntro == 0; }));
+}
+
+// Something drawn across the title line at y 50 (the briefing's, or the result screen's).
+bool TitleShown(const std::vector<uint16_t>& screen) {
+    for (int y = 50; y < 74; ++y) {
+        for (int x = 272; x < 528; ++x) {
+            if (screen[y * 800 + x] != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Press(uint8_t code, bool down) {
+    if (platform::Keyboard* keyboard = platform::CurrentKeyboard()) {
+        keyboard->QueueKey(code, down);
+    }
+}
+
+// The level made empty: no obstacle, storm or powerup is set up.
+void ClearObstacles() {
+    for (Shared<int32_t>* count :
+         {&LevelParams.largeDebris, &LevelParams.mediumDebris, &LevelParams.smallDebris,
+          &LevelParams.meteors, &LevelParams.deadmineFields, &LevelParams.photonTurrets,
+          &LevelParams.blackHoles, &LevelParams.supernovas, &LevelParams.storms}) {
+        *count = 0;
+    }
+    for (Shared<int32_t>& count : LevelParams.powerups) {
+        count = 0;
+    }
+}
+
+// From the briefing into play, with the level emptied first.
+void StartEmptyLevel(GameDriver& game) {
+    ASSERT_TRUE(game.WaitFor(BriefingUp, kStepTimeout)) << "the briefing";
+    ClearObstacles();
+    ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.levelLoading == 1; }));
+    ASSERT_TRUE(game.WaitFor(Playing, kStepTimeout)) << "the level is set up and runs";
+}
+
+// The pilot: the view is taken near the bottom, then the booster is held whenever the
+// craft sinks faster than it should at its height, slowest near the ground.
+void FlyToLanding(GameDriver& game) {
+    for (int tries = 0; tries < 20 && Ship.descent < kNearTheBottom; ++tries) {
+        Ship.descent = kNearTheBottom;  // the game thread may overwrite a store
+        game.WaitFor([] { return false; }, 20);
+    }
+    bool boosting = false;
+    uint32_t start = GameDriver::Now();
+    while (!Ship.landed && Ship.hull > 0 && GameDriver::Now() - start < 30000) {
+        float sink = Ship.fallSpeed - Ship.climbSpeed;
+        bool want = sink > (Ship.y > 450.0f ? 0.25f : 1.5f);
+        if (want != boosting) {
+            Press(platform::kScanUp, want);
+            boosting = want;
+        }
+        game.WaitFor([] { return false; }, 1);
+    }
+    if (boosting) {
+        Press(platform::kScanUp, false);
+    }
+}
+
+// Steers into the left belt, made deadly, until the craft is lost.
+void RideTheBelt(GameDriver& game) {
+    int32_t lives = Game.lives;
+    Press(platform::kScanLeft, true);
+    EXPECT_TRUE(game.WaitFor([&] { return Game.lives == lives - 1; }, kStepTimeout));
+    Press(platform::kScanLeft, false);
+}
+
+std::string LineAt(int32_t y) {
+    for (const ResultLine& line : ResultScreenLines()) {
+        if (line.y == y) {
+            return line.text;
+        }
+    }
+    return "";
+}
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// A table every result beats: agreeing copies of fifteen entries of 1 point.
+void WriteLowTable() {
+    Bytes bytes(360, 0);
+    for (int i = 0; i < 15; ++i) {
+        uint8_t* record = &bytes[i * 24];
+        std::memcpy(record, "Low", 3);
+        record[12] = static_cast<uint8_t>(i + 1);
+        record[16] = 1;
+        record[20] = 1;
+    }
+    HighScorePaths paths = PlayerHighScorePaths();
+    for (const fs::path& path : {paths.first, paths.second, paths.third.value()}) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), 360);
+    }
+}
+
+TEST(CraftLanding, CareerLevelOneLandsShowsItsScoreAndLeadsToLevelTwo) {
+    GameRunResult run = RunGame([](GameDriver& game) {
+        StartCareerGame("Pilot");
+        PassThePlanetPicture(game);
+        StartEmptyLevel(game);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        FlyToLanding(game);
+        ASSERT_EQ(Ship.landed, 1) << "the pilot lands";
+        EXPECT_EQ(Ship.hull, 100);
+        EXPECT_EQ(Game.level, 2);
+        EXPECT_EQ(Game.score, 37) << "15 for the level, 15 for the hull's half, 7 bonus";
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, 7000))
+            << "the result screen five seconds later";
+        EXPECT_TRUE(game.WaitFor([&] { return TitleShown(game.Screen()); }, 1000));
+        EXPECT_EQ(LineAt(106), "Level Score: 15");
+        EXPECT_EQ(LineAt(132), "Hull Strength: 100%");
+        EXPECT_EQ(LineAt(158), "Time Bonus: 15");
+        EXPECT_EQ(LineAt(210), "Score for this level: 37");
+        EXPECT_EQ(LineAt(262), "Old Total Score: 0");
+        EXPECT_EQ(LineAt(288), "New Total Score: 37");
+        ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.gameThreadIdle == 1; }));
+        ASSERT_TRUE(game.WaitFor(BriefingUp, kStepTimeout)) << "the next briefing";
+        EXPECT_EQ(Game.level, 2);
+        EXPECT_TRUE(game.WaitFor([&] { return TitleShown(game.Screen()); }, 1000));
+    });
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(CraftLanding, CustomLevelLandsAndReturnsToTheCustomScreen) {
+    GameRunResult run = RunGame([](GameDriver& game) {
+        StartCustomGame(CustomSettings{});
+        StartEmptyLevel(game);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        FlyToLanding(game);
+        ASSERT_EQ(Ship.landed, 1);
+        EXPECT_EQ(Game.score, 150) << "the hull and the custom bonus of 50";
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, 7000));
+        EXPECT_EQ(LineAt(210), "Score: 150");
+        EXPECT_EQ(LineAt(262), "Total Score: 150");
+        ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.gameThreadIdle == 1; }));
+        EXPECT_EQ(Game.screen, 2);
+        EXPECT_EQ(ShellFlags.gameRunning, 0);
+        EXPECT_EQ(ShellFlags.customActive, 0);
+    });
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(CraftLanding, CareerEndsInTheGameOverAndItsScoreEntersAllThreeCopies) {
+    WriteLowTable();
+    GameRunResult run = RunGame([](GameDriver& game) {
+        StartCareerGame("Pilot");
+        PassThePlanetPicture(game);
+        StartEmptyLevel(game);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        FlyToLanding(game);
+        ASSERT_EQ(Ship.landed, 1);
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, 7000));
+        ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.gameThreadIdle == 1; }));
+        for (int life = 3; life > 0; --life) {
+            SCOPED_TRACE(life);
+            ASSERT_TRUE(game.WaitFor(BriefingUp, kStepTimeout));
+            LevelParams.beltDamage = 100;  // one touch of these belts destroys the craft
+            StartEmptyLevel(game);
+            ASSERT_FALSE(testing::Test::HasFatalFailure());
+            RideTheBelt(game);
+            EXPECT_EQ(Game.lives, life - 1);
+        }
+        ASSERT_TRUE(game.WaitFor([] { return Game.screen == -1; }, 7000)) << "the game over";
+        EXPECT_GT(GameDriver::LitPixels(game.Screen()), 0);
+        ASSERT_TRUE(game.WaitFor([] { return Game.screen == 4; }, 14000))
+            << "the high-score screen twelve seconds later";
+        EXPECT_EQ(ShellFlags.gameRunning, 0);
+    });
+    EXPECT_EQ(run.status, 0);
+    HighScorePaths paths = PlayerHighScorePaths();
+    Bytes first = ReadBytes(paths.first);
+    ASSERT_EQ(first.size(), 360u);
+    EXPECT_EQ(ReadBytes(paths.second), first);
+    EXPECT_EQ(ReadBytes(paths.third.value()), first);
+    ASSERT_EQ(LoadHighScores(), 1);
+    const HighScoreEntry* best = nullptr;
+    for (const HighScoreEntry& entry : highScores) {
+        if (entry.rank == 1) {
+            best = &entry;
+        }
+    }
+    ASSERT_NE(best, nullptr);
+    EXPECT_STREQ(best->name, "Pilot");
+    EXPECT_EQ(best->score, 37);
+    EXPECT_EQ(best->level, 2);
+}
+
+}  // namespace
