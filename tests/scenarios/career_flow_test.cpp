@@ -1,0 +1,171 @@
+// A career game played through the whole program: every thread, the dummy display and
+// sound, the keyboard typed on by a driver thread.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/devices.h"
+#include "app/shell_flags.h"
+#include "audio/sound_catalogue.h"
+#include "game/game_start.h"
+#include "game/level_sprites.h"
+#include "game/records.h"
+#include "game/starfield.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "render/display_surfaces.h"
+#include "support/game_run.h"
+
+namespace {
+
+constexpr uint8_t kScanSpace = 0x39;
+constexpr uint32_t kLoadingTimeout = 10000;
+
+std::vector<uint16_t> PlanetPicture(int planet) {
+    std::vector<uint16_t> pixels(800 * 600, 0);
+    Sprite* picture = newPlanetPictures[planet - 1];
+    if (picture != nullptr && picture->sheet != nullptr) {
+        pixels.assign(picture->sheet->Pixels(), picture->sheet->Pixels() + 800 * 600);
+    }
+    return pixels;
+}
+
+// A screen with something drawn in the briefing's title line ("Level 1" at y 50).
+bool ShowsBriefingTitle(const std::vector<uint16_t>& screen) {
+    for (int y = 50; y < 74; ++y) {
+        for (int x = 344; x < 456; ++x) {
+            if (screen[y * 800 + x] != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Playing() {
+    return ShellFlags.pauseAllowed && !ShellFlags.levelLoading && !ShellFlags.frontEndParked;
+}
+
+// From the name dialog's "OK" to the first ticks of level 1.
+void PlayIntoLevelOne(GameDriver& game) {
+    StartCareerGame("Tester");
+    ASSERT_TRUE(game.WaitFor([&] { return game.Screen() == PlanetPicture(1); }, 3000))
+        << "the new-planet picture comes first";
+    EXPECT_EQ(ShellFlags.loadingMusicOn, 1);
+    EXPECT_EQ(Game.level, 1);
+    EXPECT_GT(GameDriver::LitPixels(PlanetPicture(1)), 0);
+
+    game.Tap(kScanSpace);
+    ASSERT_TRUE(game.WaitFor([&] { return ShellFlags.planetIntro == 0; }, 3000));
+    ASSERT_TRUE(game.WaitFor([&] { return ShowsBriefingTitle(game.Screen()); }, 3000))
+        << "then the briefing";
+    EXPECT_EQ(ShellFlags.gameThreadIdle, 1) << "no game thread before the key";
+
+    game.Tap(kScanSpace);
+    ASSERT_TRUE(game.WaitFor([] { return ShellFlags.levelLoading == 1; }, 3000));
+    ASSERT_TRUE(game.WaitFor([] { return ShellFlags.frontEndParked == 1; }, 3000))
+        << "the front end parks while the level is set up";
+    ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout)) << "the set-up ends";
+    EXPECT_EQ(ShellFlags.gameRunning, 1);
+    EXPECT_EQ(ShellFlags.levelRequested, 0);
+    EXPECT_EQ(ShellFlags.loadingMusicOn, 0);
+}
+
+void ExpectEverythingReleased() {
+    EXPECT_EQ(ShellFlags.gameThreadIdle, 1);
+    EXPECT_EQ(ShellFlags.frontEndDone, 1);
+    EXPECT_EQ(gameThread, nullptr);
+    EXPECT_EQ(frontEndThread, nullptr);
+    EXPECT_EQ(displayDevice, nullptr);
+    EXPECT_EQ(backBuffer, nullptr);
+    EXPECT_EQ(shipSprite, nullptr);
+    EXPECT_EQ(planetscapeSprite, nullptr);
+    EXPECT_EQ(gameOverSprite, nullptr);
+    EXPECT_EQ(starfield, nullptr);
+    EXPECT_EQ(levelMusic.load(), nullptr);
+    EXPECT_EQ(boosterSound.load(), nullptr);
+    EXPECT_EQ(loadingMusic.load(), nullptr);
+    EXPECT_FALSE(platform::MainWindowOpen());
+}
+
+TEST(CareerFlow, NewGameShowsThePlanetThenTheBriefingThenLoadsAndPlays) {
+    GameRunResult run = RunGame([](GameDriver& game) {
+        PlayIntoLevelOne(game);
+        uint32_t tick = LevelState.lastTick;
+        EXPECT_TRUE(game.WaitFor([&] { return LevelState.lastTick != tick; }, 1000))
+            << "the level ticks";
+        EXPECT_TRUE(game.WaitFor([] { return Ship.descent > 1.0f; }, 3000))
+            << "and the craft falls";
+    });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_LT(run.closedToExitMs, 3000u);
+    ExpectEverythingReleased();
+}
+
+TEST(CareerFlow, EscapePausesAndResumesAndTheClockSkipsThePause) {
+    GameRunResult run = RunGame([](GameDriver& game) {
+        PlayIntoLevelOne(game);
+        const uint32_t startBefore = LevelState.startTick;
+        game.Tap(platform::kScanEscape);
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, 1000));
+        const uint32_t pausedAt = GameDriver::Now();
+        const float descent = Ship.descent;
+        game.WaitFor([] { return false; }, 400);
+        EXPECT_EQ(Ship.descent, descent) << "nothing moves while paused";
+        game.Tap(platform::kScanEscape);
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, 1000));
+        const uint32_t pauseLength = GameDriver::Now() - pausedAt;
+        EXPECT_GE(LevelState.startTick - startBefore, 400u);
+        EXPECT_LE(LevelState.startTick - startBefore, pauseLength + 20);
+        EXPECT_TRUE(game.WaitFor([&] { return Ship.descent > descent; }, 1000)) << "play goes on";
+    });
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(CareerFlow, LostLifeReplaysTheLevelWithTheBriefingAlone) {
+    GameRunResult run = RunGame([](GameDriver& game) {
+        PlayIntoLevelOne(game);
+        Ship.hull = 0;
+        ASSERT_TRUE(game.WaitFor([] { return Game.lives == 2; }, 2000)) << "the craft is lost";
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.gameThreadIdle == 1; }, 8000))
+            << "the level ends five seconds later";
+        ASSERT_TRUE(game.WaitFor([&] { return ShowsBriefingTitle(game.Screen()); }, 3000));
+        EXPECT_NE(game.Screen(), PlanetPicture(1)) << "no planet picture for a replay";
+        EXPECT_EQ(ShellFlags.planetIntro, 0);
+        EXPECT_EQ(ShellFlags.retryLevel, 0);
+        EXPECT_EQ(Game.level, 1);
+        EXPECT_EQ(Ship.energy, 100.0f);
+        game.Tap(kScanSpace);
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.levelLoading == 1; }, 3000));
+        ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout)) << "the same level again";
+        EXPECT_EQ(Ship.hull, 100);
+    });
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(CareerFlow, ClosingTheWindowDuringSetUpEndsCleanly) {
+    GameRunResult run = RunGame([](GameDriver& game) {
+        StartCareerGame("Tester");
+        game.WaitFor([] { return ShellFlags.loadingMusicOn == 1; }, 3000);
+        game.Tap(kScanSpace);
+        game.WaitFor([] { return ShellFlags.planetIntro == 0; }, 3000);
+        game.Tap(kScanSpace);
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.levelLoading == 1; }, 3000));
+    });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_LT(run.closedToExitMs, 3000u);
+    ExpectEverythingReleased();
+}
+
+TEST(CareerFlow, ClosingTheWindowOnTheBriefingEndsCleanly) {
+    GameRunResult run = RunGame([](GameDriver& game) {
+        StartCareerGame("Tester");
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.loadingMusicOn == 1; }, 3000));
+    });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_LT(run.closedToExitMs, 3000u);
+    ExpectEverythingReleased();
+}
+
+}  // namespace

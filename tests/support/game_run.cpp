@@ -1,0 +1,104 @@
+#include "game_run.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "app/devices.h"
+#include "app/shell_flags.h"
+#include "app/win_main.h"
+#include "game/records.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "render/display_surfaces.h"
+
+namespace {
+
+std::atomic<uint32_t> closedAt{0};
+
+void ResetRecords() {
+    ShellFlags = ShellFlagsRecord{};
+    Game.screen = 0;
+    Game.score = 0;
+    Game.lives = 0;
+    Game.level = 0;
+    Keys = KeysRecord{};
+    Cheats = CheatsRecord{};
+    LevelState = LevelStateRecord{};
+}
+
+}  // namespace
+
+bool GameDriver::WaitFor(const std::function<bool()>& condition, uint32_t timeoutMs) {
+    uint32_t start = Now();
+    while (!condition()) {
+        if (Now() - start > timeoutMs) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void GameDriver::Tap(uint8_t scanCode) {
+    if (platform::Keyboard* keyboard = platform::CurrentKeyboard()) {
+        // Held long enough for the front end's read and the main loop to see it.
+        keyboard->QueueKey(scanCode, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        keyboard->QueueKey(scanCode, false);
+    }
+}
+
+void GameDriver::CloseWindow() {
+    if (closedAt.load() == 0) {
+        closedAt = Now();
+    }
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+}
+
+uint32_t GameDriver::Now() {
+    using namespace std::chrono;
+    return static_cast<uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+std::vector<uint16_t> GameDriver::Screen() const {
+    std::vector<uint16_t> pixels(800 * 600, 0);
+    if (platform::Display* display = platform::Display::Current()) {
+        display->ReadPrimary(pixels.data());
+    }
+    return pixels;
+}
+
+int GameDriver::LitPixels(const std::vector<uint16_t>& screen) {
+    int lit = 0;
+    for (uint16_t pixel : screen) {
+        lit += pixel != 0;
+    }
+    return lit;
+}
+
+GameRunResult RunGame(const std::function<void(GameDriver&)>& script) {
+    ResetRecords();
+    closedAt = 0;
+    std::thread driver([&script] {
+        GameDriver game;
+        // The program is up once the front end runs and its first frame could be drawn.
+        game.WaitFor(
+            [] { return platform::Display::Current() != nullptr && !ShellFlags.frontEndDone; },
+            5000);
+        script(game);
+        game.CloseWindow();
+        SDL_TLSCleanup();  // what SDL kept for this thread of ours
+    });
+    GameRunResult result;
+    result.status = WinMain();
+    uint32_t exited = GameDriver::Now();
+    driver.join();
+    result.closedToExitMs = exited - closedAt.load();
+    return result;
+}
