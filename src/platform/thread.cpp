@@ -1,5 +1,7 @@
 #include "platform/thread.h"
 
+#include <SDL.h>
+
 #include <system_error>
 
 #include "platform/faults.h"
@@ -12,7 +14,10 @@ std::unique_ptr<Thread> Thread::Start(std::function<void()> body) {
     }
     std::unique_ptr<Thread> thread(new Thread());
     try {
-        thread->thread_ = std::thread(std::move(body));
+        thread->thread_ = std::thread([body = std::move(body)] {
+            body();
+            SDL_TLSCleanup();  // what SDL kept for this thread (its error text, for one)
+        });
     } catch (const std::system_error&) {
         return nullptr;
     }
