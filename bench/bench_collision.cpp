@@ -1,13 +1,12 @@
-// The contact test at its worst: two 90x90 frames (large debris) over each other, laid as
-// complementary checkerboards so no pixel is opaque in both and every one of the 8100 is
-// read. Measured against a plain loop over the same words of the same two locked sheets,
-// in the same run; the ratio is printed at the end.
+// The contact test at its worst: two 90x90 frames (large debris) over each other with no
+// pixel opaque in both, so all 8100 are read. Two layouts: complementary checkerboards
+// (the hardest for branch prediction) and a solid frame over a clear one. Timed side by
+// side in one run with a plain loop over the same words of the same two locked sheets;
+// the `speedup` counter is the plain loop's time over ours.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
+#include <chrono>
 #include <memory>
-#include <string>
 
 #include "platform/surface.h"
 #include "render/collision.h"
@@ -16,24 +15,23 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int32_t kFrame = 90;
 constexpr int32_t kColumns = 8;
 constexpr int32_t kRows = 6;
 
-struct Pair {
-    std::unique_ptr<platform::Surface> target;
-    std::unique_ptr<Sprite> a;
-    std::unique_ptr<Sprite> b;
-};
-
-std::unique_ptr<Sprite> Checkerboard(platform::Surface* target, int32_t parity) {
+// Layout 0: opaque where (x + y) % 2 == parity. Layout 1: all opaque for parity 0, all
+// clear for parity 1.
+std::unique_ptr<Sprite> Frames(platform::Surface* target, int64_t layout, int32_t parity) {
     auto sprite = std::make_unique<Sprite>(kFrame, kFrame, kColumns, kRows, target,
                                            "NO SUCH PICTURE", kKeyBlack);
     sprite->sheet = platform::Surface::Create(kFrame * kColumns, kFrame * kRows);
     uint16_t* words = sprite->sheet->MutablePixels();
     for (int32_t y = 0; y < kFrame * kRows; ++y) {
         for (int32_t x = 0; x < kFrame * kColumns; ++x) {
-            words[y * kFrame * kColumns + x] = (x + y) % 2 == parity ? 0xC618 : kKeyBlack;
+            const bool opaque = layout == 0 ? (x + y) % 2 == parity : parity == 0;
+            words[y * kFrame * kColumns + x] = opaque ? 0xC618 : kKeyBlack;
         }
     }
     sprite->sheet->SetColorKey(kKeyBlack);
@@ -42,84 +40,70 @@ std::unique_ptr<Sprite> Checkerboard(platform::Surface* target, int32_t parity) 
     return sprite;
 }
 
-Pair& WorstCase() {
-    static Pair pair = [] {
-        InitPixelFormatFromMasks(0x07E0, 0x001F);
-        Pair p;
-        p.target = platform::Surface::Create(800, 600);
-        p.a = Checkerboard(p.target.get(), 0);
-        p.b = Checkerboard(p.target.get(), 1);
-        return p;
-    }();
-    return pair;
-}
-
-void BM_SpritesCollide(benchmark::State& state) {
-    Pair& pair = WorstCase();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(SpritesCollide(pair.a.get(), pair.b.get()));
-    }
-    state.SetItemsProcessed(state.iterations() * kFrame * kFrame);
-}
-BENCHMARK(BM_SpritesCollide);
-
-// The floor: lock both sheets, walk the same frame pixels in the same order, compare each
-// word with the key, unlock.
-void BM_PlainLoop(benchmark::State& state) {
-    Pair& pair = WorstCase();
-    const int32_t left = pair.a->FrameLeft();
-    const int32_t top = pair.a->FrameTop();
-    for (auto _ : state) {
-        platform::LockedPixels la;
-        platform::LockedPixels lb;
-        pair.a->sheet->Lock(&la, platform::LockMode::kReadOnly);
-        pair.b->sheet->Lock(&lb, platform::LockMode::kReadOnly);
-        const int32_t stride = la.pitch / 2;
-        bool hit = false;
-        for (int32_t i = 0; i < kFrame && !hit; ++i) {
-            for (int32_t j = 0; j < kFrame; ++j) {
-                const int32_t at = (top + j) * stride + left + i;
-                if (la.pixels[at] != kKeyBlack && lb.pixels[at] != kKeyBlack) {
-                    hit = true;
-                    break;
-                }
+// Lock both sheets, walk the same frame pixels in the same order, compare each word with
+// the key, unlock.
+bool PlainLoop(const Sprite& a, const Sprite& b) {
+    platform::LockedPixels la;
+    platform::LockedPixels lb;
+    a.sheet->Lock(&la, platform::LockMode::kReadOnly);
+    b.sheet->Lock(&lb, platform::LockMode::kReadOnly);
+    const int32_t stride = la.pitch / 2;
+    const uint16_t* pa = la.pixels + a.FrameTop() * stride + a.FrameLeft();
+    const uint16_t* pb = lb.pixels + b.FrameTop() * stride + b.FrameLeft();
+    bool hit = false;
+    for (int32_t i = 0; i < kFrame && !hit; ++i) {
+        for (int32_t j = 0; j < kFrame; ++j) {
+            if (pa[j * stride + i] != kKeyBlack && pb[j * stride + i] != kKeyBlack) {
+                hit = true;
+                break;
             }
         }
-        pair.b->sheet->Unlock();
-        pair.a->sheet->Unlock();
-        benchmark::DoNotOptimize(hit);
     }
-    state.SetItemsProcessed(state.iterations() * kFrame * kFrame);
+    b.sheet->Unlock();
+    a.sheet->Unlock();
+    return hit;
 }
-BENCHMARK(BM_PlainLoop);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions the median stands for the benchmark; else its one run.
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") {
-                continue;
-            }
-            times[run.run_name.str()] = run.GetAdjustedRealTime();
+template <typename Test>
+Clock::duration Time(Test test) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(test());
+    return Clock::now() - start;
+}
+
+void BM_CollideWorstCase(benchmark::State& state) {
+    InitPixelFormatFromMasks(0x07E0, 0x001F);
+    auto target = platform::Surface::Create(800, 600);
+    auto a = Frames(target.get(), state.range(0), 0);
+    auto b = Frames(target.get(), state.range(0), 1);
+    state.SetLabel(state.range(0) == 0 ? "checkerboards" : "solid over clear");
+    Clock::duration oursTime{};
+    Clock::duration plainTime{};
+    // The order flips each round: whichever runs second finds the sheets' lines warm.
+    bool oursFirst = true;
+    for (auto _ : state) {
+        Clock::duration ours{};
+        Clock::duration plain{};
+        if (oursFirst) {
+            ours = Time([&] { return SpritesCollide(a.get(), b.get()); });
+            plain = Time([&] { return PlainLoop(*a, *b); });
+        } else {
+            plain = Time([&] { return PlainLoop(*a, *b); });
+            ours = Time([&] { return SpritesCollide(a.get(), b.get()); });
         }
-        ConsoleReporter::ReportRuns(runs);
+        oursTime += ours;
+        plainTime += plain;
+        oursFirst = !oursFirst;
     }
-    std::map<std::string, double> times;
-};
+    const double n = static_cast<double>(state.iterations());
+    const double ours = std::chrono::duration<double, std::micro>(oursTime).count() / n;
+    const double plain = std::chrono::duration<double, std::micro>(plainTime).count() / n;
+    state.counters["ours_us"] = ours;
+    state.counters["theirs_us"] = plain;
+    state.counters["speedup"] = plain / ours;
+}
+BENCHMARK(BM_CollideWorstCase)->Arg(0)->Arg(1);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto collide = reporter.times.find("BM_SpritesCollide");
-    auto plain = reporter.times.find("BM_PlainLoop");
-    if (collide != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {
-        std::printf("SpritesCollide / plain loop, 90x90 overlap with no hit: %.2fx\n",
-                    collide->second / plain->second);
-    }
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -52,10 +52,6 @@ void PrepareKey(const Sprite& s, SheetScan* scan) {
     }
 }
 
-bool Opaque(const SheetScan& scan, uint16_t word) {
-    return (word & scan.mask) != scan.keyBits;
-}
-
 platform::Rect Intersection(const platform::Rect& a, const platform::Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
             std::min(a.bottom, b.bottom)};
@@ -79,12 +75,17 @@ void PlaceScan(const Sprite& s, const platform::Rect& overlap, SheetScan* scan) 
 }
 
 // Column by column, top to bottom within a column; the first pixel both cover ends it.
+// With both keys black (most tests) the key bits are known to be 0, and each read folds
+// into one test of the word against the mask.
+template <bool kBlackKeys>
 bool ScanForHit(const SheetScan& a, const SheetScan& b, int32_t width, int32_t height) {
+    const uint32_t keyA = kBlackKeys ? 0 : a.keyBits;
+    const uint32_t keyB = kBlackKeys ? 0 : b.keyBits;
     for (int32_t i = 0; i < width; ++i) {
         const uint16_t* pa = a.origin + i;
         const uint16_t* pb = b.origin + i;
         for (int32_t j = 0; j < height; ++j) {
-            if (Opaque(a, *pa) && Opaque(b, *pb)) {
+            if ((*pa & a.mask) != keyA && (*pb & b.mask) != keyB) {
                 return true;
             }
             pa += a.stride;
@@ -92,6 +93,13 @@ bool ScanForHit(const SheetScan& a, const SheetScan& b, int32_t width, int32_t h
         }
     }
     return false;
+}
+
+bool ScanForHit(const SheetScan& a, const SheetScan& b, int32_t width, int32_t height) {
+    if (a.keyBits == 0 && b.keyBits == 0) {
+        return ScanForHit<true>(a, b, width, height);
+    }
+    return ScanForHit<false>(a, b, width, height);
 }
 
 }  // namespace
