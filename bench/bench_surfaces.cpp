@@ -23,7 +23,8 @@ using platform::Surface;
 constexpr uint16_t kKey = 0;
 constexpr size_t kFrameBytes = 800 * 600 * 2;
 
-// A sprite-like sheet: an opaque disc with a few holes on the key colour.
+// A sprite-like sheet: an opaque disc with a window cut out of it, on the key colour, so
+// that rows hold one or two runs, as the game's rocks, craft and mines do.
 std::unique_ptr<Surface> SpriteSheet(int32_t w, int32_t h) {
     auto sheet = Surface::Create(w, h);
     uint16_t* p = sheet->MutablePixels();
@@ -31,7 +32,9 @@ std::unique_ptr<Surface> SpriteSheet(int32_t w, int32_t h) {
         for (int32_t x = 0; x < w; ++x) {
             float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f);
             float dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
-            bool inside = dx * dx + dy * dy < 1.0f && (x * 7 + y * 3) % 23 != 0;
+            float wx = dx - 0.3f;
+            float wy = dy + 0.2f;
+            bool inside = dx * dx + dy * dy < 1.0f && wx * wx + wy * wy > 0.06f;
             p[y * w + x] =
                 inside ? static_cast<uint16_t>(0x0841 + (x * 31 + y * 17) % 0xF000) : kKey;
         }

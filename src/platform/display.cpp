@@ -275,12 +275,10 @@ std::unique_ptr<Display> Display::Create() {
     }
     std::unique_ptr<Display> display(new Display());
     display->renderer_ = SDL_CreateRenderer(mainWindow, -1, SDL_RENDERER_ACCELERATED);
-    if (display->renderer_ == nullptr) {
-        // No GPU renderer: SDL's own framebuffer, without its GPU emulation of one.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (display->renderer_ == nullptr && !display->UseWindowSurface()) {
         display->renderer_ = SDL_CreateRenderer(mainWindow, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (display->renderer_ == nullptr) {
+    if (display->renderer_ == nullptr && !display->windowSurface_) {
         return nullptr;
     }
     SDL_DisplayMode mode;
@@ -290,6 +288,23 @@ std::unique_ptr<Display> Display::Create() {
     }
     currentDisplay.store(display.get());
     return display;
+}
+
+// No GPU renderer: SDL's own framebuffer of the window (without its GPU emulation of
+// one), which we scale into ourselves.
+bool Display::UseWindowSurface() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(mainWindow);
+    if (surface == nullptr) {
+        return false;
+    }
+    const SDL_PixelFormat* f = surface->format;
+    if (!scaler_.SetLayout(f->BytesPerPixel, f->Rmask, f->Gmask, f->Bmask)) {
+        return false;
+    }
+    windowFormat_ = f->format;
+    windowSurface_ = true;
+    return true;
 }
 
 Display::~Display() {
@@ -319,6 +334,10 @@ bool Display::SetVideoMode(int32_t width, int32_t height, int32_t bitsPerPixel) 
         bitsPerPixel != 16) {
         return false;
     }
+    if (windowSurface_) {
+        modeSet_ = true;
+        return true;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                  width, height);
@@ -326,11 +345,12 @@ bool Display::SetVideoMode(int32_t width, int32_t height, int32_t bitsPerPixel) 
         return false;
     }
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    modeSet_ = true;
     return true;
 }
 
 Surface* Display::CreatePrimarySurface() {
-    if (texture_ == nullptr || FaultFires(Fault::kCreatePrimarySurface)) {
+    if (!modeSet_ || FaultFires(Fault::kCreatePrimarySurface)) {
         return nullptr;
     }
     std::lock_guard lock(presentMutex_);
@@ -392,7 +412,33 @@ void Display::ShowFrameNow() {
     Render();
 }
 
+void Display::RenderToWindowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(mainWindow);
+    if (surface == nullptr || surface->format->format != windowFormat_) {
+        return;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return;
+    }
+    {
+        std::lock_guard lock(presentMutex_);
+        if (primary_ != nullptr) {
+            scaler_.Draw(primary_->Pixels(), surface->pixels, surface->pitch, surface->w,
+                         surface->h);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    SDL_UpdateWindowSurface(mainWindow);
+    ++framesShown_;
+}
+
 void Display::Render() {
+    if (windowSurface_) {
+        RenderToWindowSurface();
+        return;
+    }
     if (texture_ == nullptr) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/frame_scaler.h"
 #include "platform/surface.h"
 
 struct SDL_Renderer;
@@ -61,8 +62,8 @@ void WindowToScreen(int32_t windowX, int32_t windowY, int32_t windowWidth, int32
 // primary surface. Created and released on the main thread.
 class Display {
 public:
-    // Null without an open window, or when no renderer can be made (not even SDL's
-    // software framebuffer).
+    // Null without an open window, or when neither a GPU renderer nor the window's own
+    // framebuffer can be used.
     static std::unique_ptr<Display> Create();
     ~Display();
     Display(const Display&) = delete;
@@ -97,10 +98,17 @@ public:
 
 private:
     Display() = default;
+    bool UseWindowSurface();
     void Render();
+    void RenderToWindowSurface();
 
+    // A GPU renderer and its texture, or else our own scaling into the window's surface.
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    bool windowSurface_ = false;
+    uint32_t windowFormat_ = 0;
+    FrameScaler scaler_;
+    bool modeSet_ = false;
     std::unique_ptr<Surface> primary_;
     mutable std::mutex presentMutex_;
     uint32_t lastShown_ = 0;

@@ -20,6 +20,9 @@ bool ConsumeFailingCreate() {
     return false;
 }
 
+// Rows with more runs than this find the first one a copy needs by bisection.
+constexpr ptrdiff_t kLinearRunSearch = 8;
+
 bool RectInside(const Rect& r, int32_t width, int32_t height) {
     return r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= width &&
            r.bottom <= height;
@@ -56,7 +59,11 @@ Result Surface::Fill(uint16_t color) {
     if (FaultFires(Fault::kSurfaceFill)) {
         return kFail;
     }
-    std::fill(pixels_.begin(), pixels_.end(), color);
+    if ((color >> 8) == (color & 0xFF)) {
+        std::memset(pixels_.data(), color & 0xFF, pixels_.size() * 2);
+    } else {
+        std::fill(pixels_.begin(), pixels_.end(), color);
+    }
     runsValid_.store(false);
     return kOk;
 }
@@ -130,18 +137,24 @@ void Surface::CopyRows(const Surface& from, const Rect& source, int32_t x, int32
 
 void Surface::CopyRuns(const Surface& from, const Rect& source, int32_t x, int32_t y) {
     from.EnsureRuns();
+    const int32_t shift = x - source.left;  // destination column of the sheet's column 0
     const Run* runs = from.runs_.data();
     for (int32_t row = source.top; row < source.bottom; ++row) {
         const uint16_t* src = from.pixels_.data() + static_cast<size_t>(row) * from.width_;
-        uint16_t* dst =
-            pixels_.data() + static_cast<size_t>(y + row - source.top) * width_ + x - source.left;
+        uint16_t* dst = pixels_.data() + static_cast<size_t>(y + row - source.top) * width_;
         const Run* run = runs + from.rowRuns_[row];
         const Run* end = runs + from.rowRuns_[row + 1];
+        if (source.left > 0 && end - run > kLinearRunSearch) {
+            run = std::partition_point(run, end, [left = source.left](const Run& r) {
+                return r.start + r.length <= left;
+            });
+        }
         for (; run != end && run->start < source.right; ++run) {
             int32_t first = std::max<int32_t>(run->start, source.left);
             int32_t last = std::min<int32_t>(run->start + run->length, source.right);
             if (first < last) {
-                std::memcpy(dst + first, src + first, static_cast<size_t>(last - first) * 2);
+                std::memcpy(dst + first + shift, src + first,
+                            static_cast<size_t>(last - first) * 2);
             }
         }
     }

@@ -1,0 +1,64 @@
+#include "platform/frame_scaler.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/display.h"
+
+namespace {
+
+// A frame black but for its four corner pixels.
+std::vector<uint16_t> CornerFrame() {
+    std::vector<uint16_t> frame(800 * 600, 0);
+    frame[0] = 0xF800;                // red, top left
+    frame[799] = 0x07E0;              // green, top right
+    frame[599 * 800] = 0x001F;        // blue, bottom left
+    frame[599 * 800 + 799] = 0xFFFF;  // white, bottom right
+    return frame;
+}
+
+TEST(FrameScaler, ScalesIntoTheLetterboxAndConvertsColours) {
+    platform::FrameScaler scaler;
+    ASSERT_TRUE(scaler.SetLayout(4, 0x00FF0000, 0x0000FF00, 0x000000FF));
+    const int32_t w = 1920;
+    const int32_t h = 1080;
+    std::vector<uint32_t> window(static_cast<size_t>(w) * h, 0xDEADBEEF);
+    auto frame = CornerFrame();
+    scaler.Draw(frame.data(), window.data(), w * 4, w, h);
+    // The picture is 1440x1080 from x = 240; each source pixel covers 1.8 columns.
+    auto at = [&](int32_t x, int32_t y) { return window[static_cast<size_t>(y) * w + x]; };
+    EXPECT_EQ(at(240, 0), 0x00FF0000u);
+    EXPECT_EQ(at(241, 1), 0x00FF0000u);
+    EXPECT_EQ(at(1679, 0), 0x0000FF00u);
+    EXPECT_EQ(at(240, 1079), 0x000000FFu);
+    EXPECT_EQ(at(1679, 1079), 0x00FFFFFFu);
+    EXPECT_EQ(at(960, 540), 0u);
+    for (int32_t y : {0, 540, 1079}) {
+        EXPECT_EQ(at(0, y), 0u);  // left bar, not left as it was
+        EXPECT_EQ(at(239, y), 0u);
+        EXPECT_EQ(at(1680, y), 0u);  // right bar
+        EXPECT_EQ(at(1919, y), 0u);
+    }
+}
+
+TEST(FrameScaler, CopiesFiveSixFiveWindowsAndRefusesOtherLayouts) {
+    platform::FrameScaler scaler;
+    EXPECT_FALSE(scaler.SetLayout(3, 0xFF0000, 0xFF00, 0xFF));
+    EXPECT_FALSE(scaler.SetLayout(2, 0x7C00, 0x03E0, 0x001F));
+    ASSERT_TRUE(scaler.SetLayout(2, 0xF800, 0x07E0, 0x001F));
+    // Taller than 4:3: bars above and below.
+    const int32_t w = 800;
+    const int32_t h = 700;
+    std::vector<uint16_t> window(static_cast<size_t>(w) * h, 0x1234);
+    auto frame = CornerFrame();
+    scaler.Draw(frame.data(), window.data(), w * 2, w, h);
+    EXPECT_EQ(window[0], 0);
+    EXPECT_EQ(window[49 * w], 0);
+    EXPECT_EQ(window[50 * w], 0xF800);
+    EXPECT_EQ(window[50 * w + 799], 0x07E0);
+    EXPECT_EQ(window[649 * w + 799], 0xFFFF);
+    EXPECT_EQ(window[650 * w], 0);
+}
+
+}  // namespace
