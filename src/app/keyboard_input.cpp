@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/shell_flags.h"
+#include "audio/ogg_sound.h"
+#include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
 #include "game/obstacles/obstacles.h"
 #include "game/records.h"
@@ -82,16 +84,37 @@ int EditingCode(int scan) {
     }
 }
 
+// The booster's roar (a looping sound) plays from its beginning while the key is held.
+void StartBoosterSound() {
+    PlayEffect(boosterSound);
+}
+
+void StopBoosterSound() {
+    if (OggSound* booster = boosterSound) {
+        booster->Stop();
+    }
+}
+
+// The code typed before Enter switches its cheat on; the menu confirms it with a sound.
+void EnterCheatCode() {
+    Shared<int32_t>* cheat = nullptr;
+    if (std::strcmp(cheatBuffer, kNoDamageCode) == 0) {
+        cheat = &Cheats.noDamage;
+    } else if (std::strcmp(cheatBuffer, kAllPowerupsCode) == 0) {
+        cheat = &Cheats.allPowerups;
+    } else if (std::strcmp(cheatBuffer, kAltSpritesCode) == 0) {
+        cheat = &Cheats.altSprites;
+    }
+    if (cheat != nullptr) {
+        *cheat = 1;
+        PlayEffect(miscSound);
+    }
+    cheatBuffer[0] = '\0';
+}
+
 void TypeCheatLetter(int scan, int character) {
     if (scan == platform::kScanEnter) {
-        if (std::strcmp(cheatBuffer, kNoDamageCode) == 0) {
-            Cheats.noDamage = 1;
-        } else if (std::strcmp(cheatBuffer, kAllPowerupsCode) == 0) {
-            Cheats.allPowerups = 1;
-        } else if (std::strcmp(cheatBuffer, kAltSpritesCode) == 0) {
-            Cheats.altSprites = 1;
-        }
-        cheatBuffer[0] = '\0';
+        EnterCheatCode();
         return;
     }
     if (character < 0) {
@@ -109,6 +132,7 @@ void TypeCheatLetter(int scan, int character) {
 void PressGameKeys(int scan) {
     if (scan == Options.keyBooster && !LevelState.paused) {
         Keys.booster = 1;
+        StartBoosterSound();
     }
     if (scan == Options.keyLeft) {
         Keys.left = 1;
@@ -127,6 +151,7 @@ void PressGameKeys(int scan) {
 void ReleaseGameKeys(int scan) {
     if (scan == Options.keyBooster) {
         Keys.booster = 0;
+        StopBoosterSound();
     }
     if (scan == Options.keyLeft) {
         Keys.left = 0;
@@ -144,8 +169,10 @@ void ReleaseGameKeys(int scan) {
 
 void Pause() {
     Keys.booster = 0;
+    StopBoosterSound();
     LevelState.pauseTick = platform::GetTickCount();
     LevelState.paused = 1;
+    PlayEffect(pauseSound);
 }
 
 void PressEscape() {
