@@ -47,7 +47,7 @@ std::vector<Fragment> CraftFragments() {
     std::vector<Fragment> parts;
     for (int i = 0; i < 11; ++i) {
         parts.push_back(
-            {s.Range(0, 2 * kPi), s.Range(0.55, 1.0), s.Range(-9, 9), s.Range(2.5, 5.0), i == 0});
+            {s.Range(0, 2 * kPi), s.Range(0.55, 1.0), s.Range(-9, 9), s.Range(3.5, 6.5), i == 0});
     }
     return parts;
 }
@@ -69,30 +69,38 @@ void DrawFragment(cairo_t* cr, const Fragment& f, double cx, double cy, double t
     cairo_restore(cr);
 }
 
-// 52 frames at 30 ms: flash, fireball, then drifting wreckage; the last frame stays.
+// 52 frames at 30 ms: the craft flashes and bursts, a fireball swells and burns out while
+// its pieces fly apart; the last frame, wreckage and embers, stays on screen.
 void DrawBlowup(Sheet& sheet) {
     Noise noise(5);
     const std::vector<Fragment> parts = CraftFragments();
     for (int f = 0; f < 52; ++f) {
         const double t = f / 51.0;
         const double fireT = std::min(1.0, f / 44.0);
-        sheet.InFrame(f, [&](cairo_t* cr) {
-            double dim = 1 - 0.55 * Smoothstep(0.3, 1.0, t);
-            for (const Fragment& p : parts) {
-                DrawFragment(cr, p, 75, 75, t, dim);
-            }
-        });
+        if (f < 4) {
+            // The craft itself, white-hot, in the first frames of the burst.
+            sheet.InFrame(f, [&](cairo_t* cr) {
+                cairo_translate(cr, 56, 60);
+                DrawCraft(cr, HitCraft());
+            });
+        }
         if (fireT < 1) {
             sheet.Shade(f, [&](double x, double y) {
                 return BlastPixel(noise, x - 75, y - 75, 58, fireT, false);
             });
         }
-        // Embers on the wreck's last frames, left glowing where the craft was.
-        if (f >= 40) {
+        sheet.InFrame(f, [&](cairo_t* cr) {
+            double dim = 1 - 0.45 * Smoothstep(0.3, 1.0, t);
+            for (const Fragment& p : parts) {
+                DrawFragment(cr, p, 75, 75, t, dim);
+            }
+        });
+        // Embers left glowing where the craft was, from the fire's last frames on.
+        if (f >= 38) {
             Scatter s(900);
             sheet.InFrame(f, [&](cairo_t* cr) {
-                for (int e = 0; e < 14; ++e) {
-                    double a = s.Range(0, 2 * kPi), d = s.Range(4, 30) + (f - 40) * 0.6;
+                for (int e = 0; e < 16; ++e) {
+                    double a = s.Range(0, 2 * kPi), d = s.Range(4, 30) + (f - 38) * 0.5;
                     SetColour(cr, e % 3 ? palette::kFireRed : palette::kFireOrange);
                     cairo_rectangle(cr, std::round(75 + std::cos(a) * d),
                                     std::round(75 + std::sin(a) * d), 2, 2);
