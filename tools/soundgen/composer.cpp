@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 namespace soundgen {
@@ -269,10 +270,23 @@ private:
             PlayDrums(s, barInSection, start);
     }
 
+    // The bar's tune sits on its chord's root in the octave (of the two nearest) whose first
+    // note lies closer to the last one played, so the line moves by steps and small leaps.
+    int LeadShift(const Section& s, const MotifBar& bar, int degree) const {
+        const int centre = leadBase_ + 7 * s.leadOctave;
+        const int low = degree - 7, high = degree;
+        if (lastLead_ == kNoNote || bar.empty())
+            return std::abs(low) < std::abs(high) ? low : high;
+        int first = bar.front().offset + centre;
+        return std::abs(first + low - lastLead_) < std::abs(first + high - lastLead_) ? low : high;
+    }
+
     void PlayLead(const Section& s, int barInSection, int degree, double start) {
-        const int shift = degree <= 3 ? degree : degree - 7;
-        for (const MotifNote& n : PhraseBar(s, barInSection)) {
+        const MotifBar bar = PhraseBar(s, barInSection);
+        const int shift = LeadShift(s, bar, degree);
+        for (const MotifNote& n : bar) {
             int index = leadBase_ + shift + n.offset + 7 * s.leadOctave;
+            lastLead_ = index;
             float accent = n.start % 4 == 0 ? 0.9f : 0.75f;
             float vel = accent * (0.92f + 0.08f * rng_.Uniform());
             arr_.notes.push_back({start + n.start / 4.0, n.length / 4.0 * 0.9,
@@ -408,6 +422,8 @@ private:
     Noise rng_;
     Arrangement arr_;
     int leadBase_ = 0;
+    static constexpr int kNoNote = -1000;
+    int lastLead_ = kNoNote;  // scale index of the tune's last note
     int arpStep_ = 0;
     Theme themes_[2];
 };
