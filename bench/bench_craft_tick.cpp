@@ -1,0 +1,107 @@
+// One play tick of level 1 without its obstacles: the clear, the starfield, the belts, the
+// planet surface, the craft with its booster held (so the exhaust keeps 200 particles
+// alive), the shield up, the hit flash and the HUD with the altimeter. Single-threaded, as
+// the game thread runs; a tick may come every 7 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "game/belts.h"
+#include "game/effects/booster_exhaust.h"
+#include "game/hud/hud.h"
+#include "game/level_sprites.h"
+#include "game/planet_surface.h"
+#include "game/random.h"
+#include "game/records.h"
+#include "game/ship.h"
+#include "game/starfield.h"
+#include "persist/options_file.h"
+#include "platform/clock.h"
+#include "platform/surface.h"
+#include "render/display_surfaces.h"
+#include "render/pixel_format.h"
+
+namespace {
+
+constexpr uint32_t kTickMs = 7;
+
+struct LevelOne {
+    LevelOne() {
+        InitPixelFormatFromMasks(0x07E0, 0x001F);
+        buffer = platform::Surface::Create(800, 600);
+        backBuffer = buffer.get();
+        SetDefaultOptions();
+        GameSrand(1);
+        Game = GameRecord{};
+        Ship = ShipRecord{};
+        LevelState = LevelStateRecord{};
+        LevelParams = LevelParamsRecord{};
+        Game.level = 1;
+        Game.lives = 3;
+        LevelState.startTick = clock.Now();
+        LevelState.shieldTick = clock.Now();
+        ResetBelts(clock.Now());
+        shipSprite = new Sprite(38, 29, 2, 1, backBuffer, "SHIP", kKeyBlack);
+        shipLandingSprite = new Sprite(52, 37, 2, 1, backBuffer, "SHIPLANDING", kKeyBlack);
+        shieldSprite = new Sprite(66, 66, 6, 5, backBuffer, "SHIPSHIELD", kKeyBlack);
+        shieldLandingSprite = new Sprite(66, 66, 6, 5, backBuffer, "SHIELDLANDING", kKeyBlack);
+        digitSprite = new Sprite(9, 13, 10, 1, backBuffer, "DIGITAL", kKeyBlack);
+        digitRSprite = new Sprite(9, 13, 10, 1, backBuffer, "DIGITALR", kKeyBlack);
+        beltLeftSprite = new Sprite(60, 600, 10, 1, backBuffer, "RAD1LEFT", kKeyBlack);
+        beltRightSprite = new Sprite(60, 600, 10, 1, backBuffer, "RAD1RIGHT", kKeyBlack);
+        planetscapeSprite = new Sprite(800, 94, 1, 1, backBuffer, "PLANETSCAPE1", kKeyGreen);
+        starfield = new Starfield();
+        CreateHudIndicators();
+        CreateBoosterExhaust();
+    }
+    ~LevelOne() {
+        FreeBoosterExhaust();
+        FreeHudIndicators();
+        delete starfield;
+        starfield = nullptr;
+        for (Sprite** sprite :
+             {&shipSprite, &shipLandingSprite, &shieldSprite, &shieldLandingSprite, &digitSprite,
+              &digitRSprite, &beltLeftSprite, &beltRightSprite, &planetscapeSprite}) {
+            delete *sprite;
+            *sprite = nullptr;
+        }
+        backBuffer = nullptr;
+    }
+
+    // The craft over the bottom of the level, in flight, booster and shield held.
+    void HoldCraftInFlight() {
+        Ship.x = 400.0f;
+        Ship.y = 450.0f;
+        Ship.descent = 10000.0f;
+        Ship.fallSpeed = 0.5f;
+        Ship.climbSpeed = 0.5f;
+        Ship.energy = 100.0f;
+        Keys.booster = 1;
+        Keys.shield = 1;
+    }
+
+    platform::ManualClock clock{1000};
+    std::unique_ptr<platform::Surface> buffer;
+};
+
+void CraftTick(benchmark::State& state) {
+    LevelOne level;
+    for (auto _ : state) {
+        level.clock.Advance(kTickMs);
+        level.HoldCraftInFlight();
+        ClearSurface(backBuffer);
+        UpdateStarfield();
+        UpdateBelts();
+        DrawPlanetSurface();
+        UpdateShip();
+        UpdateShield();
+        UpdateHitFlash();
+        DrawHud(static_cast<int32_t>(level.clock.Now() - LevelState.startTick), true);
+    }
+    state.counters["particles"] = boosterFlame->AliveCount();
+}
+BENCHMARK(CraftTick);
+
+}  // namespace
+
+BENCHMARK_MAIN();
