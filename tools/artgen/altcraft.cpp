@@ -195,11 +195,15 @@ std::function<void(Sheet&)> Single(void (*draw)(cairo_t*)) {
 }  // namespace
 
 void AddAltCraftPictures(Catalogue& catalogue) {
-    PictureSpec craft = catalogue.Add("ALTCRAFT", 38, 29, 2, 1, Key::kBlack,
-                                      NormalAndHit(DrawSaucer, NormalSaucer(), HitSaucer()));
-    PictureSpec landing =
+    PictureSpec& craftSpec = catalogue.Add("ALTCRAFT", 38, 29, 2, 1, Key::kBlack,
+                                           NormalAndHit(DrawSaucer, NormalSaucer(), HitSaucer()));
+    craftSpec.verify = HitFrameSameShape;
+    const PictureSpec craft = craftSpec;
+    PictureSpec& landingSpec =
         catalogue.Add("ALTCRAFTLANDING", 52, 37, 2, 1, Key::kBlack,
                       NormalAndHit(DrawSaucerLanding, NormalSaucer(), HitSaucer()));
+    landingSpec.verify = HitFrameSameShape;
+    const PictureSpec landing = landingSpec;
     // One bubble serves both: it must enclose the saucer with its legs in and out.
     auto flying = EnclosesCraft(craft, 14, 18, 1, 1);
     auto landed = EnclosesCraft(landing, 7, 18, 1, 1);

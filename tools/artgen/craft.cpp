@@ -148,9 +148,14 @@ void AddCraftPictures(Catalogue& catalogue) {
             sheet.InFrame(1, [&](cairo_t* cr) { draw(cr, HitCraft()); });
         };
     };
-    PictureSpec ship = catalogue.Add("SHIP", 38, 29, 2, 1, Key::kBlack, twoFrames(DrawCraft));
-    PictureSpec landing =
+    // The hit frame flashes the same shape: what can be hit does not change.
+    PictureSpec& shipSpec = catalogue.Add("SHIP", 38, 29, 2, 1, Key::kBlack, twoFrames(DrawCraft));
+    shipSpec.verify = HitFrameSameShape;
+    const PictureSpec ship = shipSpec;
+    PictureSpec& landingSpec =
         catalogue.Add("SHIPLANDING", 52, 37, 2, 1, Key::kBlack, twoFrames(DrawLandingCraft));
+    landingSpec.verify = HitFrameSameShape;
+    const PictureSpec landing = landingSpec;
     PictureSpec& shield = catalogue.Add("SHIPSHIELD", 66, 66, 6, 5, Key::kBlack, DrawShield);
     shield.usedFrames = kShieldFrames;
     shield.verify = EnclosesCraft(ship, 14, 18, kShieldFrames, 6);

@@ -105,13 +105,27 @@ void DrawNewPlanet(Sheet& sheet, int planet) {
     });
 }
 
+// The craft lands on the bottom rows: they must be ground across the whole width.
+std::string GroundAlongTheBottom(const Pixels565& p) {
+    for (int y = p.height - kGroundRows; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            if (!p.opaque[static_cast<size_t>(y) * p.width + x]) {
+                return "has sky in its bottom rows at column " + std::to_string(x);
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 void AddPlanetPictures(Catalogue& catalogue) {
     for (int p = 1; p <= 5; ++p) {
         const std::string n = std::to_string(p);
-        catalogue.Add("PLANETSCAPE" + n, 800, kSurfaceHeights[p - 1], 1, 1, Key::kGreen,
-                      [p](Sheet& sheet) { DrawSurface(sheet, p); });
+        catalogue
+            .Add("PLANETSCAPE" + n, 800, kSurfaceHeights[p - 1], 1, 1, Key::kGreen,
+                 [p](Sheet& sheet) { DrawSurface(sheet, p); })
+            .verify = GroundAlongTheBottom;
         catalogue.Add("RAD" + n + "LEFT", 60, 600, 10, 1, Key::kBlack,
                       [p](Sheet& sheet) { DrawBelt(sheet, p, false); });
         catalogue.Add("RAD" + n + "RIGHT", 60, 600, 10, 1, Key::kBlack,

@@ -54,3 +54,16 @@ std::function<std::string(const Pixels565&)> EnclosesCraft(const PictureSpec& cr
         return {};
     };
 }
+
+std::string HitFrameSameShape(const Pixels565& p) {
+    const int w = p.width / 2;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (p.opaque[static_cast<size_t>(y) * p.width + x] !=
+                p.opaque[static_cast<size_t>(y) * p.width + x + w]) {
+                return "hit frame differs in shape from the normal frame";
+            }
+        }
+    }
+    return {};
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The shield's promise: a closed ring of opaque pixels round the craft, inside clear, so
-// the craft shows through and nothing reaches it without touching the ring first.
+// What the craft's pictures promise the collision test. The shield's promise: a closed ring of
+// opaque pixels round the craft, inside clear, so the craft shows through and nothing reaches it
+// without touching the ring first.
 #include <functional>
 #include <string>
 
@@ -10,3 +11,6 @@
 // encloses the craft picture's first frame drawn at (ox, oy) inside it.
 std::function<std::string(const Pixels565&)> EnclosesCraft(const PictureSpec& craft, int ox, int oy,
                                                            int frames, int columns);
+
+// The craft's hit frame (the second of two) has the same opaque pixels as its first.
+std::string HitFrameSameShape(const Pixels565& pixels);
