@@ -237,14 +237,14 @@ Rgba BlackHolePixel(const Noise& noise, double dx, double dy, double turn) {
     if (r < 22) {
         v = std::max(v, 0.9);  // the bright lip where matter falls in
     }
-    if (v < 0.3) {
+    if (v < 0.2) {
         return kClear;
     }
-    Rgb c = Mix(palette::kSwirlDeep, palette::kSwirlBright, Smoothstep(0.35, 0.9, v));
+    Rgb c = Mix(Scale(palette::kSwirlDeep, 0.75), palette::kSwirlBright, Smoothstep(0.25, 0.95, v));
     // White flecks on the rim of the disc, where the matter is hottest.
     double fleck = noise.Simplex(std::cos(a) * r * 0.4, std::sin(a) * r * 0.4, 3.0);
-    if (r < 24 || (fleck > 0.62 && v > 0.5)) {
-        c = Mix(c, Hex(0xFFFFFF), r < 24 ? Smoothstep(24, 19, r) * 0.9 : 0.85);
+    if (r < 22 || (fleck > 0.62 && v > 0.5)) {
+        c = Mix(c, Hex(0xFFFFFF), r < 22 ? Smoothstep(22, 18, r) * 0.9 : 0.85);
     }
     return Opaque(c);
 }

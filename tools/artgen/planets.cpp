@@ -78,23 +78,28 @@ void DrawBelt(Sheet& sheet, int planet, bool right) {
         const double reach = 13 + 7 * power + surge * (24 + 12 * power);
         sheet.Shade(f, [&](double x, double y) {
             const double fromEdge = right ? 60 - x : x;
-            const double n = noise.Fbm(fromEdge * 0.08, y * 0.02 - f * 0.35, f * 0.7, 3);
-            const double bolts = noise.Ridged(fromEdge * 0.05, y * 0.012 + f * 0.2, f * 0.9, 3);
-            const double v = 1 - fromEdge / reach + 0.35 * n + (bolts > 0.9 ? 0.6 : 0);
-            if (v < 0.15) {
-                return kClear;
+            const double n = noise.Fbm(fromEdge * 0.06, y * 0.015 - f * 0.4, f * 0.6, 4);
+            const double edge = reach * (1 + 0.35 * n);
+            if (fromEdge >= edge) {
+                // Sparks arcing inward from the belt, more of them in a surge.
+                double bolt = noise.Ridged(fromEdge * 0.04, y * 0.011 + f * 0.3, f * 0.8 + 9, 2);
+                bool spark =
+                    bolt > 0.965 - 0.02 * surge - 0.01 * power && fromEdge < edge + 6 + 14 * surge;
+                return spark ? Opaque(Mix(w.belt, Hex(0xFFFFFF), 0.5)) : kClear;
             }
-            Rgb c = Scale(w.belt, 0.35 + 0.45 * std::min(v, 1.0) + 0.2 * surge);
-            if (v > 0.85 || bolts > 0.93) {
-                c = Mix(c, Hex(0xFFFFFF), std::min(0.7, (v - 0.85) * 2 + (bolts > 0.93) * 0.5));
+            const double d = fromEdge / edge;  // 0 at the screen edge, 1 at the belt's rim
+            const double streak = noise.Fbm(fromEdge * 0.22, y * 0.008 + f * 0.5, 3.0, 3);
+            double glow = std::pow(1 - d, 1.4) * 0.8 + 0.3 * streak + 0.25 * surge * (1 - d);
+            if (d > 0.86) {
+                glow = std::max(glow, 0.55);  // the bright rim where the belt meets space
             }
-            return Opaque(c);
+            const Rgb stops[4] = {Scale(w.belt, 0.28), Scale(w.belt, 0.6), w.belt,
+                                  Mix(w.belt, Hex(0xFFFFFF), 0.75)};
+            return Opaque(Ramp(stops, std::clamp(glow + 0.2 * power, 0.0, 1.0)));
         });
     }
 }
 
-// The planet seen from space: a lit globe in its world's colours under a glowing rim of
-// its belts, and the craft arriving small against it.
 void DrawNewPlanet(Sheet& sheet, int planet) {
     DrawStarfield(sheet, 40 + planet, 420);
     DrawGlobe(sheet, planet, 500, 600, 330);
