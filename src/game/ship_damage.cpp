@@ -44,7 +44,12 @@ void LoseCraft() {
 }
 
 // The first tick of a loss: one life less, and the level music gives way to the lose music.
+// A craft is lost once, even when a shrinking craft is also destroyed.
 void MournCraft(OggSound* sound) {
+    bool alreadyLost = LevelState.blowupTick != kTimeNotSet || LevelState.shrinkTick != kTimeNotSet;
+    if (alreadyLost) {
+        return;
+    }
     --Game.lives;
     PlayEffect(sound);
     if (OggSound* music = levelMusic) {
@@ -108,8 +113,8 @@ void UpdateBlowup() {
     LoseCraft();
     uint32_t now = platform::GetTickCount();
     if (LevelState.blowupTick == kTimeNotSet) {
-        LevelState.blowupTick = now;
         MournCraft(blowupSound);
+        LevelState.blowupTick = now;
     } else if (now - LevelState.blowupTick >= kBlowupFrameMs) {
         StepBlowupFrame();
         LevelState.blowupTick = now;
@@ -119,13 +124,13 @@ void UpdateBlowup() {
 
 void UpdateShrink() {
     if (Ship.hull <= 0) {
-        return;  // already destroyed: the explosion shows, and the life is lost only once
+        return;  // destroyed while shrinking: the explosion shows instead
     }
     LoseCraft();
     uint32_t now = platform::GetTickCount();
     if (LevelState.shrinkTick == kTimeNotSet) {
-        LevelState.shrinkTick = now;
         MournCraft(blackHoleSuctionSound);
+        LevelState.shrinkTick = now;
     } else if (now - LevelState.shrinkTick >= kShrinkFrameMs) {
         StepShrinkFrame();
         LevelState.shrinkTick = now;

@@ -69,4 +69,20 @@ TEST_F(CraftTest, ShrinkPlaysThirtyTwoFramesThenTheCraftIsSwallowed) {
     EXPECT_EQ(shrinkSprite->drawnRect.left, 300);
 }
 
+TEST_F(CraftTest, CraftDestroyedWhileShrinkingIsLostOnce) {
+    Ship.inBlackHole = 1;
+    UpdateShrink();
+    clock_.Advance(40);
+    UpdateShrink();
+    EXPECT_EQ(Game.lives, 2);
+    Ship.hull = 0;  // a hit while shrinking
+    for (int tick = 0; tick < 100; ++tick) {
+        UpdateBlowup();
+        UpdateShrink();
+        clock_.Advance(10);
+    }
+    EXPECT_EQ(Game.lives, 2);
+    EXPECT_GT(Ship.wreckRow, 1);  // the explosion runs on
+}
+
 }  // namespace
