@@ -103,8 +103,21 @@ void DrawBelt(Sheet& sheet, int planet, bool right) {
 void DrawNewPlanet(Sheet& sheet, int planet) {
     DrawStarfield(sheet, 40 + planet, 420);
     DrawGlobe(sheet, planet, 500, 600, 330);
+    // What the new world brings, for the player to read before pressing a key.
+    static const char* const kNews[5] = {"Debris, meteors and space storms",
+                                         "New danger: deadmine fields", "New danger: black holes",
+                                         "New danger: photon turrets", "New danger: supernovas"};
     sheet.InFrame(0, [&](cairo_t* cr) {
-        cairo_translate(cr, 170, 150);
+        SetFont(cr, 56, Weight::kBold);
+        CentredText(cr, "Planet " + std::to_string(planet), 560, 110, palette::kText, 3);
+        cairo_rectangle(cr, 420, 126, 280, 3);
+        SetColour(cr, WorldOf(planet).belt);
+        cairo_fill(cr);
+        SetFont(cr, 20, Weight::kBold);
+        CentredText(cr, kNews[planet - 1], 560, 160, palette::kAccent, 1.5);
+        SetFont(cr, 16, Weight::kBold);
+        CentredText(cr, "Press any key", 120, 570, palette::kText, 1.5);
+        cairo_translate(cr, 150, 220);
         cairo_scale(cr, 1.5, 1.5);
         DrawCraft(cr, NormalCraft());
     });
