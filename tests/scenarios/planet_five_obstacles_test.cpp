@@ -1,0 +1,236 @@
+// A planet-5 career level, every kind of hazard in it, flown for 20 seconds by a scripted
+// pilot through the whole program. Every few seconds the pilot pauses and the records and
+// object tables are checked for values they can never hold.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/shell_flags.h"
+#include "audio/ogg_sound.h"
+#include "audio/sound_catalogue.h"
+#include "game/obstacles/black_hole.h"
+#include "game/obstacles/deadmine.h"
+#include "game/obstacles/large_debris.h"
+#include "game/obstacles/medium_debris.h"
+#include "game/obstacles/meteor.h"
+#include "game/obstacles/photon_turret.h"
+#include "game/obstacles/small_debris.h"
+#include "game/obstacles/space_storms.h"
+#include "game/obstacles/supernova.h"
+#include "game/records.h"
+#include "persist/options_file.h"
+#include "platform/keyboard.h"
+#include "support/game_run.h"
+
+namespace {
+
+constexpr uint8_t kScanSpace = 0x39;
+constexpr uint32_t kFlightMs = 20000;
+constexpr uint32_t kLoadingTimeout = 15000;
+
+bool Playing() {
+    return ShellFlags.pauseAllowed && !ShellFlags.levelLoading && !ShellFlags.frontEndParked &&
+           Game.screen == 1;
+}
+
+void Key(int32_t code, bool pressed) {
+    if (platform::Keyboard* keyboard = platform::CurrentKeyboard()) {
+        keyboard->QueueKey(static_cast<uint8_t>(code), pressed);
+    }
+}
+
+// As the name dialog's "OK" does for a new career, but starting at level 30 (planet 5).
+void StartPlanetFive() {
+    if (OggSound* music = titleMusic) {
+        music->Stop();
+    }
+    Game.score = 0;
+    Game.lives = 3;
+    Game.level = 30;
+    ShellFlags.planetIntro = 1;
+    Game.screen = 1;
+    ShellFlags.customRequested = 0;
+    ShellFlags.customActive = 0;
+    ShellFlags.levelRequested = 1;
+    ShellFlags.paramsRequested = 1;
+}
+
+// The generator may leave out the rare kinds; the level must have them all.
+void MakeSureEveryKindIsThere() {
+    auto atLeast = [](Shared<int32_t>& count, int32_t n) {
+        if (count < n) {
+            count = n;
+        }
+    };
+    atLeast(LevelParams.largeDebris, 40);
+    atLeast(LevelParams.mediumDebris, 40);
+    atLeast(LevelParams.smallDebris, 40);
+    atLeast(LevelParams.meteors, 20);
+    atLeast(LevelParams.deadmineFields, 3);
+    atLeast(LevelParams.photonTurrets, 4);
+    atLeast(LevelParams.blackHoles, 3);
+    atLeast(LevelParams.supernovas, 4);
+    atLeast(LevelParams.storms, 4);
+    atLeast(LevelParams.stormCapacity, 4);
+}
+
+template <typename Piece>
+void ExpectDebrisTable(Piece* const* table, const char* kind) {
+    for (int i = 0; i < kDebrisSlots; ++i) {
+        const Piece* piece = table[i];
+        if (piece == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << kind << " " << i);
+        EXPECT_FALSE(piece->alive && piece->exploding);
+        EXPECT_GE(piece->column, 1);
+        EXPECT_LE(piece->column, 9);
+        EXPECT_GE(piece->row, 1);
+        EXPECT_LE(piece->row, 7);
+        if (piece->alive) {
+            EXPECT_LE(piece->column, piece->row == 6 ? 6 : 8);
+        }
+    }
+}
+
+template <typename Piece>
+void ExpectStormMembers(Piece* const* table) {
+    for (int i = 0; i < kDebrisSlots; ++i) {
+        if (table[i] != nullptr) {
+            EXPECT_GE(table[i]->storm, -1);
+            EXPECT_LT(table[i]->storm, StormsInUse());
+        }
+    }
+}
+
+// Run while the game is paused: the game thread does not touch the tables then.
+void ExpectRecordsWithinBounds() {
+    EXPECT_LE(Ship.hull, 100);
+    EXPECT_GE(Ship.energy, 0.0f);
+    EXPECT_LE(Ship.energy, 100.0f + 0.02f);
+    ExpectDebrisTable(largeDebris, "large");
+    ExpectDebrisTable(mediumDebris, "medium");
+    ExpectDebrisTable(smallDebris, "small");
+    ExpectStormMembers(mediumDebris);
+    ExpectStormMembers(smallDebris);
+    for (int s = 0; s < StormsInUse(); ++s) {
+        EXPECT_LE(spaceStorms[s].members, LevelParams.stormCapacity * 2 + kDebrisSlots);
+    }
+    for (const Meteor* meteor : meteors) {
+        if (meteor == nullptr) {
+            continue;
+        }
+        EXPECT_FALSE(meteor->alive && meteor->exploding);
+        EXPECT_LE(meteor->headColumn, 10);
+        EXPECT_LE(meteor->headRow, 6);
+        EXPECT_LE(meteor->tailColumn, 24);
+        EXPECT_LE(meteor->tailRow, 2);
+    }
+    for (const DeadmineField& field : deadmineFields) {
+        EXPECT_EQ(field.count == -1 ? 0 : field.count, static_cast<int>(field.mines.size()));
+        for (const auto& mine : field.mines) {
+            EXPECT_FALSE(mine->alive && mine->exploding);
+        }
+    }
+    for (int i = 0; i < PhotonTurretsInUse(); ++i) {
+        const PhotonTurret& turret = *photonTurrets[i];
+        EXPECT_GE(turret.FrameIndex(), 1);
+        EXPECT_LE(turret.FrameIndex(), 41 + 9);  // an explosion frame may run past the turret's
+        for (const auto& photon : turret.photons) {
+            EXPECT_FALSE(photon->alive && photon->dying);
+        }
+    }
+    for (int i = 0; i < BlackHolesInUse(); ++i) {
+        EXPECT_LE(blackHoles[i].column, blackHoles[i].row == 7 ? 3 : 8);
+    }
+    for (int i = 0; i < SupernovasInUse(); ++i) {
+        const Supernova& nova = *supernovas[i];
+        EXPECT_GE(nova.state, Supernova::kStill);
+        EXPECT_LE(nova.state, Supernova::kGone);
+        EXPECT_GE(nova.blastFrame, 0);
+        EXPECT_LE(nova.blastFrame, 36);
+        EXPECT_FALSE(nova.dud && nova.state != Supernova::kStill);
+    }
+}
+
+void Hold(int32_t key, uint32_t ms) {
+    Key(key, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    Key(key, false);
+}
+
+bool Flying() {
+    return Playing() && Ship.alive && LevelState.endTick == kTimeNotSet;
+}
+
+// Keeps to the middle, away from the belts, boosts now and then and raises the shield
+// when the hull runs low. Returns the milliseconds flown (the craft alive in a running
+// level) in about `ms` of real time.
+uint32_t FlyFor(GameDriver& game, uint32_t ms) {
+    uint32_t start = GameDriver::Now();
+    uint32_t flown = 0;
+    int step = 0;
+    while (GameDriver::Now() - start < ms) {
+        uint32_t stepStart = GameDriver::Now();
+        bool flying = Flying();
+        if (!flying) {
+            if (ShellFlags.gameThreadIdle && ShellFlags.levelRequested) {
+                game.Tap(kScanSpace);  // the briefing before the level is played again
+            }
+            game.WaitFor(Flying, 250);
+        } else if (Ship.x < 300.0f) {
+            Hold(Options.keyRight, 250);
+        } else if (Ship.x > 460.0f) {
+            Hold(Options.keyLeft, 250);
+        } else if (Ship.hull < 60 && Ship.energy > 20.0f) {
+            Hold(Options.keyShield, 250);
+        } else if (step++ % 3 == 0) {
+            Hold(Options.keyBooster, 150);
+        } else {
+            game.WaitFor([] { return false; }, 250);
+        }
+        if (flying) {
+            flown += GameDriver::Now() - stepStart;
+        }
+    }
+    return flown;
+}
+
+TEST(PlanetFiveObstacles, TwentySecondsOfFlightKeepEveryRecordWithinItsBounds) {
+    GameRunResult run = RunGame([](GameDriver& game) {
+        StartPlanetFive();
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.paramsRequested == 0; }, 3000));
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.loadingMusicOn == 1; }, 3000));
+        MakeSureEveryKindIsThere();
+        game.Tap(kScanSpace);  // the new-planet picture
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.planetIntro == 0; }, 3000));
+        game.Tap(kScanSpace);  // the briefing
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.levelLoading == 1; }, 3000));
+        ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout));
+        EXPECT_EQ(Game.level, 30);
+
+        uint32_t flown = 0;
+        int checks = 0;
+        uint32_t start = GameDriver::Now();
+        while (flown < kFlightMs && GameDriver::Now() - start < 3 * kFlightMs) {
+            flown += FlyFor(game, 4000);
+            if (!Flying()) {
+                continue;  // a lost craft: the level is played again
+            }
+            game.Tap(platform::kScanEscape);
+            ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, 1000));
+            game.WaitFor([] { return false; }, 50);  // the tick under way finishes
+            ExpectRecordsWithinBounds();
+            ++checks;
+            game.Tap(platform::kScanEscape);
+            ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, 1000));
+        }
+        EXPECT_LE(Ship.hull, 100);
+        EXPECT_GE(flown, kFlightMs);
+        EXPECT_GT(checks, 0);
+    });
+    EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace
