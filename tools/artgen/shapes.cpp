@@ -147,7 +147,7 @@ Rgba RockPixel(const Rock& rock, const Noise& noise, double x, double y, double 
 Rgba BlastPixel(const Noise& noise, double x, double y, double radius, double t, bool blackSmoke) {
     const double d = std::hypot(x, y) / radius;
     const double grow = 1 - std::pow(1 - std::min(t * 1.6, 1.0), 2.2);  // fast, then slow
-    const double r = 0.25 + 0.75 * grow;
+    const double r = 0.6 + 0.4 * grow;  // already covers the object it replaces
     const double n = noise.Fbm(x / radius * 2.6, y / radius * 2.6, t * 2.2, 4);
     // The ball hollows out as it burns: density peaks on a shell that moves outward.
     const double shell = std::max(0.0, t - 0.35) * 1.1 * r;
