@@ -182,6 +182,11 @@ private:
     }
     int Note(int index) const { return ScaleNote(plan_.tonic, plan_.mode, index); }
 
+    // The beat of a sixteenth within its bar; swing holds back the eighths between the beats.
+    double At(int sixteenth) const {
+        return sixteenth / 4.0 + (sixteenth % 4 == 2 ? plan_.swing * 0.25 : 0.0);
+    }
+
     std::vector<std::pair<int, int>> Rhythm(bool startOnOne) {
         std::vector<int> onsets;
         for (int p = 0; p < kSixteenths; p += plan_.melodyGrid) {
@@ -289,7 +294,7 @@ private:
             lastLead_ = index;
             float accent = n.start % 4 == 0 ? 0.9f : 0.75f;
             float vel = accent * (0.92f + 0.08f * rng_.Uniform());
-            arr_.notes.push_back({start + n.start / 4.0, n.length / 4.0 * 0.9,
+            arr_.notes.push_back({start + At(n.start), n.length / 4.0 * 0.9,
                                   static_cast<float>(Note(index)), vel, kLead});
         }
     }
@@ -357,7 +362,7 @@ private:
                 break;
         }
         for (const Step& st : steps)
-            arr_.notes.push_back({start + st.at / 4.0, st.length / 4.0 * 0.85,
+            arr_.notes.push_back({start + At(st.at), st.length / 4.0 * 0.85,
                                   static_cast<float>(st.pitch), st.vel, kBass});
     }
 
@@ -373,7 +378,7 @@ private:
             int pitch = tones[kOrder[arpStep_ % 10]];
             float vel = (p % 4 == 0 ? 0.75f : 0.55f) * (0.9f + 0.1f * rng_.Uniform());
             arr_.notes.push_back(
-                {start + p / 4.0, plan_.arpStep / 4.0 * 0.7, static_cast<float>(pitch), vel, kArp});
+                {start + At(p), plan_.arpStep / 4.0 * 0.7, static_cast<float>(pitch), vel, kArp});
         }
     }
 
@@ -382,7 +387,7 @@ private:
             float v = HitVelocity(hits[p]);
             if (v > 0.0f)
                 arr_.drums.push_back(
-                    {start + p / 4.0, drum, scale * v * (0.9f + 0.1f * rng_.Uniform())});
+                    {start + At(p), drum, scale * v * (0.9f + 0.1f * rng_.Uniform())});
         }
     }
 

@@ -52,6 +52,7 @@ struct TrackPlan {
     int melodyGrid = 2;           // in sixteenths: 2 moves in eighths, 1 in sixteenths
     float melodyDensity = 0.55f;  // chance of a note on each grid step
     int arpStep = 2;              // sixteenths between arpeggio notes
+    double swing = 0.0;           // 0 straight; 0.33 puts the off-beat eighths a third late
     bool sevenths = false;
     Part parts[kPartCount];
     Arrangement bus;  // tempo, kit, reverb and levels; its notes are filled in

@@ -55,6 +55,7 @@ Sound LevelMusic7() {  // G mixolydian, light and curious
     p.parts[kBass].patch = patches::SubBass();
     p.parts[kPad].patch = patches::GlassPad();
     p.arpStep = 4;
+    p.swing = 0.3;
     p.bus.kit.kickHz = 55.0f;
     p.bus.drumLevel = 0.65f;
     return Render(Compose(p));
@@ -67,6 +68,7 @@ Sound LevelMusic8() {  // E flat major, light, a little busier
     p.bassLine = BassLine::Bounce;
     p.leadCentre = 75;
     p.melodyDensity = 0.6f;
+    p.swing = 0.2;
     p.parts[kLead].patch = patches::SquareLead();
     p.parts[kLead].patch.cutoff = 1800.0f;
     p.parts[kArp].patch = patches::BellArp();
