@@ -47,11 +47,11 @@ Rgba MeteorHeadPixel(const Rock& rock, const Noise& noise, double x, double y, d
         return c;
     }
     // Heat from below (the leading face) and a molten crack pattern.
-    double glow = Smoothstep(-2, 10, y) * 0.75;
+    double glow = Smoothstep(1, 11, y) * 0.85;
     double veins = noise.Ridged(x * 0.25, y * 0.25, angle, 2);
     glow = std::max(glow, Smoothstep(0.82, 0.95, veins) * 0.8);
-    Rgb hot = FireColour(0.55 + 0.4 * glow);
-    return Opaque(Mix({c.r, c.g, c.b}, hot, glow * 0.7));
+    Rgb hot = FireColour(0.3 + 0.55 * glow);
+    return Opaque(Mix({c.r, c.g, c.b}, hot, glow * 0.85));
 }
 
 Rgba MeteorTailPixel(const Noise& noise, double x, double y, double phase) {

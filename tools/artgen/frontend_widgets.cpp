@@ -119,7 +119,8 @@ void DrawSliderKnob(Sheet& sheet) {
     });
 }
 
-// The dialog box, behind its texts (drawn from its top) and its buttons (near its bottom).
+// The dialog box, behind its texts (some start 4 pixels from its left edge) and its
+// buttons near its bottom.
 void DrawDialog(Sheet& sheet) {
     sheet.InFrame(0, [](cairo_t* cr) {
         RoundedRect(cr, 1, 1, 412, 148, 10);
@@ -133,10 +134,6 @@ void DrawDialog(Sheet& sheet) {
         cairo_fill_preserve(cr);
         SetColour(cr, kShieldRing);
         cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        RoundedRect(cr, 5.5, 5.5, 403, 139, 7);
-        SetColour(cr, kFrame);
-        cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     });
 }
