@@ -118,10 +118,13 @@ void DrawSideBar(Sheet& sheet) {
     });
 }
 
-// A tab with a word, for the buttons of the custom-level and high-score screens.
-void DrawTab(Sheet& sheet, const std::string& word, double size, bool pressed) {
+// A tab with a word, for the buttons of the custom-level and high-score screens; its plate
+// fills the picture's width and, up to plateHeight, its height from the top.
+void DrawTab(Sheet& sheet, const std::string& word, double size, bool pressed,
+             double plateHeight = 1000) {
     sheet.InFrame(0, [&](cairo_t* cr) {
-        const double w = sheet.FrameWidth(), h = sheet.FrameHeight();
+        const double w = sheet.FrameWidth();
+        const double h = std::min<double>(sheet.FrameHeight(), plateHeight);
         RoundedRect(cr, 2, 2, w - 4, h - 4, std::min(h / 3, 14.0));
         Rgb top = pressed ? Mix(kPanel, kAccent, 0.35) : Mix(kPanel, kFrame, 0.45);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
@@ -200,9 +203,9 @@ void AddFrontEndMenuPictures(Catalogue& catalogue) {
     }
     catalogue.Add("CUSTOMBG", 800, 600, 1, 1, Key::kGreen, DrawCustomBackground);
     catalogue.Add("CUSTOMMAIN1", 251, 123, 1, 1, Key::kGreen,
-                  [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 30, false); });
+                  [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 30, false, 64); });
     catalogue.Add("CUSTOMMAIN2", 251, 123, 1, 1, Key::kGreen,
-                  [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 30, true); });
+                  [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 30, true, 64); });
     catalogue.Add("CUSTOMPLAY1", 144, 71, 1, 1, Key::kGreen,
                   [](Sheet& sheet) { DrawTab(sheet, "Play", 30, false); });
     catalogue.Add("CUSTOMPLAY2", 144, 71, 1, 1, Key::kGreen,

@@ -41,6 +41,7 @@ struct PictureSpec {
 
 class Catalogue {
 public:
+    // The returned recipe may be completed (used frames, a check) until the next Add.
     PictureSpec& Add(std::string name, int frameWidth, int frameHeight, int columns, int rows,
                      Key key, std::function<void(Sheet&)> draw);
     const std::vector<PictureSpec>& Specs() const { return specs_; }
