@@ -53,9 +53,9 @@ void DrawSurface(Sheet& sheet, int planet) {
         stops[0] = w.groundDark, stops[1] = w.groundMid, stops[2] = w.groundLight;
         Rgb c = Ramp(stops, shade);
         // The world's own mark: veins of its accent colour through the rock.
-        double vein = noise.Ridged(x * 0.02, y * 0.03, 12.0, 3);
-        if (vein > 0.93 - 0.05 * w.roughness && depth > 3) {
-            c = Mix(c, w.accent, 0.5 + 0.5 * w.roughness);
+        double vein = noise.Ridged(x * 0.015, y * 0.025, 12.0, 3);
+        if (vein > 0.9 - 0.08 * w.roughness && depth > 3) {
+            c = Mix(c, w.accent, 0.35 + 0.6 * w.roughness);
         }
         if (depth < 1.5) {
             c = Scale(w.groundDark, 0.55);  // dark outline against the sky
