@@ -8,29 +8,44 @@ namespace soundgen {
 
 namespace {
 
-// Groove in, the tune, the second theme, a breather, the tune an octave up, a turnaround that
-// leads back to the top; long forms add the second theme once more over the arpeggio.
-std::vector<Section> LevelForm(bool longForm) {
-    std::vector<Section> form = {
-        {.bars = 4, .lead = false, .pad = true, .bass = true, .arp = true, .drums = 1},
-        {.bars = 8, .progression = 0},
-        {.bars = 8, .progression = 1, .motif = 1, .arp = true},
-        {.bars = 4, .lead = false, .bass = false, .arp = true, .drums = 1},
-        {.bars = 8, .progression = 0, .leadOctave = 1, .arp = true},
-    };
+enum class Form {
+    GrooveFirst,  // groove in, tune, second theme, breather, tune an octave up, turnaround
+    TuneFirst,    // straight into the tune, second theme, a bass-less break, the tune up high
+};
+
+// Either form ends on a turnaround that leads back to its top; a long one adds the second
+// theme once more over the arpeggio before it.
+std::vector<Section> LevelForm(Form shape, bool longForm) {
+    std::vector<Section> form;
+    if (shape == Form::GrooveFirst) {
+        form = {
+            {.bars = 4, .lead = false, .pad = true, .bass = true, .arp = true, .drums = 1},
+            {.bars = 8, .progression = 0},
+            {.bars = 8, .progression = 1, .motif = 1, .arp = true},
+            {.bars = 4, .lead = false, .bass = false, .arp = true, .drums = 1},
+            {.bars = 8, .progression = 0, .leadOctave = 1, .arp = true},
+        };
+    } else {
+        form = {
+            {.bars = 8, .progression = 0, .arp = true},
+            {.bars = 8, .progression = 1, .motif = 1, .pad = false, .arp = true},
+            {.bars = 4, .progression = 0, .lead = false, .bass = false, .drums = 1},
+            {.bars = 8, .progression = 0, .leadOctave = 1},
+        };
+    }
     if (longForm)
         form.push_back({.bars = 8, .progression = 1, .motif = 1, .pad = false, .arp = true});
     form.push_back({.bars = 4, .progression = 1, .lead = false, .arp = true});
     return form;
 }
 
-TrackPlan LevelPlan(double bpm, int tonic, Mode mode, uint32_t seed, bool longForm) {
+TrackPlan LevelPlan(double bpm, int tonic, Mode mode, uint32_t seed, Form shape, bool longForm) {
     TrackPlan p;
     p.bpm = bpm;
     p.tonic = tonic;
     p.mode = mode;
     p.seed = seed;
-    p.sections = LevelForm(longForm);
+    p.sections = LevelForm(shape, longForm);
     p.bus.bpm = bpm;
     p.bus.kit.seed = seed;
     p.parts[kLead] = {patches::Pluck(), 0.1f, 0.8f, 0.25f, 0.25f};
@@ -43,7 +58,7 @@ TrackPlan LevelPlan(double bpm, int tonic, Mode mode, uint32_t seed, bool longFo
 }  // namespace
 
 Sound LevelMusic7() {  // G mixolydian, light and curious
-    TrackPlan p = LevelPlan(114, 55, Mode::Mixolydian, 7, false);
+    TrackPlan p = LevelPlan(114, 55, Mode::Mixolydian, 7, Form::GrooveFirst, false);
     p.progressions = {{0, 6, 3, 0}, {3, 6, 1, 4}};
     p.groove = Groove::Light;
     p.bassLine = BassLine::Bounce;
@@ -62,7 +77,7 @@ Sound LevelMusic7() {  // G mixolydian, light and curious
 }
 
 Sound LevelMusic8() {  // E flat major, light, a little busier
-    TrackPlan p = LevelPlan(118, 63, Mode::Major, 8, false);
+    TrackPlan p = LevelPlan(118, 63, Mode::Major, 8, Form::TuneFirst, false);
     p.progressions = {{0, 5, 3, 4}, {1, 4, 2, 5}};
     p.groove = Groove::Light;
     p.bassLine = BassLine::Bounce;
@@ -81,7 +96,7 @@ Sound LevelMusic8() {  // E flat major, light, a little busier
 }
 
 Sound LevelMusic1() {  // E dorian, driving
-    TrackPlan p = LevelPlan(122, 52, Mode::Dorian, 101, false);
+    TrackPlan p = LevelPlan(122, 52, Mode::Dorian, 101, Form::GrooveFirst, false);
     p.progressions = {{0, 3, 0, 6}, {2, 3, 6, 0}};
     p.groove = Groove::Driving;
     p.bassLine = BassLine::Eighths;
@@ -95,7 +110,7 @@ Sound LevelMusic1() {  // E dorian, driving
 }
 
 Sound LevelMusic2() {  // C minor, driving, syncopated
-    TrackPlan p = LevelPlan(126, 60, Mode::Minor, 202, false);
+    TrackPlan p = LevelPlan(126, 60, Mode::Minor, 202, Form::TuneFirst, true);
     p.progressions = {{0, 5, 2, 6}, {3, 0, 4, 4}};
     p.groove = Groove::Driving;
     p.bassLine = BassLine::Syncopated;
@@ -110,7 +125,7 @@ Sound LevelMusic2() {  // C minor, driving, syncopated
 }
 
 Sound LevelMusic3() {  // F sharp harmonic minor, tense
-    TrackPlan p = LevelPlan(130, 54, Mode::HarmonicMinor, 303, false);
+    TrackPlan p = LevelPlan(130, 54, Mode::HarmonicMinor, 303, Form::GrooveFirst, false);
     p.progressions = {{0, 3, 4, 0}, {5, 3, 1, 4}};
     p.groove = Groove::Tense;
     p.bassLine = BassLine::Syncopated;
@@ -128,7 +143,7 @@ Sound LevelMusic3() {  // F sharp harmonic minor, tense
 }
 
 Sound LevelMusic4() {  // B phrygian, tense, galloping
-    TrackPlan p = LevelPlan(134, 59, Mode::Phrygian, 404, true);
+    TrackPlan p = LevelPlan(134, 59, Mode::Phrygian, 404, Form::TuneFirst, true);
     p.progressions = {{0, 1, 0, 6}, {5, 3, 1, 0}};
     p.groove = Groove::Tense;
     p.bassLine = BassLine::Gallop;
@@ -143,7 +158,7 @@ Sound LevelMusic4() {  // B phrygian, tense, galloping
 }
 
 Sound LevelMusic5() {  // D harmonic minor, urgent
-    TrackPlan p = LevelPlan(138, 62, Mode::HarmonicMinor, 505, true);
+    TrackPlan p = LevelPlan(138, 62, Mode::HarmonicMinor, 505, Form::GrooveFirst, true);
     p.progressions = {{0, 5, 3, 4}, {0, 4, 5, 4}};
     p.groove = Groove::Urgent;
     p.bassLine = BassLine::Gallop;
@@ -158,7 +173,7 @@ Sound LevelMusic5() {  // D harmonic minor, urgent
 }
 
 Sound LevelMusic6() {  // G sharp minor, urgent sixteenths
-    TrackPlan p = LevelPlan(142, 56, Mode::Minor, 606, true);
+    TrackPlan p = LevelPlan(142, 56, Mode::Minor, 606, Form::TuneFirst, true);
     p.progressions = {{0, 6, 5, 4}, {3, 5, 6, 0}};
     p.groove = Groove::Urgent;
     p.bassLine = BassLine::Sixteenths;
@@ -173,7 +188,7 @@ Sound LevelMusic6() {  // G sharp minor, urgent sixteenths
 }
 
 Sound LevelMusic9() {  // C sharp phrygian dominant, fierce
-    TrackPlan p = LevelPlan(150, 61, Mode::PhrygianDominant, 909, true);
+    TrackPlan p = LevelPlan(150, 61, Mode::PhrygianDominant, 909, Form::GrooveFirst, true);
     p.progressions = {{0, 1, 0, 6}, {3, 1, 6, 0}};
     p.groove = Groove::Fierce;
     p.bassLine = BassLine::Sixteenths;
