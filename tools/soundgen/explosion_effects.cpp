@@ -22,8 +22,8 @@ struct Blast {
 Sound RenderBlast(const Blast& b) {
     Sound s = Sound::Stereo(Seconds(b.seconds));
     Noise common(b.seed), left(b.seed + 1), right(b.seed + 2), debris(b.seed + 3);
-    Svf lowL, lowR, crackHigh;
-    crackHigh.Set(2500.0f, 0.8f);
+    Svf lowL, lowR, crackBand;
+    crackBand.Set(3500.0f, 1.2f);
     float boomPhase = 0.0f;
     float crackEnv = 0.0f, crackPan = 0.0f;
     const float crackChance = 40.0f * b.crackle / kRate;
@@ -43,10 +43,10 @@ Sound RenderBlast(const Blast& b) {
         float boom =
             std::sin(kTwoPi * boomPhase) * Decay(t, b.boomTau) * std::min(1.0f, t / 0.002f + 0.3f);
         if (debris.Uniform() < crackChance * Decay(t, b.tau * 2.0f)) {
-            crackEnv = 0.4f + 0.6f * debris.Uniform();
+            crackEnv = (0.4f + 0.6f * debris.Uniform()) * Decay(t, b.tau * 2.5f);
             crackPan = debris.Uniform() * 1.6f - 0.8f;
         }
-        float crack = crackHigh.Process(debris.White(), Svf::kHigh) * crackEnv;
+        float crack = crackBand.Process(debris.White(), Svf::kBand) * crackEnv;
         crackEnv *= 0.9985f;
         s.left[i] = 1.8f * nl * env + 0.9f * boom;
         s.right[i] = 1.8f * nr * env + 0.9f * boom;
