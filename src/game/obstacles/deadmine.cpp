@@ -70,24 +70,19 @@ void PlaceField(int i) {
     field.count = -1;
 }
 
-void Explode(Deadmine& mine) {
-    mine.alive = 0;
-    mine.exploding = 1;
-}
-
 void TestCollisions(Deadmine& mine) {
     if (HitsBareCraft(deadmineSprite)) {
         Ship.hull -= 25;
         Ship.hitFlash = 1;
         MineBlastBounce();
-        Explode(mine);
+        mine.Destroy();
         PlayObstacleSound(hitSound);
         PlayObstacleSound(explosion1Sound);
     } else if (HitsShield(deadmineSprite)) {
         if (!LevelState.powerDescent) {
             MineBlastBounce();
         }
-        Explode(mine);
+        mine.Destroy();
         PlayObstacleSound(shieldUpHitSound);
         PlayObstacleSound(explosion1Sound);
     }
@@ -96,6 +91,13 @@ void TestCollisions(Deadmine& mine) {
 }  // namespace
 
 Deadmine::Deadmine(Sprite* sprite, int32_t x, int32_t y) : x(x), y(y), sprite(sprite) {}
+
+void Deadmine::Destroy() {
+    alive = 0;
+    exploding = 1;
+    column = 1;
+    row = 1;
+}
 
 void Deadmine::Draw() {
     if (sprite != nullptr) {

@@ -13,6 +13,8 @@ public:
     Deadmine(Sprite* sprite, int32_t x, int32_t y);
 
     void Draw();
+    // Blows up: gone for the level once its explosion has played.
+    void Destroy();
 
     int32_t column = 1;  // explosion frame in mdExplodeSprite; (1, 1) until it explodes
     int32_t row = 1;
