@@ -79,17 +79,19 @@ void PlaceScan(const Sprite& s, const platform::Rect& overlap, SheetScan* scan) 
 // into one test of the word against the mask.
 template <bool kBlackKeys>
 bool ScanForHit(const SheetScan& a, const SheetScan& b, int32_t width, int32_t height) {
+    const uint32_t maskA = a.mask;
+    const uint32_t maskB = b.mask;
     const uint32_t keyA = kBlackKeys ? 0 : a.keyBits;
     const uint32_t keyB = kBlackKeys ? 0 : b.keyBits;
+    const ptrdiff_t strideA = a.stride;
+    const ptrdiff_t strideB = b.stride;
     for (int32_t i = 0; i < width; ++i) {
-        const uint16_t* pa = a.origin + i;
-        const uint16_t* pb = b.origin + i;
+        const uint16_t* columnA = a.origin + i;
+        const uint16_t* columnB = b.origin + i;
         for (int32_t j = 0; j < height; ++j) {
-            if ((*pa & a.mask) != keyA && (*pb & b.mask) != keyB) {
+            if ((columnA[j * strideA] & maskA) != keyA && (columnB[j * strideB] & maskB) != keyB) {
                 return true;
             }
-            pa += a.stride;
-            pb += b.stride;
         }
     }
     return false;
