@@ -74,8 +74,6 @@ struct GrooveTable {
 
 GrooveTable GrooveFor(Groove g) {
     switch (g) {
-        case Groove::None:
-            return {{}, {}, false, 0};
         case Groove::Sparse:
             return {{{Drum::Kick, "x.........o....."},
                      {Drum::Rim, "....o.......o..o"},

@@ -20,7 +20,7 @@ enum class Mode {
     HarmonicMinor,
     PhrygianDominant
 };
-enum class Groove { None, Sparse, Light, Heroic, Driving, Tense, Urgent, Fierce };
+enum class Groove { Sparse, Light, Heroic, Driving, Tense, Urgent, Fierce };
 enum class BassLine { Held, Bounce, Eighths, Syncopated, Gallop, Sixteenths };
 
 struct Section {

@@ -95,7 +95,6 @@ public:
             phase_ -= std::floor(phase_);
         return v;
     }
-    float phase() const { return phase_; }
 
 private:
     float phase_;
