@@ -134,6 +134,7 @@ TEST_F(Fonts, MissingFontsDrawNothing) {
 
 TEST(FontLoading, LoadsEachFontOnceAndFreesThemAll) {
     auto target = platform::Surface::Create(800, 600);
+    platform::Surface* const savedBackBuffer = backBuffer;
     backBuffer = target.get();
     LoadFonts();
     Sprite* first[] = {textFont, textYFont, textBFont, smallTextFont, smallTextBFont};
@@ -151,7 +152,7 @@ TEST(FontLoading, LoadsEachFontOnceAndFreesThemAll) {
     for (Sprite* font : {textFont, textYFont, textBFont, smallTextFont, smallTextBFont}) {
         EXPECT_EQ(font, nullptr);
     }
-    backBuffer = nullptr;
+    backBuffer = savedBackBuffer;
 }
 
 }  // namespace
