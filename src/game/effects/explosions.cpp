@@ -82,7 +82,7 @@ bool PlayExplosion(const ExplosionFrames& frames, bool due, Object& object, Spri
 }
 
 bool Due(const ExplosionFrames& frames, uint32_t timer) {
-    return Now() - timer >= frames.stepMs;
+    return ObstacleNow() - timer >= frames.stepMs;
 }
 
 template <typename Piece>
@@ -101,7 +101,7 @@ void PlayDebrisExplosions(Piece* const* table, const ExplosionFrames& frames, Sp
         }
     }
     if (stepped) {
-        timer = Now();
+        timer = ObstacleNow();
     }
 }
 
@@ -134,7 +134,7 @@ void UpdateMineExplosions() {
         }
     }
     if (stepped) {
-        timers.mine = Now();
+        timers.mine = ObstacleNow();
     }
 }
 
@@ -154,7 +154,7 @@ void UpdateMeteorExplosions() {
         }
     }
     if (stepped) {
-        timers.meteor = Now();
+        timers.meteor = ObstacleNow();
     }
 }
 
@@ -174,7 +174,7 @@ void UpdatePhotonFades() {
         }
     }
     if (stepped) {
-        timers.photon = Now();
+        timers.photon = ObstacleNow();
     }
 }
 
@@ -189,7 +189,7 @@ void UpdateTurretExplosions() {
         }
     }
     if (stepped) {
-        timers.turret = Now();
+        timers.turret = ObstacleNow();
     }
 }
 

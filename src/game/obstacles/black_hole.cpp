@@ -130,7 +130,7 @@ void StepBlackHoleFrame(BlackHole& hole) {
 }
 
 void UpdateBlackHoles() {
-    bool frameDue = Now() - obstacleTimers.blackHoleTick >= kFrameMs;
+    bool frameDue = ObstacleNow() - obstacleTimers.blackHoleTick >= kFrameMs;
     for (int i = 0; i < BlackHolesInUse(); ++i) {
         BlackHole& hole = blackHoles[i];
         if (frameDue) {
@@ -142,7 +142,7 @@ void UpdateBlackHoles() {
         }
     }
     if (frameDue && BlackHolesInUse() > 0) {
-        obstacleTimers.blackHoleTick = Now();
+        obstacleTimers.blackHoleTick = ObstacleNow();
     }
     if (!LevelState.timeFrozen && !LevelState.powerDescent && !LevelState.gravControl) {
         ApplyBlackHolePull();

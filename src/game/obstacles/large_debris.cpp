@@ -21,7 +21,7 @@ constexpr uint32_t kSpinMs = 30;
 void TestCollisions(int i) {
     LargeDebris& piece = *largeDebris[i];
     if (HitsBareCraft(largeDebrisSprite)) {
-        if (Now() - piece.lastHit >= kRepeatHitMs) {
+        if (ObstacleNow() - piece.lastHit >= kRepeatHitMs) {
             Ship.hull -= 20;
             Ship.hitFlash = 1;
             BounceOffLargeDebris(i);
@@ -92,7 +92,7 @@ void LargeDebris::Destroy() {
 }
 
 void UpdateLargeDebris() {
-    bool spinDue = Now() - obstacleTimers.largeSpinTick >= kSpinMs;
+    bool spinDue = ObstacleNow() - obstacleTimers.largeSpinTick >= kSpinMs;
     bool stepped = false;
     for (int i = 0; i < kMovingDebrisSlots; ++i) {
         LargeDebris* piece = largeDebris[i];
@@ -122,7 +122,7 @@ void UpdateLargeDebris() {
     }
     obstacleTimers.largeCheckToggle = !obstacleTimers.largeCheckToggle;
     if (stepped) {
-        obstacleTimers.largeSpinTick = Now();
+        obstacleTimers.largeSpinTick = ObstacleNow();
     }
 }
 
@@ -130,5 +130,5 @@ void BounceOffLargeDebris(int i) {
     LargeDebris& piece = *largeDebris[i];
     int32_t top = piece.sprite != nullptr ? piece.sprite->drawnRect.top : 0;
     BounceCraftOffDebris(piece.vx, piece.vy, top);
-    piece.lastHit = Now();
+    piece.lastHit = ObstacleNow();
 }

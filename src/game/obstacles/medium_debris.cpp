@@ -21,7 +21,7 @@ constexpr uint32_t kSpinMs = 20;
 void TestCollisions(int i) {
     MediumDebris& piece = *mediumDebris[i];
     if (HitsBareCraft(mediumDebrisSprite)) {
-        if (Now() - piece.lastHit >= kRepeatHitMs) {
+        if (ObstacleNow() - piece.lastHit >= kRepeatHitMs) {
             Ship.hull -= 15;
             Ship.hitFlash = 1;
             BounceOffMediumDebris(i);
@@ -42,7 +42,7 @@ void TestCollisions(int i) {
 MediumDebris::MediumDebris(Sprite* sprite) : DriftingDebris(sprite, 0.5f) {}
 
 void UpdateMediumDebris() {
-    bool spinDue = Now() - obstacleTimers.mediumSpinTick >= kSpinMs;
+    bool spinDue = ObstacleNow() - obstacleTimers.mediumSpinTick >= kSpinMs;
     bool stepped = false;
     for (int i = 0; i < kMovingDebrisSlots; ++i) {
         MediumDebris* piece = mediumDebris[i];
@@ -74,7 +74,7 @@ void UpdateMediumDebris() {
         }
     }
     if (stepped) {
-        obstacleTimers.mediumSpinTick = Now();
+        obstacleTimers.mediumSpinTick = ObstacleNow();
     }
 }
 
@@ -84,5 +84,5 @@ void BounceOffMediumDebris(int i) {
     BounceCraftOffDebris(piece.vx, piece.vy, top);
     piece.cruiseVx = piece.vx;
     piece.cruiseVy = piece.vy;
-    piece.lastHit = Now();
+    piece.lastHit = ObstacleNow();
 }

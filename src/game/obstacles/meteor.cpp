@@ -131,7 +131,7 @@ void MatchMeteorTail(Meteor& meteor) {
 }
 
 void UpdateMeteors() {
-    bool spinDue = Now() - obstacleTimers.meteorSpinTick >= kSpinMs;
+    bool spinDue = ObstacleNow() - obstacleTimers.meteorSpinTick >= kSpinMs;
     int32_t depth = LevelState.depth;
     for (int i = 0; i < kMovingDebrisSlots; ++i) {
         Meteor* meteor = meteors[i];
@@ -150,7 +150,7 @@ void UpdateMeteors() {
         }
     }
     if (spinDue) {
-        obstacleTimers.meteorSpinTick = Now();
+        obstacleTimers.meteorSpinTick = ObstacleNow();
     }
 }
 

@@ -46,6 +46,6 @@ void PlayObstacleSound(OggSound* sound) {
     }
 }
 
-uint32_t Now() {
+uint32_t ObstacleNow() {
     return platform::GetTickCount();
 }

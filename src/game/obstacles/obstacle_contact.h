@@ -31,5 +31,5 @@ bool HitsShield(const Sprite* sprite);
 // Plays a level sound from its start; a sound that was not loaded stays silent.
 void PlayObstacleSound(OggSound* sound);
 
-// The current time, once per call; every obstacle timer reads the game clock.
-uint32_t Now();
+// The game clock now: every obstacle timer reads it.
+uint32_t ObstacleNow();

@@ -156,7 +156,7 @@ void LoadObstacles() {
     LoadPhotonTurrets();
     LoadSupernovas();
     LoadBlackHoles();
-    uint32_t now = Now();
+    uint32_t now = ObstacleNow();
     ResetObstacleTimers(now);
     ResetExplosionTimers(now);
 }

@@ -43,7 +43,7 @@ void TestCollisions(Photon& photon) {
 }  // namespace
 
 Photon::Photon(Sprite* sprite, float x, float y, float vx, float vy)
-    : x(x), y(y), frameTick(Now()), vx(vx), vy(vy), sprite(sprite) {
+    : x(x), y(y), frameTick(ObstacleNow()), vx(vx), vy(vy), sprite(sprite) {
     row = RandomRange(1, 5);
     column = row == 4 ? RandomRange(1, 4) : RandomRange(1, 8);
 }
@@ -52,7 +52,7 @@ void Photon::Update() {
     if (!alive) {
         return;
     }
-    uint32_t now = Now();
+    uint32_t now = ObstacleNow();
     if (now - frameTick >= kFrameMs) {
         StepFrame(*this);
         frameTick = now;

@@ -30,7 +30,7 @@ bool PhotonGone(const Photon& photon) {
 void TestCollisions(int i) {
     PhotonTurret& turret = *photonTurrets[i];
     if (HitsBareCraft(photonTurretSprite)) {
-        if (Now() - turret.lastHit >= kRepeatHitMs) {
+        if (ObstacleNow() - turret.lastHit >= kRepeatHitMs) {
             Ship.hull -= 20;
             Ship.hitFlash = 1;
             BounceOffTurret(i);
@@ -97,9 +97,9 @@ void PhotonTurret::Update(int32_t shipX, int32_t shipY) {
         if (n != FrameIndex()) {
             SetFrameIndex(n);
         }
-        if (Now() - lastShot >= kShotMs && Ship.alive && !LevelState.timeFrozen) {
+        if (ObstacleNow() - lastShot >= kShotMs && Ship.alive && !LevelState.timeFrozen) {
             Fire(shipX, shipY);
-            lastShot = Now();
+            lastShot = ObstacleNow();
         }
     }
     std::erase_if(photons, [](const std::unique_ptr<Photon>& p) { return PhotonGone(*p); });
@@ -157,5 +157,5 @@ void BounceOffTurret(int i) {
     Ship.leftSpeed = std::trunc(right);
     Ship.fallSpeed = climb;
     Ship.climbSpeed = std::trunc(fall);
-    photonTurrets[i]->lastHit = Now();
+    photonTurrets[i]->lastHit = ObstacleNow();
 }

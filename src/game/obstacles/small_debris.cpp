@@ -44,7 +44,7 @@ void TestCollision(SmallDebris& piece) {
 SmallDebris::SmallDebris(Sprite* sprite) : DriftingDebris(sprite, 1.0f) {}
 
 void UpdateSmallDebris() {
-    bool spinDue = Now() - obstacleTimers.smallSpinTick >= kSpinMs;
+    bool spinDue = ObstacleNow() - obstacleTimers.smallSpinTick >= kSpinMs;
     bool stepped = false;
     for (int i = 0; i < kMovingDebrisSlots; ++i) {
         SmallDebris* piece = smallDebris[i];
@@ -72,6 +72,6 @@ void UpdateSmallDebris() {
         }
     }
     if (stepped) {
-        obstacleTimers.smallSpinTick = Now();
+        obstacleTimers.smallSpinTick = ObstacleNow();
     }
 }

@@ -26,7 +26,7 @@ constexpr float kFling = 4.0f;
 constexpr float kKick = 2.0f;
 
 bool Elapsed(int32_t start, int32_t duration) {
-    return Now() - static_cast<uint32_t>(start) >= static_cast<uint32_t>(duration);
+    return ObstacleNow() - static_cast<uint32_t>(start) >= static_cast<uint32_t>(duration);
 }
 
 bool InView(int32_t screenRow) {
@@ -136,7 +136,7 @@ Supernova::Supernova(int32_t dud) : dud(dud) {
 
 void Supernova::StillTick() {
     if (stillStart == kNotSet) {
-        stillStart = static_cast<int32_t>(Now());
+        stillStart = static_cast<int32_t>(ObstacleNow());
     }
     if (stillDuration == kNotSet) {
         stillDuration = quick ? 0 : RandomRange(1000, 2000);
@@ -148,7 +148,7 @@ void Supernova::StillTick() {
 
 void Supernova::PulseTick() {
     if (pulseStart == kNotSet) {
-        pulseStart = static_cast<int32_t>(Now());
+        pulseStart = static_cast<int32_t>(ObstacleNow());
     }
     if (pulseDuration == kNotSet) {
         pulseDuration = RandomRange(1000, 1500);
@@ -216,8 +216,8 @@ void Shockwave(int32_t cx, int32_t cy) {
 }
 
 void UpdateSupernovas() {
-    bool pulseDue = Now() - obstacleTimers.novaPulseTick >= kPulseFrameMs;
-    bool blastDue = Now() - obstacleTimers.novaBlastTick >= kBlastFrameMs;
+    bool pulseDue = ObstacleNow() - obstacleTimers.novaPulseTick >= kPulseFrameMs;
+    bool blastDue = ObstacleNow() - obstacleTimers.novaBlastTick >= kBlastFrameMs;
     bool pulsed = false;
     bool blasted = false;
     bool frozen = LevelState.timeFrozen;
@@ -254,10 +254,10 @@ void UpdateSupernovas() {
         Draw(*nova, sy);
     }
     if (pulsed) {
-        obstacleTimers.novaPulseTick = Now();
+        obstacleTimers.novaPulseTick = ObstacleNow();
     }
     if (blasted) {
-        obstacleTimers.novaBlastTick = Now();
+        obstacleTimers.novaBlastTick = ObstacleNow();
     }
 }
 
