@@ -49,7 +49,10 @@ bool Encode(const fs::path& path, const Sound& s, Sound* decoded, int* rate) {
     const fs::path part = path.string() + ".part";
     if (!WriteOggVorbis(part.string(), s, kQuality))
         return false;
-    fs::rename(part, path);
+    std::error_code error;
+    fs::rename(part, path, error);
+    if (error)
+        return false;
     bool ok = false;
     *decoded = ReadOggVorbis(path.string(), &ok, rate);
     return ok;
