@@ -7,11 +7,11 @@ namespace soundgen {
 namespace {
 
 // Peak targets of the decoded files. A level's music peaks near -15 dBFS and its effects
-// between -12 and -16 (the booster, always under everything, at -21), with their peaks rounded
-// off so they sound full at those levels: the music sits about 6 dB under the effects, and a
-// busy moment of a level (its music and eight effects at once) stays below full scale. The
-// menus' music and sounds, never heard with the level's, are a few decibels louder. The
-// longest renders come first so the worker threads finish together.
+// between -12 and -16 (the booster, a steady roar under everything, at -18), with their peaks
+// rounded off so they sound full at those levels: the music sits about 6 dB under the effects, and
+// a busy moment of a level (its music and eight effects at once) stays below full scale. The menus'
+// music and sounds, never heard with the level's, are a few decibels louder. The longest renders
+// come first so the worker threads finish together.
 constexpr Entry kEntries[] = {
     {"music", "Credits", Kind::LoopingMusic, 80, 120, 0.20f, -12.0f, CreditsMusic},
     {"music", "Tarsolan4", Kind::LoopingMusic, 60, 120, 0.35f, -15.0f, LevelMusic4},
@@ -35,7 +35,7 @@ constexpr Entry kEntries[] = {
     {"sounds", "LoadSound", Kind::Effect, 0.5, 2, 0.20f, -11.0f, LoadSoundEffect},
     {"sounds", "Explosion2", Kind::Effect, 0.5, 2, 0.50f, -13.0f, Explosion2Effect},
     {"sounds", "Powerup", Kind::Effect, 0.3, 1.5, 0.10f, -13.0f, PowerupEffect},
-    {"sounds", "Booster", Kind::LoopingEffect, 0.9, 1.1, 0.30f, -20.0f, BoosterEffect},
+    {"sounds", "Booster", Kind::LoopingEffect, 0.9, 1.1, 0.30f, -18.0f, BoosterEffect},
     {"sounds", "ActivateShield", Kind::Effect, 0.3, 1.5, 0.20f, -14.0f, ActivateShieldEffect},
     {"sounds", "ShieldUpHit", Kind::Effect, 0.3, 1.5, 0.20f, -13.0f, ShieldUpHitEffect},
     {"sounds", "RadiationBeltSurge", Kind::Effect, 0.3, 1.5, 0.40f, -14.0f,
