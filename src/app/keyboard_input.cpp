@@ -8,6 +8,7 @@
 #include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
 #include "game/obstacles/obstacles.h"
+#include "game/powerups/powerups.h"
 #include "game/records.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
@@ -333,6 +334,7 @@ void ReleaseWidgetKeys() {
 void ResumeFromPause() {
     uint32_t d = platform::GetTickCount() - LevelState.pauseTick;
     ShiftSupernovaTimers(d);
+    ShiftPowerupTimers(d);
     LevelState.startTick += d;
     LevelState.paused = 0;
 }

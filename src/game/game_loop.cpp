@@ -11,6 +11,7 @@
 #include "game/level_sprites.h"
 #include "game/obstacles/obstacles.h"
 #include "game/planet_surface.h"
+#include "game/powerups/powerups.h"
 #include "game/records.h"
 #include "game/results.h"
 #include "game/ship.h"
@@ -52,6 +53,7 @@ void UpdateWorld() {
     UpdateBlackHoles();
     UpdateSupernovas();
     UpdateBelts();
+    UpdatePowerups();
     UpdateMineExplosions();
     UpdateMeteorExplosions();
     UpdatePhotonFades();
@@ -101,6 +103,7 @@ void DrawFrame(uint32_t now) {
     UpdateWorld();
     UpdateCraft();
     DrawHud(LevelTimeMs(now), Options.altimeter != 0);
+    DrawPowerupIcons();
     DrawOutcome();
     PresentBackBuffer();
 }
@@ -209,6 +212,7 @@ void GameLoopPass(uint32_t now) {
 void CleanupLevel() {
     DeleteLevelSprites();
     FreeHudIndicators();
+    FreePowerups();
     FreeBoosterExhaust();
     FreeObstacles();
     DeleteSprite(digitSprite);

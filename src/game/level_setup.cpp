@@ -12,6 +12,7 @@
 #include "game/hud/hud.h"
 #include "game/level_sprites.h"
 #include "game/obstacles/obstacles.h"
+#include "game/powerups/powerups.h"
 #include "game/random.h"
 #include "game/records.h"
 #include "game/starfield.h"
@@ -145,7 +146,7 @@ void LoadSprites() {
 
 void LoadLevelObjects() {
     LoadObstacles();
-    LevelState.activePowerup = nullptr;
+    LoadPowerups();
     gameOverSprite = CreateLevelSprite("GAMEOVER");
     CreateHudIndicators();
 }

@@ -1,0 +1,47 @@
+#include "game/powerups/power_descent.h"
+
+#include "game/powerups/powerup_sprites.h"
+#include "platform/clock.h"
+
+PowerDescent::PowerDescent() : x(RandomPowerupX()), y(RandomPowerupY()) {}
+
+void PowerDescent::Update() {
+    if (onField) {
+        DrawPowerupOnField(powerupDownSprite, x, y);
+    }
+    if (activatedAt == kTimeNotSet) {
+        return;
+    }
+    if (platform::GetTickCount() - activatedAt >= kLastsMs) {
+        LevelState.powerDescent = 0;
+        activatedAt = kTimeNotSet;
+    } else {
+        LevelState.powerDescent = 1;
+    }
+}
+
+void PowerDescent::DrawIcon() {
+    if (showIcon) {
+        DrawPowerupIconSprite(powerupDownSprite, kPowerupIconX);
+    }
+}
+
+void PowerDescent::PickUp() {
+    onField = 0;
+    showIcon = 1;
+}
+
+void PowerDescent::Activate() {
+    if (used) {
+        return;
+    }
+    activatedAt = platform::GetTickCount();
+    showIcon = 0;
+    used = 1;
+}
+
+void PowerDescent::ShiftTimer(uint32_t elapsed) {
+    if (activatedAt != kTimeNotSet) {
+        activatedAt += elapsed;
+    }
+}

@@ -1,0 +1,202 @@
+#include "game/powerups/powerups.h"
+
+#include "audio/ogg_sound.h"
+#include "audio/sound_catalogue.h"
+#include "game/level_setup.h"
+#include "game/level_sprites.h"
+#include "game/powerups/powerup_sprites.h"
+#include "game/powerups/powerup_tables.h"
+#include "game/records.h"
+#include "render/collision.h"
+
+namespace {
+
+// Where the score multiplier in effect is shown.
+constexpr int32_t kMultiplierIconX = 223;
+constexpr int32_t kPowerupSize = 48;
+constexpr int32_t kScreenHeight = 600;
+
+void FreeSprite(Sprite*& sprite) {
+    delete sprite;
+    sprite = nullptr;
+}
+
+void MakeSprite(Sprite*& sprite, const char* name) {
+    FreeSprite(sprite);
+    sprite = CreateLevelSprite(name);
+}
+
+Sprite** const kPowerupSprites[] = {
+    &powerupTimeSprite, &powerupDownSprite,    &powerupNukeSprite,   &powerupRandSprite,
+    &powerupRadSprite,  &powerupGravitySprite, &powerupHealthSprite, &powerupEnergySprite,
+    &powerupX2Sprite,   &powerupX3Sprite,
+};
+
+// Touched by the craft: on the field, in view, and its picture's last draw meets the
+// craft's.
+template <typename Kind>
+bool Touched(const Kind& powerup, const Sprite* picture) {
+    int32_t row = PowerupScreenRow(powerup.y);
+    return powerup.onField && row > -kPowerupSize && row < kScreenHeight &&
+           SpritesCollide(shipSprite, picture);
+}
+
+void Hold(Powerup* powerup) {
+    LevelState.activePowerup = powerup;
+    LevelState.randomActive = 0;
+    powerup->PickUp();
+}
+
+// The held kinds: hold it.
+template <typename Kind>
+void UpdateHeld(Kind* (&table)[kPowerupSlots], PowerupKind kind, Sprite* const& picture) {
+    for (int i = 0; i < PowerupsInUse(kind); ++i) {
+        Kind* powerup = table[i];
+        if (powerup == nullptr) {
+            continue;
+        }
+        powerup->Update();
+        if (Touched(*powerup, picture)) {
+            Hold(powerup);
+            PlayEffect(powerupSound);
+        }
+    }
+}
+
+void UpdateRandomPowerups() {
+    for (int i = 0; i < PowerupsInUse(kRandomPowerup); ++i) {
+        RandomPowerup* powerup = randomPowerups[i];
+        if (powerup == nullptr) {
+            continue;
+        }
+        powerup->Update();
+        if (Touched(*powerup, powerupRandSprite)) {
+            LevelState.randomActive = 1;
+            LevelState.activePowerup = nullptr;
+            LevelState.randomIndex = i;
+            powerup->PickUp(&Ship.hull, &Ship.energy, &LevelState.scoreMultiplier);
+            PlayEffect(powerupSound);
+        }
+    }
+}
+
+// The instant kinds act at once; a random powerup held until now is lost.
+template <typename Kind, typename Take>
+void UpdateInstant(Kind* (&table)[kPowerupSlots], PowerupKind kind, Take take) {
+    for (int i = 0; i < PowerupsInUse(kind); ++i) {
+        Kind* powerup = table[i];
+        if (powerup == nullptr) {
+            continue;
+        }
+        powerup->Update();
+        if (take(*powerup)) {
+            LevelState.randomActive = 0;
+            PlayEffect(powerupSound);
+        }
+    }
+}
+
+void UpdateInstantPowerups() {
+    UpdateInstant(addHealths, kAddHealth, [](AddHealth& health) {
+        if (!Touched(health, powerupHealthSprite)) {
+            return false;
+        }
+        health.PickUp(&Ship.hull);
+        return true;
+    });
+    UpdateInstant(addEnergies, kAddEnergy, [](AddEnergy& energy) {
+        if (!Touched(energy, powerupEnergySprite)) {
+            return false;
+        }
+        energy.PickUp(&Ship.energy);
+        return true;
+    });
+    UpdateInstant(scoreMuls, kScoreMul, [](ScoreMul& score) {
+        if (!Touched(score, ScoreMulSprite(score.factorKind))) {
+            return false;
+        }
+        score.PickUp(&LevelState.scoreMultiplier, score.Factor());
+        return true;
+    });
+}
+
+// The held or running powerup: the random one while it is in effect.
+Powerup* PowerupInEffect() {
+    if (LevelState.randomActive) {
+        int32_t i = LevelState.randomIndex;
+        return i >= 0 && i < kPowerupSlots ? randomPowerups[i] : nullptr;
+    }
+    return LevelState.activePowerup;
+}
+
+void ActivateOnKey() {
+    if (!Keys.powerup) {
+        return;
+    }
+    if (Powerup* powerup = PowerupInEffect()) {
+        powerup->Activate();
+    }
+}
+
+template <typename Kind>
+void ShiftAll(Kind* (&table)[kPowerupSlots], uint32_t d) {
+    for (Kind* powerup : table) {
+        if (powerup != nullptr) {
+            powerup->ShiftTimer(d);
+        }
+    }
+}
+
+}  // namespace
+
+void LoadPowerups() {
+    DeletePowerupObjects();
+    MakeSprite(powerupTimeSprite, "POWERUP_TIME");
+    MakeSprite(powerupDownSprite, "POWERUP_DOWN");
+    MakeSprite(powerupNukeSprite, "POWERUP_NUKE");
+    MakeSprite(powerupRandSprite, "POWERUP_RAND");
+    MakeSprite(powerupRadSprite, "POWERUP_RAD");
+    MakeSprite(powerupGravitySprite, "POWERUP_GRAVITY");
+    MakeSprite(powerupHealthSprite, "POWERUP_HEALTH");
+    MakeSprite(powerupEnergySprite, "POWERUP_ENERGY");
+    MakeSprite(powerupX2Sprite, "POWERUP_X2");
+    MakeSprite(powerupX3Sprite, "POWERUP_X3");
+    CreatePowerupObjects();
+    LevelState.activePowerup = nullptr;
+}
+
+void UpdatePowerups() {
+    UpdateHeld(timeWarps, kTimeWarp, powerupTimeSprite);
+    UpdateHeld(powerDescents, kPowerDescent, powerupDownSprite);
+    UpdateHeld(nuclearBlasts, kNuclearBlast, powerupNukeSprite);
+    UpdateRandomPowerups();
+    UpdateHeld(killRads, kKillRad, powerupRadSprite);
+    UpdateHeld(gravControls, kGravControl, powerupGravitySprite);
+    UpdateInstantPowerups();
+    ActivateOnKey();
+}
+
+void FreePowerups() {
+    LevelState.activePowerup = nullptr;
+    LevelState.randomActive = 0;
+    DeletePowerupObjects();
+    for (Sprite** sprite : kPowerupSprites) {
+        FreeSprite(*sprite);
+    }
+}
+
+void ShiftPowerupTimers(uint32_t d) {
+    ShiftAll(timeWarps, d);
+    ShiftAll(powerDescents, d);
+    ShiftAll(randomPowerups, d);
+}
+
+void DrawPowerupIcons() {
+    if (Powerup* powerup = PowerupInEffect()) {
+        powerup->DrawIcon();
+    }
+    int32_t multiplier = LevelState.scoreMultiplier;
+    if (multiplier == 2 || multiplier == 3) {
+        DrawPowerupIconSprite(ScoreMulSprite(multiplier - 2), kMultiplierIconX);
+    }
+}

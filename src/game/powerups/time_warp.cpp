@@ -1,0 +1,63 @@
+#include "game/powerups/time_warp.h"
+
+#include "game/powerups/powerup_sprites.h"
+#include "platform/clock.h"
+
+TimeWarp::TimeWarp() : x(RandomPowerupX()), y(RandomPowerupY()) {}
+
+void TimeWarp::Update() {
+    if (onField) {
+        DrawPowerupOnField(powerupTimeSprite, x, y);
+    }
+    if (activatedAt == kTimeNotSet) {
+        return;
+    }
+    if (platform::GetTickCount() - activatedAt >= kLastsMs) {
+        LevelState.timeFrozen = 0;
+        activatedAt = kTimeNotSet;
+        blinkStart = kTimeNotSet;
+        showIcon = 0;
+    } else {
+        LevelState.timeFrozen = 1;
+    }
+}
+
+void TimeWarp::DrawIcon() {
+    if (blinkStart != kTimeNotSet) {
+        uint32_t now = platform::GetTickCount();
+        uint32_t t = now - blinkStart;
+        if (t < kBlinkOffMs) {
+            showIcon = 0;
+        } else if (t < kBlinkMs) {
+            showIcon = 1;
+        } else {
+            showIcon = 0;
+            blinkStart = now;
+        }
+    }
+    if (showIcon) {
+        DrawPowerupIconSprite(powerupTimeSprite, kPowerupIconX);
+    }
+}
+
+void TimeWarp::PickUp() {
+    onField = 0;
+    showIcon = 1;
+    blinkStart = kTimeNotSet;
+}
+
+void TimeWarp::Activate() {
+    if (used) {
+        return;
+    }
+    uint32_t now = platform::GetTickCount();
+    activatedAt = now;
+    blinkStart = now;
+    used = 1;
+}
+
+void TimeWarp::ShiftTimer(uint32_t elapsed) {
+    if (activatedAt != kTimeNotSet) {
+        activatedAt += elapsed;
+    }
+}
