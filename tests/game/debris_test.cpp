@@ -267,7 +267,20 @@ TEST_F(Debris, ShieldedHitsDestroyThePieceAndBounceOnlyWhenAsked) {
     }
 }
 
-TEST_F(Debris, ATouchWherethePieceMeetsThePlanetNeverCounts) {
+TEST_F(Debris, PassThroughStillBouncesAnUnshieldedHit) {
+    Options.shieldBounce = 0;
+    DrawCraftAt(400, 300);
+    SetSpeeds(0.5f, 1.5f, 1.5f, 0.5f);
+    MediumDebris* piece =
+        PlaceDrifting(mediumDebris, mediumDebrisSprite, 0, 380, 290, 0.25f, 0.25f);
+    UpdateMediumDebris();
+    EXPECT_EQ(Ship.hull, 85);
+    EXPECT_TRUE(piece->alive);
+    EXPECT_FLOAT_EQ(Ship.leftSpeed, 1.5f);  // both sideways speeds swapped
+    EXPECT_FLOAT_EQ(Ship.rightSpeed, 0.5f);
+}
+
+TEST_F(Debris, ATouchWherePieceMeetsThePlanetNeverCounts) {
     Install(planetscapeSprite, SolidSprite(800, 94, 1, 1, screen.get()));
     planetscapeSprite->Draw(0, 300);
     DrawCraftAt(400, 300);
