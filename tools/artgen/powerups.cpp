@@ -82,7 +82,7 @@ void Question(cairo_t* cr) {
     SetFont(cr, 30, Weight::kBold);
     cairo_move_to(cr, std::round(24 - TextWidth(cr, "?") / 2), 35);
     cairo_text_path(cr, "?");
-    Symbol(cr, Hex(0xB070FF));
+    Symbol(cr, Mix(kSwirlBright, Hex(0xFFFFFF), 0.35));
 }
 
 void NoBelts(cairo_t* cr) {
