@@ -20,8 +20,11 @@ extern Shared<int32_t> helpPage;
 extern Shared<int32_t> menuStep;
 extern Shared<uint32_t> menuStepTick;
 
-// Held by the front-end thread for each frame and by the main thread while it hands a
-// mouse button to the widgets: both move the sprites' drawn rectangles.
+// The screen's lock. Whoever draws a frame on the back buffer holds it for that frame: the
+// front end, the game thread for each tick, the main thread for the new-planet picture and
+// the briefing. The main thread also holds it while it hands a mouse button to the widgets,
+// whose hit test moves the sprites' drawn rectangles. So a tick that is still drawing when
+// the pause begins finishes before the pause screen is drawn.
 std::mutex& FrontEndLock();
 
 // What the front end does beyond the loop: build its screens, draw the one that is up

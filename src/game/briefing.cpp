@@ -5,6 +5,7 @@
 #include "app/devices.h"
 #include "app/shell_flags.h"
 #include "audio/sound_catalogue.h"
+#include "frontend/front_end_thread.h"
 #include "game/level_generator.h"
 #include "game/records.h"
 #include "render/display_surfaces.h"
@@ -117,6 +118,7 @@ void StopLoadingMusic() {
 
 void DrawBriefing() {
     StartLoadingMusicOnce();
+    std::lock_guard<std::mutex> screen(FrontEndLock());
     ClearSurface(backBuffer);
     for (const BriefingLine& line : BriefingLines()) {
         if (line.font == BriefingLine::Font::kTextY) {
@@ -129,6 +131,7 @@ void DrawBriefing() {
 }
 
 void DrawNewPlanetPicture() {
+    std::lock_guard<std::mutex> screen(FrontEndLock());
     ClearSurface(backBuffer);
     if (Sprite* picture = newPlanetPictures[PlanetOfLevel(Game.level) - 1]) {
         picture->Draw(0, 0);

@@ -3,6 +3,7 @@
 #include "app/shell_flags.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
+#include "frontend/front_end_thread.h"
 #include "game/belts.h"
 #include "game/effects/booster_exhaust.h"
 #include "game/effects/explosions.h"
@@ -202,6 +203,7 @@ void GameLoopPass(uint32_t now) {
     if (!ShellFlags.appActive) {
         return;
     }
+    std::lock_guard<std::mutex> screen(FrontEndLock());
     if (Game.screen == kScreenPlaying && !LevelState.paused) {
         PlayTick(now);
     } else if (Game.screen == kScreenGameOver) {

@@ -2,11 +2,13 @@
 // sound, the keyboard typed on by a driver thread.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <vector>
 
 #include "app/devices.h"
 #include "app/shell_flags.h"
 #include "audio/sound_catalogue.h"
+#include "frontend/front_end_thread.h"
 #include "game/game_start.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
@@ -56,14 +58,14 @@ void PlayIntoLevelOne(GameDriver& game) {
     EXPECT_EQ(Game.level, 1);
     EXPECT_GT(GameDriver::LitPixels(PlanetPicture(1)), 0);
 
-    game.Tap(kScanSpace);
-    ASSERT_TRUE(game.WaitFor([&] { return ShellFlags.planetIntro == 0; }, 3000));
+    ASSERT_TRUE(game.HoldUntil(
+        kScanSpace, [] { return ShellFlags.planetIntro == 0; }, 3000));
     ASSERT_TRUE(game.WaitFor([&] { return ShowsBriefingTitle(game.Screen()); }, 3000))
-        << "then the briefing";
-    EXPECT_EQ(ShellFlags.gameThreadIdle, 1) << "no game thread before the key";
+        << "then the briefing: one key dismisses only the picture";
+    EXPECT_EQ(ShellFlags.gameThreadIdle, 1) << "no game thread before the next key";
 
-    game.Tap(kScanSpace);
-    ASSERT_TRUE(game.WaitFor([] { return ShellFlags.levelLoading == 1; }, 3000));
+    ASSERT_TRUE(game.HoldUntil(
+        kScanSpace, [] { return ShellFlags.levelLoading == 1; }, 3000));
     ASSERT_TRUE(game.WaitFor([] { return ShellFlags.frontEndParked == 1; }, 3000))
         << "the front end parks while the level is set up";
     ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout)) << "the set-up ends";
@@ -107,17 +109,23 @@ TEST(CareerFlow, EscapePausesAndResumesAndTheClockSkipsThePause) {
     GameRunResult run = RunGame([](GameDriver& game) {
         PlayIntoLevelOne(game);
         const uint32_t startBefore = LevelState.startTick;
-        game.Tap(platform::kScanEscape);
-        ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, 1000));
-        const uint32_t pausedAt = GameDriver::Now();
-        const float descent = Ship.descent;
+        const uint32_t pressed = GameDriver::Now();
+        ASSERT_TRUE(game.HoldUntil(
+            platform::kScanEscape, [] { return LevelState.paused == 1; }, 2000));
+        // A tick that began before the pause holds the screen's lock until it has drawn.
+        const float descent = [] {
+            std::lock_guard<std::mutex> screen(FrontEndLock());
+            return Ship.descent.load();
+        }();
         game.WaitFor([] { return false; }, 400);
         EXPECT_EQ(Ship.descent, descent) << "nothing moves while paused";
-        game.Tap(platform::kScanEscape);
-        ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, 1000));
-        const uint32_t pauseLength = GameDriver::Now() - pausedAt;
+        ASSERT_TRUE(game.HoldUntil(
+            platform::kScanEscape, [] { return LevelState.paused == 0; }, 2000));
+        // The pause lay between the first press and the resume being seen, and lasted at
+        // least the 400 ms waited; the level's start moved by exactly its length.
+        const uint32_t pauseAtMost = GameDriver::Now() - pressed + 2;
         EXPECT_GE(LevelState.startTick - startBefore, 400u);
-        EXPECT_LE(LevelState.startTick - startBefore, pauseLength + 20);
+        EXPECT_LE(LevelState.startTick - startBefore, pauseAtMost);
         EXPECT_TRUE(game.WaitFor([&] { return Ship.descent > descent; }, 1000)) << "play goes on";
     });
     EXPECT_EQ(run.status, 0);
@@ -136,8 +144,8 @@ TEST(CareerFlow, LostLifeReplaysTheLevelWithTheBriefingAlone) {
         EXPECT_EQ(ShellFlags.retryLevel, 0);
         EXPECT_EQ(Game.level, 1);
         EXPECT_EQ(Ship.energy, 100.0f);
-        game.Tap(kScanSpace);
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.levelLoading == 1; }, 3000));
+        ASSERT_TRUE(game.HoldUntil(
+            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, 3000));
         ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout)) << "the same level again";
         EXPECT_EQ(Ship.hull, 100);
     });
@@ -148,10 +156,10 @@ TEST(CareerFlow, ClosingTheWindowDuringSetUpEndsCleanly) {
     GameRunResult run = RunGame([](GameDriver& game) {
         StartCareerGame("Tester");
         game.WaitFor([] { return ShellFlags.loadingMusicOn == 1; }, 3000);
-        game.Tap(kScanSpace);
-        game.WaitFor([] { return ShellFlags.planetIntro == 0; }, 3000);
-        game.Tap(kScanSpace);
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.levelLoading == 1; }, 3000));
+        ASSERT_TRUE(game.HoldUntil(
+            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, 3000));
+        ASSERT_TRUE(game.HoldUntil(
+            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, 3000));
     });
     EXPECT_EQ(run.status, 0);
     EXPECT_LT(run.closedToExitMs, 3000u);

@@ -18,6 +18,9 @@ namespace {
 
 std::atomic<uint32_t> closedAt{0};
 
+// A quick tap of a finger; a sanitizer build under load still sees it.
+constexpr int kTapHoldMs = 150;
+
 void ResetRecords() {
     ShellFlags = ShellFlagsRecord{};
     Game.screen = 0;
@@ -42,13 +45,30 @@ bool GameDriver::WaitFor(const std::function<bool()>& condition, uint32_t timeou
     return true;
 }
 
-void GameDriver::Tap(uint8_t scanCode) {
+void GameDriver::Press(uint8_t scanCode) {
     if (platform::Keyboard* keyboard = platform::CurrentKeyboard()) {
-        // Held long enough for the front end's read and the main loop to see it.
         keyboard->QueueKey(scanCode, true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+}
+
+void GameDriver::Release(uint8_t scanCode) {
+    if (platform::Keyboard* keyboard = platform::CurrentKeyboard()) {
         keyboard->QueueKey(scanCode, false);
     }
+}
+
+void GameDriver::Tap(uint8_t scanCode) {
+    Press(scanCode);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kTapHoldMs));
+    Release(scanCode);
+}
+
+bool GameDriver::HoldUntil(uint8_t scanCode, const std::function<bool()>& condition,
+                           uint32_t timeoutMs) {
+    Press(scanCode);
+    bool held = WaitFor(condition, timeoutMs);
+    Release(scanCode);
+    return held;
 }
 
 void GameDriver::CloseWindow() {

@@ -11,8 +11,14 @@ class GameDriver {
 public:
     // Waits until `condition` holds, checking every millisecond; false after `timeoutMs`.
     bool WaitFor(const std::function<bool()>& condition, uint32_t timeoutMs);
-    // Presses a key (a scan code), holds it for a moment, and releases it.
+    // A key (a scan code) goes down or up, as the player's finger does.
+    void Press(uint8_t scanCode);
+    void Release(uint8_t scanCode);
+    // Presses a key, holds it for a moment (long enough for the threads to see it, even on
+    // a slow, busy machine), and releases it.
     void Tap(uint8_t scanCode);
+    // Holds a key down until `condition` holds (true) or `timeoutMs` has passed (false).
+    bool HoldUntil(uint8_t scanCode, const std::function<bool()>& condition, uint32_t timeoutMs);
     // As the window's close box: the main loop ends.
     void CloseWindow();
     // Milliseconds of real time.
