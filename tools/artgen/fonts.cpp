@@ -103,15 +103,15 @@ void AddFontPictures(Catalogue& catalogue) {
         return [ascii, look](Sheet& sheet) { DrawGlyphs(sheet, ascii, look); };
     };
     catalogue.Add("TEXT", 16, 24, 94, 1, Key::kBlack,
-                  text({19, 18, kFontText, Mix(kFontText, kFrame, 0.45), 1.0}));
+                  text({21, 18, kFontText, Mix(kFontText, kFrame, 0.45), 1.0}));
     catalogue.Add("TEXTY", 16, 24, 94, 1, Key::kBlack,
-                  text({19, 18, kFontYellow, Mix(kFontYellow, kFireOrange, 0.5), 1.0}));
+                  text({21, 18, kFontYellow, Mix(kFontYellow, kFireOrange, 0.5), 1.0}));
     catalogue.Add("TEXTB", 16, 24, 94, 1, Key::kWhite,
-                  text({19, 18, kFontDark, Mix(kFontDark, kFrame, 0.3), 0}));
+                  text({21, 18, kFontDark, Mix(kFontDark, kFrame, 0.3), 0}));
     catalogue.Add("SMALLTEXT", 9, 15, 94, 1, Key::kBlack,
-                  text({12, 11, kFontSmall, Mix(kFontSmall, kFrame, 0.4), 0}));
+                  text({13, 11, kFontSmall, Mix(kFontSmall, kFrame, 0.4), 0}));
     catalogue.Add("SMALLTEXTB", 9, 15, 94, 1, Key::kBlack,
-                  text({12, 11, kAccent, Mix(kAccent, kFireOrange, 0.5), 0}));
+                  text({13, 11, kAccent, Mix(kAccent, kFireOrange, 0.5), 0}));
     PictureSpec& digits = catalogue.Add("DIGITAL", 9, 13, 10, 1, Key::kBlack, [](Sheet& sheet) {
         DrawSegmentDigits(sheet, Mix(kText, kShieldRing, 0.35));
     });
