@@ -47,13 +47,7 @@ int NearOctave(int midi, int centre) {
     return midi;
 }
 
-// One note of a motif: where it starts and how long until the next (sixteenths), and its height
-// in scale steps above the root of the bar's chord.
-struct MotifNote {
-    int start;
-    int length;
-    int offset;
-};
+using MotifNote = TuneNote;
 using MotifBar = std::vector<MotifNote>;
 
 struct Theme {
@@ -160,6 +154,8 @@ public:
         leadBase_ = 7 * static_cast<int>(std::lround((plan.leadCentre - plan.tonic - 5) / 12.0));
         themes_[0] = MakeTheme();
         themes_[1] = MakeTheme();
+        if (!plan.tune[0].empty() && !plan.tune[1].empty())
+            themes_[0] = Answered(plan.tune[0], plan.tune[1]);
     }
 
     Arrangement Run() {
@@ -227,11 +223,15 @@ private:
     Theme MakeTheme() {
         static constexpr int kOpenings[] = {0, 2, 4, 7};
         int prev = kOpenings[rng_.Below(4)];
-        Theme t;
-        t.first = MakeBar(Rhythm(true), prev, 1);
-        t.second = MakeBar(Rhythm(rng_.Uniform() < 0.7f), prev, -1);
-        t.secondAnswer = t.second;
-        // The answer ends on the chord's root or fifth, closing the half phrase.
+        MotifBar first = MakeBar(Rhythm(true), prev, 1);
+        MotifBar second = MakeBar(Rhythm(rng_.Uniform() < 0.7f), prev, -1);
+        return Answered(first, second);
+    }
+
+    // A theme from its two bars, with the answer that ends on the chord's root or fifth,
+    // closing the half phrase.
+    static Theme Answered(const MotifBar& first, const MotifBar& second) {
+        Theme t{first, second, second};
         MotifNote& last = t.secondAnswer.back();
         last.offset = last.offset >= 3 ? 4 : 0;
         return t;

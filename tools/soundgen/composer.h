@@ -37,6 +37,14 @@ struct Section {
 
 enum PartIndex { kLead, kPad, kBass, kArp, kPartCount };
 
+// One note of a tune: where it starts and how long until the next (sixteenths of its bar), and
+// its height in scale steps above the root of the bar's chord.
+struct TuneNote {
+    int start;
+    int length;
+    int offset;
+};
+
 struct TrackPlan {
     double bpm = 120.0;
     int tonic = 60;  // MIDI note of the key's tonic, near middle C
@@ -54,6 +62,8 @@ struct TrackPlan {
     int arpStep = 2;              // sixteenths between arpeggio notes
     double swing = 0.0;           // 0 straight; 0.33 puts the off-beat eighths a third late
     bool sevenths = false;
+    // A hand-written main tune, its two bars; when given it takes the place of the seeded one.
+    std::vector<TuneNote> tune[2];
     Part parts[kPartCount];
     Arrangement bus;  // tempo, kit, reverb and levels; its notes are filled in
 };

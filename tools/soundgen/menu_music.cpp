@@ -19,6 +19,9 @@ Sound TitleMusic() {  // B flat major, 106 bpm: spacious and heroic
         {.bars = 8, .progression = 0, .leadOctave = 1, .arp = true},
         {.bars = 4, .progression = 2, .lead = false, .arp = true, .drums = 1},
     };
+    // The theme: up a fifth from the root and stepping down, then an answer on the dominant.
+    p.tune[0] = {{0, 4, 0}, {4, 8, 4}, {12, 2, 3}, {14, 2, 2}};
+    p.tune[1] = {{0, 6, 4}, {6, 2, 3}, {8, 2, 2}, {10, 2, 3}, {12, 4, 4}};
     p.groove = Groove::Heroic;
     p.bassLine = BassLine::Bounce;
     p.leadCentre = 70;
