@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/shell_flags.h"
+#include "frontend/front_end_thread.h"
+#include "game/records.h"
+#include "platform/keyboard.h"
+#include "platform/surface.h"
+#include "render/display_surfaces.h"
+
+namespace {
+
+int framesDrawn = 0;
+uint16_t pixelSeen = 0;
+void CountFrame() {
+    ++framesDrawn;
+}
+void LookAtTheMiddle() {
+    pixelSeen = backBuffer->Pixels()[300 * 800 + 400] | 1;
+}
+
+class FrontEndLoopTest : public testing::Test {
+protected:
+    void SetUp() override {
+        surface = platform::Surface::Create(800, 600);
+        backBuffer = surface.get();
+        ShellFlags = ShellFlagsRecord{};
+        LevelState = LevelStateRecord{};
+        Game.screen = 0;
+        FrontEndScreens screens;
+        screens.draw = CountFrame;
+        SetFrontEndScreens(screens);
+        input = platform::InputSystem::Create();
+        keyboard = input->CreateKeyboard();
+        keyboard->SetBufferSize(platform::kKeyboardBufferEvents);
+        keyboard->Acquire();
+        now += 1000;  // well past any frame of an earlier test
+        ASSERT_TRUE(FrontEndPass(now));
+        framesDrawn = 0;
+    }
+    void TearDown() override {
+        SetFrontEndScreens({});
+        backBuffer = nullptr;
+    }
+
+    static inline uint32_t now = 100000;
+    std::unique_ptr<platform::Surface> surface;
+    std::unique_ptr<platform::InputSystem> input;
+    std::unique_ptr<platform::Keyboard> keyboard;
+};
+
+TEST_F(FrontEndLoopTest, DrawsOnlyTheScreensThatAreItsOwn) {
+    struct Case {
+        int screen, paused;
+        bool owns;
+    };
+    const Case cases[] = {{0, 0, true}, {1, 0, false}, {1, 1, true},   {2, 0, true},  {3, 0, true},
+                          {4, 0, true}, {5, 0, true},  {-1, 0, false}, {-1, 1, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(FrontEndOwnsScreen(c.screen, c.paused), c.owns) << c.screen << "/" << c.paused;
+        Game.screen = c.screen;
+        LevelState.paused = c.paused;
+        framesDrawn = 0;
+        now += 7;
+        FrontEndPass(now);
+        EXPECT_EQ(framesDrawn, c.owns ? 1 : 0) << c.screen << "/" << c.paused;
+    }
+}
+
+TEST_F(FrontEndLoopTest, AtMostOneFrameEverySevenMilliseconds) {
+    EXPECT_FALSE(FrontEndPass(now + 6));
+    EXPECT_EQ(framesDrawn, 0);
+    EXPECT_TRUE(FrontEndPass(now + 7));
+    EXPECT_EQ(framesDrawn, 1);
+}
+
+TEST_F(FrontEndLoopTest, ParksWhileALevelIsSetUpAndReadsNothing) {
+    ShellFlags.levelLoading = 1;
+    keyboard->QueueKey(0x1E, true);
+    now += 7;
+    FrontEndPass(now);
+    EXPECT_EQ(ShellFlags.frontEndParked, 1);
+    EXPECT_EQ(framesDrawn, 0);
+    EXPECT_EQ(ShellFlags.keyPressed, 0) << "the key waits in the buffer";
+    ShellFlags.levelLoading = 0;
+    now += 7;
+    FrontEndPass(now);
+    EXPECT_EQ(ShellFlags.frontEndParked, 0);
+    EXPECT_EQ(ShellFlags.keyPressed, 1);
+    EXPECT_EQ(framesDrawn, 1);
+}
+
+TEST_F(FrontEndLoopTest, MinimisedReadsTheKeyboardButDrawsNothing) {
+    ShellFlags.appActive = 0;
+    keyboard->QueueKey(0x1E, true);
+    now += 7;
+    FrontEndPass(now);
+    EXPECT_EQ(ShellFlags.keyPressed, 1);
+    EXPECT_EQ(framesDrawn, 0);
+}
+
+TEST_F(FrontEndLoopTest, EachFrameStartsOnABlackScreen) {
+    surface->Fill(0xFFFF);
+    FrontEndScreens screens;
+    screens.draw = LookAtTheMiddle;
+    SetFrontEndScreens(screens);
+    pixelSeen = 0;
+    now += 7;
+    FrontEndPass(now);
+    EXPECT_EQ(pixelSeen, 1) << "cleared to black before the screen draws";
+}
+
+}  // namespace
