@@ -126,9 +126,9 @@ void DrawHelpMeteor(Sheet& sheet) {
     const Rock rock = MeteorRock();
     Noise head(rock.seed), tail(kMeteorTailSeed);
     sheet.Shade(0, [&](double x, double y) {
-        double tx = (x - 16) * 30.0 / 30.0 + 15, ty = y * 195.0 / 186.0;
+        // The tail's 195 rows squeezed into the 186 above the head's centre.
         Rgba h = MeteorHeadPixel(rock, head, x - 16, y - 196, 0.6);
-        return h.a > 0 ? h : MeteorTailPixel(tail, tx, ty, 0);
+        return h.a > 0 ? h : MeteorTailPixel(tail, x - 1, y * 195.0 / 186.0, 0);
     });
 }
 

@@ -49,8 +49,7 @@ void DrawSurface(Sheet& sheet, int planet) {
         double shade = 0.55 + 0.25 * strata + 0.18 * grain +
                        std::clamp(slope, -1.0, 1.0) * 0.3 * Smoothstep(30, 0, depth);
         shade -= Smoothstep(0, 120, depth) * 0.25;  // deeper rock lies in shade
-        static thread_local Rgb stops[3];
-        stops[0] = w.groundDark, stops[1] = w.groundMid, stops[2] = w.groundLight;
+        const Rgb stops[3] = {w.groundDark, w.groundMid, w.groundLight};
         Rgb c = Ramp(stops, shade);
         // The world's own mark: veins of its accent colour through the rock.
         double vein = noise.Ridged(x * 0.015, y * 0.025, 12.0, 3);
