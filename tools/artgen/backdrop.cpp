@@ -64,6 +64,13 @@ void DrawGlobe(Sheet& sheet, int planet, double cx, double cy, double radius) {
         }
         c = Mix(c, w.belt, Smoothstep(0.8, 1.0, d) * 0.35);
         c = Scale(c, (0.06 + 0.94 * std::pow(light, 0.9)) * 1.15);
+        // The violent worlds glow through their cracks, on the night side too.
+        if (w.roughness > 0.7) {
+            double crack = noise.Ridged(dx * 4 + 2, dy * 4, nz * 4, 3);
+            if (crack > 0.9) {
+                c = Mix(c, w.accent, Smoothstep(0.9, 0.96, crack) * 0.9);
+            }
+        }
         if (std::max({c.r, c.g, c.b}) < 0.035) {
             c = palette::kDarkest;  // the night side stays a planet, not a hole
         }
