@@ -1,0 +1,452 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "app/keyboard_input.h"
+#include "game/ship.h"
+#include "powerup_fixture.h"
+
+namespace {
+
+using powerup_test::kCraftX;
+using powerup_test::kCraftY;
+using powerup_test::PowerupTest;
+
+// Makes a random powerup hide exactly `hidden` (a held kind) or one instant kind.
+void Hide(RandomPowerup& random, Powerup* hidden) {
+    delete random.inner;
+    delete random.health;
+    delete random.energy;
+    delete random.scoreMul;
+    random.inner = hidden;
+    random.health = nullptr;
+    random.energy = nullptr;
+    random.scoreMul = nullptr;
+    random.innerKind = RandomPowerup::kHeld;
+}
+
+void HideHealth(RandomPowerup& random) {
+    Hide(random, nullptr);
+    random.innerKind = RandomPowerup::kHealth;
+    random.health = new AddHealth();
+}
+
+// A timed held kind under the craft, and the flag its effect raises.
+struct TimedCase {
+    const char* what;
+    std::function<void()> place;
+    Shared<int32_t>* flag;
+    uint32_t lastsMs;
+};
+
+TEST_F(PowerupTest, HoldingTheKeyActivatesOnceAndTheEffectLastsFromThatTick) {
+    const TimedCase cases[] = {
+        {"Freeze Time", [this] { PlaceUnderCraft(timeWarps, kTimeWarp); }, &LevelState.timeFrozen,
+         10000},
+        {"Power Descent", [this] { PlaceUnderCraft(powerDescents, kPowerDescent); },
+         &LevelState.powerDescent, 2000},
+        {"Freeze Time inside a Random Powerup",
+         [this] { Hide(*PlaceUnderCraft(randomPowerups, kRandomPowerup), new TimeWarp()); },
+         &LevelState.timeFrozen, 10000},
+    };
+    for (const TimedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.place();
+        Keys.powerup = 1;  // held before the pickup and all the way through
+        Tick();            // taken and activated in the same tick
+        uint32_t activated = clock.Now();
+        Tick();
+        EXPECT_EQ(*c.flag, 1);
+        while (clock.Now() - activated + 7 < c.lastsMs) {
+            Tick(7);
+            ASSERT_EQ(*c.flag, 1) << clock.Now() - activated;
+        }
+        clock.Set(activated + c.lastsMs - 1);
+        Tick(0);
+        EXPECT_EQ(*c.flag, 1);
+        Tick();
+        EXPECT_EQ(*c.flag, 0);
+        RunFor(3000);  // still held: nothing starts again
+        EXPECT_EQ(*c.flag, 0);
+    }
+}
+
+TEST_F(PowerupTest, OnlyTheCraftPictureTakesAPowerupAndOnlyInView) {
+    struct Case {
+        const char* what;
+        int32_t x, row;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"on the craft", kCraftX - 5, kCraftY - 10, true},
+        {"touching the shield only", kCraftX - 60, kCraftY, false},
+        {"far away", 100, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        KillRad* powerup = Place(killRads, kKillRad, 0, c.x, c.row);
+        Tick();
+        EXPECT_EQ(powerup->onField, c.taken ? 0 : 1);
+        EXPECT_EQ(LevelState.activePowerup.load() == powerup, c.taken);
+    }
+}
+
+TEST_F(PowerupTest, HealthEnergyAndMultipliersActAtPickup) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        int32_t hull;
+        float energy;
+        int32_t multiplier;
+    };
+    auto mul = [this](int32_t factorKind) {
+        PlaceUnderCraft(scoreMuls, kScoreMul)->factorKind = factorKind;
+    };
+    const Case cases[] = {
+        {"health at 50 gives 100",
+         [this] {
+             Ship.hull = 50;
+             PlaceUnderCraft(addHealths, kAddHealth);
+         },
+         100, 100.0f, 1},
+        {"health at 51 gives 100",
+         [this] {
+             Ship.hull = 51;
+             PlaceUnderCraft(addHealths, kAddHealth);
+         },
+         100, 100.0f, 1},
+        {"health at 10 gives 60",
+         [this] {
+             Ship.hull = 10;
+             PlaceUnderCraft(addHealths, kAddHealth);
+         },
+         60, 100.0f, 1},
+        {"energy has no upper limit",
+         [this] {
+             Ship.energy = 80.0f;
+             PlaceUnderCraft(addEnergies, kAddEnergy);
+         },
+         100, 130.0f, 1},
+        {"x2", [&] { mul(0); }, 100, 100.0f, 2},
+        {"x3", [&] { mul(1); }, 100, 100.0f, 3},
+        {"x2 after x3 stays 3",
+         [&] {
+             LevelState.scoreMultiplier = 3;
+             mul(0);
+         },
+         100, 100.0f, 3},
+        {"x3 after x2 is 3",
+         [&] {
+             LevelState.scoreMultiplier = 2;
+             mul(1);
+         },
+         100, 100.0f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.arrange();
+        Tick();
+        EXPECT_EQ(Ship.hull, c.hull);
+        EXPECT_FLOAT_EQ(Ship.energy, c.energy);
+        EXPECT_EQ(LevelState.scoreMultiplier, c.multiplier);
+        Tick();  // taken once only
+        EXPECT_EQ(Ship.hull, c.hull);
+        EXPECT_FLOAT_EQ(Ship.energy, c.energy);
+    }
+}
+
+TEST_F(PowerupTest, AnInstantPowerupTakenWhileARandomOneIsHeldLosesTheRandomOne) {
+    RandomPowerup* random = PlaceUnderCraft(randomPowerups, kRandomPowerup, 3);
+    Hide(*random, new TimeWarp());
+    Tick();
+    EXPECT_EQ(LevelState.randomActive, 1);
+    EXPECT_EQ(LevelState.randomIndex, 3);
+    EXPECT_EQ(LevelState.activePowerup.load(), nullptr);
+
+    Ship.hull = 30;
+    PlaceUnderCraft(addHealths, kAddHealth);
+    Tick();
+    EXPECT_EQ(Ship.hull, 80);
+    EXPECT_EQ(LevelState.randomActive, 0);
+
+    Keys.powerup = 1;
+    RunFor(50);
+    EXPECT_EQ(random->activated, 0);
+    EXPECT_EQ(LevelState.timeFrozen, 0);
+}
+
+TEST_F(PowerupTest, ARandomPowerupPassesItsPickupToWhatItHides) {
+    struct Case {
+        const char* what;
+        std::function<void(RandomPowerup&)> hide;
+        int32_t hull;
+        int32_t randomActive;
+    };
+    const Case cases[] = {
+        {"health acts at once", HideHealth, 90, 1},
+        {"a held kind is held behind it", [](RandomPowerup& r) { Hide(r, new KillRad()); }, 40, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Ship.hull = 40;
+        RandomPowerup* random = PlaceUnderCraft(randomPowerups, kRandomPowerup);
+        c.hide(*random);
+        Tick();
+        EXPECT_EQ(Ship.hull, c.hull);
+        EXPECT_EQ(LevelState.randomActive, c.randomActive);
+        EXPECT_EQ(random->pickedUp, 1);
+        EXPECT_EQ(random->onField, 0);
+        Keys.powerup = 1;
+        Tick();
+        EXPECT_EQ(random->activated, 1);
+        EXPECT_EQ(random->pickedUp, 0);
+        EXPECT_EQ(LevelState.noBelts, random->inner != nullptr ? 1 : 0);
+    }
+}
+
+TEST_F(PowerupTest, ARandomPowerupHidesEachOfTheEightKinds) {
+    bool seen[8] = {};
+    for (int n = 0; n < 200; ++n) {
+        RandomPowerup random;
+        int k = 0;
+        if (random.inner != nullptr) {
+            EXPECT_EQ(random.innerKind, RandomPowerup::kHeld);
+            k = dynamic_cast<TimeWarp*>(random.inner)       ? 0
+                : dynamic_cast<PowerDescent*>(random.inner) ? 1
+                : dynamic_cast<NuclearBlast*>(random.inner) ? 2
+                : dynamic_cast<KillRad*>(random.inner)      ? 3
+                : dynamic_cast<GravControl*>(random.inner)  ? 4
+                                                            : -1;
+        } else if (random.health != nullptr) {
+            EXPECT_EQ(random.innerKind, RandomPowerup::kHealth);
+            k = 5;
+        } else if (random.energy != nullptr) {
+            EXPECT_EQ(random.innerKind, RandomPowerup::kEnergy);
+            k = 6;
+        } else {
+            ASSERT_NE(random.scoreMul, nullptr);
+            EXPECT_EQ(random.innerKind, RandomPowerup::kScore);
+            k = 7;
+        }
+        ASSERT_GE(k, 0);
+        seen[k] = true;
+    }
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_TRUE(seen[k]) << k;
+    }
+}
+
+TEST_F(PowerupTest, FreezeTimeRunsItsFullTenSecondsAroundAThirtySecondPause) {
+    struct Case {
+        const char* what;
+        bool replacedBeforeThePause;  // another held powerup taken while it runs
+    };
+    const Case cases[] = {{"still held", false}, {"replaced by another", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        PlaceUnderCraft(timeWarps, kTimeWarp);
+        Keys.powerup = 1;
+        Tick();
+        uint32_t activated = clock.Now();
+        Keys.powerup = 0;
+        RunFor(4000);
+        if (c.replacedBeforeThePause) {
+            PlaceUnderCraft(gravControls, kGravControl);
+            Tick();
+            ASSERT_NE(LevelState.activePowerup.load(), timeWarps[0]);
+        }
+        uint32_t ran = clock.Now() - activated;
+        LevelState.pauseTick = clock.Now();
+        LevelState.paused = 1;
+        clock.Advance(30000);
+        ResumeFromPause();
+        RunFor(10000 - ran - 1);
+        EXPECT_EQ(LevelState.timeFrozen, 1);
+        Tick();
+        EXPECT_EQ(LevelState.timeFrozen, 0);
+    }
+}
+
+TEST_F(PowerupTest, PowerDescentHoldsTheShieldUpForTwoSecondsAtNoCost) {
+    PlaceUnderCraft(powerDescents, kPowerDescent);
+    Keys.powerup = 1;
+    Tick();
+    uint32_t activated = clock.Now();
+    Keys.powerup = 0;
+    Ship.energy = 40.0f;
+    while (clock.Now() - activated + 7 < 2000) {
+        Tick(7);
+        UpdateShield();
+        ASSERT_EQ(Ship.shieldUp, 1);
+    }
+    EXPECT_GE(Ship.energy, 40.0f);  // it refills, never drains
+    clock.Set(activated + 2000);
+    Tick(0);
+    EXPECT_EQ(LevelState.powerDescent, 0);
+    UpdateShield();
+    EXPECT_EQ(Ship.shieldUp, 0);
+}
+
+TEST_F(PowerupTest, ANewHeldPowerupLeavesTheEarlierEffectRunningWithoutItsIcon) {
+    PlaceUnderCraft(timeWarps, kTimeWarp);
+    Keys.powerup = 1;
+    Tick();
+    uint32_t activated = clock.Now();
+    Keys.powerup = 0;
+    RunFor(3000);
+    PowerDescent* descent = PlaceUnderCraft(powerDescents, kPowerDescent);
+    Tick();
+    EXPECT_EQ(LevelState.activePowerup.load(), descent);
+    DrawIconsOnly();
+    EXPECT_EQ(HeldIcon(), kDownColour);  // steady: the new one, not the blinking freeze
+
+    Keys.powerup = 1;
+    Tick();
+    Keys.powerup = 0;
+    Tick();
+    EXPECT_EQ(LevelState.powerDescent, 1);
+    EXPECT_EQ(LevelState.timeFrozen, 1);
+    clock.Set(activated + 9999);
+    Tick(0);
+    EXPECT_EQ(LevelState.timeFrozen, 1);
+    Tick();
+    EXPECT_EQ(LevelState.timeFrozen, 0);
+}
+
+TEST_F(PowerupTest, TakingAHeldPowerupBeforeActivatingTheFirstLosesTheFirst) {
+    TimeWarp* first = PlaceUnderCraft(timeWarps, kTimeWarp);
+    Tick();
+    KillRad* second = PlaceUnderCraft(killRads, kKillRad);
+    Tick();
+    Keys.powerup = 1;
+    RunFor(100);
+    EXPECT_EQ(first->used, 0);
+    EXPECT_EQ(LevelState.timeFrozen, 0);
+    EXPECT_EQ(second->used, 1);
+    EXPECT_EQ(LevelState.noBelts, 1);
+}
+
+TEST_F(PowerupTest, TheFreezeIconBlinksWhileTimeIsFrozen) {
+    PlaceUnderCraft(timeWarps, kTimeWarp);
+    Tick();
+    DrawIconsOnly();
+    EXPECT_EQ(HeldIcon(), kTimeColour);  // held: steady
+    Keys.powerup = 1;
+    Tick();
+    uint32_t activated = clock.Now();
+    Keys.powerup = 0;
+    struct Step {
+        uint32_t at;  // ms after activation
+        bool shown;
+    };
+    const Step steps[] = {
+        {0, false},    {499, false}, {500, true},    {999, true},    {1000, false},
+        {1499, false}, {1500, true}, {5200, false},  {5700, true},   {9100, false},
+        {9600, true},  {9999, true}, {10000, false}, {12000, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.at);
+        clock.Set(activated + s.at);
+        UpdatePowerups();
+        DrawIconsOnly();
+        EXPECT_EQ(HeldIcon(), s.shown ? kTimeColour : 0);
+    }
+}
+
+TEST_F(PowerupTest, TheMultiplierIconShowsTheFactorInEffect) {
+    struct Case {
+        int32_t multiplier;
+        uint16_t colour;
+    };
+    for (const Case& c : {Case{1, 0}, Case{2, kX2Colour}, Case{3, kX3Colour}}) {
+        SCOPED_TRACE(c.multiplier);
+        LevelState.scoreMultiplier = c.multiplier;
+        DrawIconsOnly();
+        EXPECT_EQ(MultiplierIcon(), c.colour);
+    }
+}
+
+TEST_F(PowerupTest, TheLastingKindsRaiseTheirFlagForTheRestOfTheLevel) {
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        Shared<int32_t>* flag;
+    };
+    const Case cases[] = {
+        {"No Radiation Belts", [this] { PlaceUnderCraft(killRads, kKillRad); },
+         &LevelState.noBelts},
+        {"Gravity Control", [this] { PlaceUnderCraft(gravControls, kGravControl); },
+         &LevelState.gravControl},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.place();
+        Tick();
+        DrawIconsOnly();
+        EXPECT_NE(HeldIcon(), 0);
+        EXPECT_EQ(*c.flag, 0);
+        Keys.powerup = 1;
+        Tick();
+        Keys.powerup = 0;
+        EXPECT_EQ(*c.flag, 1);
+        DrawIconsOnly();
+        EXPECT_EQ(HeldIcon(), 0);
+        clock.Advance(600000);
+        Tick();
+        EXPECT_EQ(*c.flag, 1);
+    }
+}
+
+TEST_F(PowerupTest, LoadingMakesEachKindsCountAtRandomPlacesAndFreeingEmptiesAll) {
+    for (Shared<int32_t>& count : LevelParams.powerups) {
+        count = 10;
+    }
+    LevelParams.powerups[kScoreMul] = 3;
+    LevelParams.powerups[kNuclearBlast] = 0;
+    LoadPowerups();
+    EXPECT_EQ(LevelState.activePowerup.load(), nullptr);
+    for (Sprite* sprite :
+         {powerupTimeSprite, powerupDownSprite, powerupNukeSprite, powerupRandSprite,
+          powerupRadSprite, powerupGravitySprite, powerupHealthSprite, powerupEnergySprite,
+          powerupX2Sprite, powerupX3Sprite}) {
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->frameWidth, 48);
+        EXPECT_EQ(sprite->frameHeight, 48);
+    }
+    for (int i = 0; i < kPowerupSlots; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(timeWarps[i], nullptr);
+        EXPECT_GE(timeWarps[i]->x, 60);
+        EXPECT_LT(timeWarps[i]->x, 692);
+        EXPECT_GE(timeWarps[i]->y, 500);
+        EXPECT_LT(timeWarps[i]->y, LevelState.depth - 500);
+        EXPECT_EQ(timeWarps[i]->onField, 1);
+        EXPECT_NE(randomPowerups[i], nullptr);
+        EXPECT_NE(addEnergies[i], nullptr);
+        EXPECT_EQ(nuclearBlasts[i], nullptr);
+        EXPECT_EQ(scoreMuls[i] != nullptr, i < 3);
+    }
+    FreePowerups();
+    for (int i = 0; i < kPowerupSlots; ++i) {
+        EXPECT_EQ(timeWarps[i], nullptr);
+        EXPECT_EQ(randomPowerups[i], nullptr);
+        EXPECT_EQ(scoreMuls[i], nullptr);
+    }
+    EXPECT_EQ(powerupX2Sprite, nullptr);
+    EXPECT_EQ(powerupTimeSprite, nullptr);
+}
+
+}  // namespace
