@@ -76,10 +76,9 @@ void FrontEndThreadProc() {
         screens.build();
     }
     while (ShellFlags.frontEndRunning) {
-        uint32_t now = platform::GetTickCount();
-        if (!FrontEndPass(now)) {
-            // Sleep until the next frame is due.
-            platform::Sleep(kFramePeriodMs - (now - frontEndLastTick));
+        if (!FrontEndPass(platform::GetTickCount())) {
+            // Not due yet: sleep, a millisecond at a time so the flags are seen at once.
+            platform::Sleep(1);
         }
     }
     if (screens.destroy != nullptr) {

@@ -226,9 +226,9 @@ void GameThreadProc() {
     SetUpLevel();
     while (ShellFlags.gameRunning && !ShellFlags.levelRequested) {
         uint32_t now = platform::GetTickCount();
-        uint32_t since = now - LevelState.lastTick;
-        if (since < kTickPeriodMs) {
-            platform::Sleep(kTickPeriodMs - since);  // until the next tick is due
+        if (now - LevelState.lastTick < kTickPeriodMs) {
+            // Not due yet: sleep, a millisecond at a time so the flags are seen at once.
+            platform::Sleep(1);
             continue;
         }
         GameLoopPass(now);
