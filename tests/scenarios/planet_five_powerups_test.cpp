@@ -1,0 +1,196 @@
+// A planet-5 career level with every powerup cheat on, played through the whole program.
+// While the game is paused the craft is moved onto one powerup of each held kind in turn
+// (the view scrolled to it, the craft beside it); after the pause the craft takes it, the
+// Activate Powerup key is pressed, and the effect shows in the records.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "app/shell_flags.h"
+#include "audio/ogg_sound.h"
+#include "audio/sound_catalogue.h"
+#include "game/obstacles/deadmine.h"
+#include "game/obstacles/large_debris.h"
+#include "game/obstacles/medium_debris.h"
+#include "game/obstacles/meteor.h"
+#include "game/obstacles/photon_turret.h"
+#include "game/obstacles/small_debris.h"
+#include "game/powerups/powerup_tables.h"
+#include "game/records.h"
+#include "persist/options_file.h"
+#include "platform/keyboard.h"
+#include "support/game_run.h"
+
+namespace {
+
+constexpr uint8_t kScanSpace = 0x39;
+constexpr uint32_t kLoadingTimeout = 15000;
+constexpr float kCraftRow = 285.0f;
+
+bool Playing() {
+    return ShellFlags.pauseAllowed && !ShellFlags.levelLoading && !ShellFlags.frontEndParked &&
+           Game.screen == 1;
+}
+
+void Key(int32_t code, bool pressed) {
+    if (platform::Keyboard* keyboard = platform::CurrentKeyboard()) {
+        keyboard->QueueKey(static_cast<uint8_t>(code), pressed);
+    }
+}
+
+void Sleep(uint32_t ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// As the name dialog's "OK" does for a new career, but starting at level 30 (planet 5).
+void StartPlanetFive() {
+    if (OggSound* music = titleMusic) {
+        music->Stop();
+    }
+    Game.score = 0;
+    Game.lives = 3;
+    Game.level = 30;
+    ShellFlags.planetIntro = 1;
+    Game.screen = 1;
+    ShellFlags.customRequested = 0;
+    ShellFlags.customActive = 0;
+    ShellFlags.levelRequested = 1;
+    ShellFlags.paramsRequested = 1;
+}
+
+// Plenty of debris for the blast; nothing that swallows the craft.
+void KeepTheLevelSurvivable() {
+    if (LevelParams.smallDebris < 100) {
+        LevelParams.smallDebris = 100;
+    }
+    if (LevelParams.mediumDebris < 100) {
+        LevelParams.mediumDebris = 100;
+    }
+    LevelParams.blackHoles = 0;
+    LevelParams.supernovas = 0;
+}
+
+void Pause(GameDriver& game) {
+    game.Tap(platform::kScanEscape);
+    ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, 1000));
+    Sleep(50);  // the tick under way finishes
+}
+
+void Resume(GameDriver& game) {
+    game.Tap(platform::kScanEscape);
+    ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, 1000));
+}
+
+// The one of a kind nearest the top of the level still on the field.
+template <typename Kind>
+Kind* Highest(Kind* const (&table)[kPowerupSlots]) {
+    Kind* highest = nullptr;
+    for (Kind* powerup : table) {
+        if (powerup != nullptr && powerup->onField &&
+            (highest == nullptr || powerup->y < highest->y)) {
+            highest = powerup;
+        }
+    }
+    return highest;
+}
+
+// Run while paused: the view scrolled so the powerup sits at the craft's row, the craft
+// over it and slowed down.
+template <typename Kind>
+void MoveCraftOnto(const Kind& powerup) {
+    Ship.x = static_cast<float>(powerup.x + 5);
+    Ship.y = kCraftRow;
+    Ship.descent = static_cast<float>(powerup.y) - kCraftRow + 10.0f;
+    float minSpeed = LevelParams.minSpeed;
+    Ship.fallSpeed = minSpeed;
+    Ship.climbSpeed = minSpeed;
+    Ship.leftSpeed = minSpeed;
+    Ship.rightSpeed = minSpeed;
+}
+
+template <typename Piece>
+int Destroyed(Piece* const* table, int slots) {
+    int destroyed = 0;
+    for (int i = 0; i < slots; ++i) {
+        destroyed += table[i] != nullptr && !table[i]->alive;
+    }
+    return destroyed;
+}
+
+// Run while paused.
+int DestroyedObstacles() {
+    int destroyed = Destroyed(smallDebris, kDebrisSlots) + Destroyed(mediumDebris, kDebrisSlots) +
+                    Destroyed(largeDebris, kDebrisSlots) + Destroyed(meteors, kDebrisSlots) +
+                    Destroyed(photonTurrets, kPhotonTurrets);
+    for (const DeadmineField& field : deadmineFields) {
+        for (const auto& mine : field.mines) {
+            destroyed += !mine->alive;
+        }
+    }
+    return destroyed;
+}
+
+// Takes `powerup`, activates it with the key and waits until `effect` holds.
+template <typename Kind>
+void TakeAndActivate(GameDriver& game, Kind* powerup, const std::function<bool()>& effect) {
+    ASSERT_NE(powerup, nullptr);
+    Pause(game);
+    MoveCraftOnto(*powerup);
+    Resume(game);
+    ASSERT_TRUE(
+        game.WaitFor([powerup] { return LevelState.activePowerup.load() == powerup; }, 1000));
+    Key(Options.keyPowerup, true);
+    Sleep(150);
+    Key(Options.keyPowerup, false);
+    EXPECT_TRUE(game.WaitFor(effect, 1000));
+}
+
+TEST(PlanetFivePowerups, EachHeldKindIsTakenActivatedAndTakesEffect) {
+    GameRunResult run = RunGame([](GameDriver& game) {
+        Cheats.allPowerups = 1;
+        Cheats.noDamage = 1;  // the craft must live through every move
+        StartPlanetFive();
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.paramsRequested == 0; }, 3000));
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.loadingMusicOn == 1; }, 3000));
+        for (const Shared<int32_t>& count : LevelParams.powerups) {
+            EXPECT_EQ(count, 10);
+        }
+        KeepTheLevelSurvivable();
+        game.Tap(kScanSpace);  // the new-planet picture
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.planetIntro == 0; }, 3000));
+        game.Tap(kScanSpace);  // the briefing
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.levelLoading == 1; }, 3000));
+        ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout));
+        EXPECT_EQ(Game.level, 30);
+
+        TakeAndActivate(game, Highest(timeWarps), [] { return LevelState.timeFrozen == 1; });
+
+        // With time frozen nothing leaves the view before the blast reaches it.
+        NuclearBlast* blast = Highest(nuclearBlasts);
+        Pause(game);
+        int destroyedBefore = DestroyedObstacles();
+        Resume(game);
+        TakeAndActivate(game, blast, [] { return true; });
+        Sleep(2500);  // every step takes at most 50 ms
+        Pause(game);
+        EXPECT_EQ(blast->done, 1);
+        EXPECT_GT(DestroyedObstacles(), destroyedBefore);
+        Resume(game);
+
+        TakeAndActivate(game, Highest(killRads), [] { return LevelState.noBelts == 1; });
+        TakeAndActivate(game, Highest(gravControls), [] { return LevelState.gravControl == 1; });
+        TakeAndActivate(game, Highest(powerDescents), [] {
+            return LevelState.powerDescent == 1 && Ship.descentLatched == 1 &&
+                   Ship.fallSpeed == 8.0f;
+        });
+        EXPECT_TRUE(game.WaitFor([] { return LevelState.powerDescent == 0; }, 3000));
+        EXPECT_EQ(LevelState.noBelts, 1);  // the earlier effects still hold
+        EXPECT_EQ(LevelState.gravControl, 1);
+        EXPECT_EQ(Ship.alive, 1);
+    });
+    EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace
