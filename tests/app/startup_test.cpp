@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -116,21 +118,53 @@ TEST_F(StartupTest, NoSoundOutputAtAllShowsTheSoundDeviceMessage) {
     ExpectAllReleased();
 }
 
+// Closes the window from another thread once the display exists.
+void CloseWhenShown() {
+    while (platform::Display::Current() == nullptr) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+}
+
 TEST_F(StartupTest, ClosingTheWindowEndsTheRunWithStatusZero) {
-    std::thread closer([] {
-        while (platform::Display::Current() == nullptr) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        SDL_Event close{};
-        close.type = SDL_QUIT;
-        SDL_PushEvent(&close);
-    });
+    std::thread closer(CloseWhenShown);
     int status = WinMain();
     closer.join();
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(platform::TakeRecordedMessageBoxes().empty());
     EXPECT_EQ(ShellFlags.frontEndRunning, 0);
     ExpectAllReleased();
+}
+
+TEST_F(StartupTest, MissingMusicAndSoundsDoNotStopTheStartUp) {
+    std::string saved = std::getenv("TARSOLAN_DATA");
+    std::string empty = std::string(std::getenv("TARSOLAN_HOME")) + "/no-data";
+    setenv("TARSOLAN_DATA", empty.c_str(), 1);
+    std::thread closer(CloseWhenShown);
+    int status = WinMain();
+    closer.join();
+    setenv("TARSOLAN_DATA", saved.c_str(), 1);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(platform::TakeRecordedMessageBoxes().empty());
+    ExpectAllReleased();
+}
+
+TEST_F(StartupTest, ReleaseAllWaitsForTheWorkersToFinish) {
+    ShellFlags.gameThreadIdle = 0;
+    ShellFlags.frontEndDone = 0;
+    std::atomic<bool> finished{false};
+    std::thread workers([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ShellFlags.gameThreadIdle = 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        finished = true;
+        ShellFlags.frontEndDone = 1;
+    });
+    ReleaseAll();
+    EXPECT_TRUE(finished);
+    workers.join();
 }
 
 TEST_F(StartupTest, ReleaseAllIsSafeBeforeAnythingExists) {
