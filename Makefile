@@ -9,9 +9,10 @@ TSAN := build/tsan
 deps:
 	@bash scripts/install-deps.sh
 
+# The game alone (with its pictures and sounds); the tests build under `make test`.
 release: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RELEASE) -j $(JOBS)
+	cmake --build $(RELEASE) -j $(JOBS) --target tarsolan
 
 play: release
 	$(RELEASE)/tarsolan
