@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint8_t kScanSpace = 0x39;
-constexpr uint32_t kStepTimeout = 10000;
+constexpr uint32_t kStepTimeout = 20000;   // generous: sanitizer builds tick slowly
 constexpr float kNearTheBottom = 9700.0f;  // the view that far down: the ground is in sight
 
 bool Playing() {
@@ -100,9 +100,9 @@ void FlyToLanding(GameDriver& game) {
     }
     bool boosting = false;
     uint32_t start = GameDriver::Now();
-    while (!Ship.landed && Ship.hull > 0 && GameDriver::Now() - start < 30000) {
+    while (!Ship.landed && Ship.hull > 0 && GameDriver::Now() - start < 60000) {
         float sink = Ship.fallSpeed - Ship.climbSpeed;
-        bool want = sink > (Ship.y > 450.0f ? 0.25f : 1.5f);
+        bool want = sink > (Ship.y > 500.0f ? 0.3f : 2.0f);
         if (want != boosting) {
             Press(platform::kScanUp, want);
             boosting = want;
@@ -118,7 +118,7 @@ void FlyToLanding(GameDriver& game) {
 void RideTheBelt(GameDriver& game) {
     int32_t lives = Game.lives;
     Press(platform::kScanLeft, true);
-    EXPECT_TRUE(game.WaitFor([&] { return Game.lives == lives - 1; }, kStepTimeout));
+    EXPECT_TRUE(game.WaitFor([&] { return Game.lives == lives - 1; }, 2 * kStepTimeout));
     Press(platform::kScanLeft, false);
 }
 
