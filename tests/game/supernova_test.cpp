@@ -152,6 +152,24 @@ TEST_F(Supernovas, ABlastAlreadyPlayingRunsOnUnderFreezeTime) {
     EXPECT_GE(nova.blastFrame, 9);
 }
 
+TEST_F(Supernovas, TheBlastTimerMovesOnlyWithABlastFrame) {
+    struct Case {
+        int32_t blastFrame;
+        bool timerMoves;
+    };
+    for (const Case& c : {Case{35, true}, Case{36, false}}) {
+        SCOPED_TRACE(c.blastFrame);
+        Supernova& nova = Place(200);
+        nova.state = Supernova::kBlast;
+        nova.blastFrame = c.blastFrame;
+        uint32_t before = obstacleTimers.novaBlastTick;
+        clock.Advance(40);
+        UpdateSupernovas();
+        EXPECT_EQ(nova.state, c.timerMoves ? Supernova::kBlast : Supernova::kGone);
+        EXPECT_EQ(obstacleTimers.novaBlastTick, c.timerMoves ? clock.Now() : before);
+    }
+}
+
 TEST_F(Supernovas, ThePulseFramesRunRowByRow) {
     Supernova& nova = Place(200);
     struct Case {
@@ -187,6 +205,13 @@ TEST_F(Supernovas, TheShockwaveFlingsTheCraftAndDebrisInViewAway) {
     largeDebris[1] = new LargeDebris(largeDebrisSprite);  // out of view: untouched
     largeDebris[1]->y = 1000 + 600;
     largeDebris[1]->vx = -0.15f;
+    // The reach's top edge, row -90, counts; half a row above it does not.
+    for (int slot : {2, 3}) {
+        largeDebris[slot] = new LargeDebris(largeDebrisSprite);
+        largeDebris[slot]->x = 100;
+        largeDebris[slot]->y = slot == 2 ? 1000 - 90 : 1000 - 90.5f;
+        largeDebris[slot]->vx = 0.15f;
+    }
     mediumDebris[0] = new MediumDebris(mediumDebrisSprite);
     mediumDebris[0]->x = 200;
     mediumDebris[0]->y = 1000 - 40;  // the top edge of the kick's reach
@@ -207,6 +232,8 @@ TEST_F(Supernovas, TheShockwaveFlingsTheCraftAndDebrisInViewAway) {
     EXPECT_FLOAT_EQ(largeDebris[150]->vx, -0.15f);
     EXPECT_FLOAT_EQ(largeDebris[150]->vy, -0.15f);
     EXPECT_FLOAT_EQ(largeDebris[1]->vx, -0.15f);
+    EXPECT_FLOAT_EQ(largeDebris[2]->vx, -0.15f);
+    EXPECT_FLOAT_EQ(largeDebris[3]->vx, 0.15f);
     EXPECT_FLOAT_EQ(mediumDebris[0]->vx, -2.0f);
     EXPECT_FLOAT_EQ(mediumDebris[0]->vy, -2.0f);
     EXPECT_LT(mediumDebris[0]->cruiseVx, -0.2f + 1e-6f);

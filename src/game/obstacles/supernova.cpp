@@ -79,6 +79,13 @@ void Kick(DriftingDebris& piece, int32_t cx, int32_t cy, float cruiseScale) {
     piece.accel = DriftingDebris::kShockwaveAccel;
 }
 
+// The shockwave reaches a large piece from 90 rows above the screen (its own height) and a
+// medium or small one from 40 above; the rows are the pieces' float rows, not truncated.
+bool InShockwave(const LargeDebris& piece) {
+    float row = ScreenRow(piece.y);
+    return row >= -90.0f && row < 600.0f;
+}
+
 bool KickRange(const DriftingDebris& piece) {
     float row = ScreenRow(piece.y);
     return piece.alive && row >= -40.0f && row < 600.0f;
@@ -199,7 +206,7 @@ void StepPulseFrame(Supernova& nova) {
 
 void Shockwave(int32_t cx, int32_t cy) {
     for (LargeDebris* piece : largeDebris) {
-        if (piece != nullptr && piece->alive && InView(static_cast<int32_t>(ScreenRow(piece->y)))) {
+        if (piece != nullptr && piece->alive && InShockwave(*piece)) {
             SendAway(*piece, cx, cy);
         }
     }
@@ -244,12 +251,13 @@ void UpdateSupernovas() {
             Explode(*nova, sy);
         }
         if (nova->state == Supernova::kBlast && blastDue) {
+            // Only a frame step moves the shared timer; the blast's end does not.
             if (nova->blastFrame < kLastBlastFrame) {
                 ++nova->blastFrame;
+                blasted = true;
             } else {
                 nova->state = Supernova::kGone;
             }
-            blasted = true;
         }
         Draw(*nova, sy);
     }
