@@ -25,7 +25,8 @@ void CloseMainWindow();
 bool MainWindowOpen();
 // The window's size in its own pixels (800x600 while none is open).
 void MainWindowSize(int32_t* width, int32_t* height);
-// The window's icon, from 5-6-5 pixels (width x height, no padding).
+// The window's icon, from 5-6-5 pixels (width x height, no padding); black pixels are
+// transparent.
 void SetWindowIcon(const uint16_t* pixels, int32_t width, int32_t height);
 
 // What the window procedure is told about. Keys do not arrive here: they go to the

@@ -240,6 +240,7 @@ void SetWindowIcon(const uint16_t* pixels, int32_t width, int32_t height) {
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint16_t*>(pixels), width, height, 16, width * 2, SDL_PIXELFORMAT_RGB565);
     if (icon != nullptr) {
+        SDL_SetColorKey(icon, SDL_TRUE, 0);  // black is the icon's transparent colour
         SDL_SetWindowIcon(mainWindow, icon);
         SDL_FreeSurface(icon);
     }
