@@ -264,6 +264,15 @@ TEST_F(Debris, ShieldedHitsDestroyThePieceAndBounceOnlyWhenAsked) {
         EXPECT_EQ(piece->column, 1);
         EXPECT_EQ(piece->row, 1);
         EXPECT_EQ(Ship.leftSpeed == 1.5f, c.bounced);
+        // A large piece the same way (tested on every second call).
+        DrawCraftAt(400, 300);
+        SetSpeeds(0.5f, 1.5f, 1.5f, 0.5f);
+        LargeDebris* large = PlaceLarge(0, 380, 290, 0.15f, 0.15f);
+        TwoLargeTicks();
+        EXPECT_EQ(Ship.hull, 100);
+        EXPECT_FALSE(large->alive);
+        EXPECT_TRUE(large->exploding);
+        EXPECT_EQ(Ship.leftSpeed == 1.5f, c.bounced);
     }
 }
 

@@ -99,17 +99,34 @@ TEST_F(Meteors, TheTailIsDrawnAboveTheHead) {
 TEST_F(Meteors, AHitDestroysTheMeteorAndCostsFifteenWithoutShield) {
     struct Case {
         int shield;
+        int shieldBounce;
+        int powerDescent;
         int32_t hull;
+        bool bounced;
     };
-    for (const Case& c : {Case{0, 85}, Case{1, 100}}) {
+    const Case cases[] = {
+        {0, 1, 0, 85, true},    // unshielded: always bounces
+        {0, 0, 0, 85, true},    // pass-through shields do not matter without the shield
+        {1, 1, 0, 100, true},   // shielded with shield bounce on
+        {1, 0, 0, 100, false},  // pass-through: destroyed, the craft's speeds untouched
+        {0, 1, 1, 100, false},  // Power Descent: shielded and never bounced
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shield << c.shieldBounce << c.powerDescent);
         Ship.hull = 100;
         Keys.shield = c.shield;
+        Options.shieldBounce = c.shieldBounce;
+        LevelState.powerDescent = c.powerDescent;
         DrawCraftAt(400, 300);
+        SetSpeeds(1, 1, 1, 1);
         Meteor* meteor = PlaceMeteor(0, 400, 280, 0.0f);
         UpdateMeteors();
         EXPECT_EQ(Ship.hull, c.hull);
         EXPECT_FALSE(meteor->alive);
         EXPECT_TRUE(meteor->exploding);
+        EXPECT_EQ(meteor->headColumn, 1);
+        EXPECT_EQ(meteor->tailColumn, 1);
+        EXPECT_FLOAT_EQ(Ship.climbSpeed, c.bounced ? 0.0f : 1.0f);  // a bounce stops the climb
     }
 }
 
