@@ -36,5 +36,5 @@ public:
     AddEnergy* energy = nullptr;
     ScoreMul* scoreMul = nullptr;
     int32_t pickedUp = 0;
-    int32_t activated = 0;
+    Shared<int32_t> activated{0};  // read at the end of a pause, on the front end's thread
 };
