@@ -26,10 +26,18 @@ void MakeSprite(Sprite*& sprite, const char* name) {
     sprite = CreateLevelSprite(name);
 }
 
-Sprite** const kPowerupSprites[] = {
-    &powerupTimeSprite, &powerupDownSprite,    &powerupNukeSprite,   &powerupRandSprite,
-    &powerupRadSprite,  &powerupGravitySprite, &powerupHealthSprite, &powerupEnergySprite,
-    &powerupX2Sprite,   &powerupX3Sprite,
+struct PowerupPicture {
+    Sprite** sprite;
+    const char* name;
+};
+
+// In the order of the kinds; the score multiplier has two.
+const PowerupPicture kPictures[] = {
+    {&powerupTimeSprite, "POWERUP_TIME"},     {&powerupDownSprite, "POWERUP_DOWN"},
+    {&powerupNukeSprite, "POWERUP_NUKE"},     {&powerupRandSprite, "POWERUP_RAND"},
+    {&powerupRadSprite, "POWERUP_RAD"},       {&powerupGravitySprite, "POWERUP_GRAVITY"},
+    {&powerupHealthSprite, "POWERUP_HEALTH"}, {&powerupEnergySprite, "POWERUP_ENERGY"},
+    {&powerupX2Sprite, "POWERUP_X2"},         {&powerupX3Sprite, "POWERUP_X3"},
 };
 
 // Touched by the craft: on the field, in view, and its picture's last draw meets the
@@ -47,7 +55,7 @@ void Hold(Powerup* powerup) {
     powerup->PickUp();
 }
 
-// The held kinds: hold it.
+// A held kind the craft touches is held, in place of what was held before.
 template <typename Kind>
 void UpdateHeld(Kind* (&table)[kPowerupSlots], PowerupKind kind, Sprite* const& picture) {
     for (int i = 0; i < PowerupsInUse(kind); ++i) {
@@ -151,16 +159,9 @@ void ShiftAll(Kind* (&table)[kPowerupSlots], uint32_t d) {
 
 void LoadPowerups() {
     DeletePowerupObjects();
-    MakeSprite(powerupTimeSprite, "POWERUP_TIME");
-    MakeSprite(powerupDownSprite, "POWERUP_DOWN");
-    MakeSprite(powerupNukeSprite, "POWERUP_NUKE");
-    MakeSprite(powerupRandSprite, "POWERUP_RAND");
-    MakeSprite(powerupRadSprite, "POWERUP_RAD");
-    MakeSprite(powerupGravitySprite, "POWERUP_GRAVITY");
-    MakeSprite(powerupHealthSprite, "POWERUP_HEALTH");
-    MakeSprite(powerupEnergySprite, "POWERUP_ENERGY");
-    MakeSprite(powerupX2Sprite, "POWERUP_X2");
-    MakeSprite(powerupX3Sprite, "POWERUP_X3");
+    for (const PowerupPicture& picture : kPictures) {
+        MakeSprite(*picture.sprite, picture.name);
+    }
     CreatePowerupObjects();
     LevelState.activePowerup = nullptr;
 }
@@ -180,11 +181,14 @@ void FreePowerups() {
     LevelState.activePowerup = nullptr;
     LevelState.randomActive = 0;
     DeletePowerupObjects();
-    for (Sprite** sprite : kPowerupSprites) {
-        FreeSprite(*sprite);
+    for (const PowerupPicture& picture : kPictures) {
+        FreeSprite(*picture.sprite);
     }
 }
 
+// Every object, not only the one held: a Freeze Time or Power Descent keeps running after
+// another powerup has taken its place, and a pause must not cut it short either. Only the
+// running ones have a start to move.
 void ShiftPowerupTimers(uint32_t d) {
     ShiftAll(timeWarps, d);
     ShiftAll(powerDescents, d);
