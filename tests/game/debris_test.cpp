@@ -369,6 +369,46 @@ TEST_F(Storms, AFullStormTakesNoMorePieces) {
     EXPECT_TRUE(edge->spinRight);
 }
 
+TEST_F(Storms, EachCrossedEdgeTurnsTheCruiseSpeedBackInside) {
+    struct Case {
+        float x, y, cruiseVx, cruiseVy;
+        float signX, signY;  // of the new cruise speeds; 0: unchanged
+    };
+    // The storm spans (300, 1000) to (400, 1100); the piece's box is 40 wide.
+    const Case cases[] = {
+        {299, 1030, -0.5f, -0.5f, 1, -1},  // left: right, the vertical keeps its sign
+        {361, 1030, 0.5f, 0.5f, -1, 1},    // right: left
+        {330, 999, -0.5f, -0.5f, -1, 1},   // top: down, the horizontal keeps its sign
+        {330, 1061, 0.5f, 0.5f, 1, -1},    // bottom: up
+        {299, 1030, -0.5f, 0.0f, 1, 1},    // a zero sign counts as positive
+        {299, 999, -0.5f, -0.5f, 1, 1},    // left, then top: the top's R for both
+        {330, 1030, -0.5f, 0.5f, 0, 0},    // inside: nothing changes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        MediumDebris piece(mediumDebrisSprite);
+        piece.storm = 0;
+        piece.x = c.x;
+        piece.y = c.y;
+        piece.cruiseVx = c.cruiseVx;
+        piece.cruiseVy = c.cruiseVy;
+        piece.accel = DriftingDebris::kShockwaveAccel;
+        StormStep(piece);
+        if (c.signX == 0) {
+            EXPECT_EQ(piece.cruiseVx, c.cruiseVx);
+            EXPECT_EQ(piece.cruiseVy, c.cruiseVy);
+            EXPECT_EQ(piece.accel, DriftingDebris::kShockwaveAccel);
+            continue;
+        }
+        EXPECT_EQ(piece.cruiseVx > 0 ? 1 : -1, c.signX);
+        EXPECT_EQ(piece.cruiseVy > 0 ? 1 : -1, c.signY);
+        EXPECT_FLOAT_EQ(std::abs(piece.cruiseVx), std::abs(piece.cruiseVy));  // one R for both
+        EXPECT_GE(std::abs(piece.cruiseVx), 1.0f);
+        EXPECT_LE(std::abs(piece.cruiseVx), 2.0f);
+        EXPECT_EQ(piece.accel, DriftingDebris::kCruiseAccel);
+    }
+}
+
 TEST_F(Storms, ACaughtPieceIsHeldInsideItsStorm) {
     LevelParams.storms = 1;
     MediumDebris* piece = PlaceDrifting(mediumDebris, mediumDebrisSprite, 0, 330, 1030, 0.4f, 0.3f);

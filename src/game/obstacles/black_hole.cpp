@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/level_sprites.h"
+#include "game/obstacles/frame_cycle.h"
 #include "game/obstacles/obstacle_contact.h"
 #include "game/obstacles/obstacle_timers.h"
 #include "game/obstacles/supernova.h"
@@ -21,6 +22,7 @@ constexpr int32_t kCaptureRange = 20;
 constexpr float kPull = 0.02f;
 constexpr float kCaughtPull = 0.08f;  // added once the craft is already caught
 constexpr uint32_t kFrameMs = 50;
+constexpr FrameCycle kHoleFrames{8, 7, 3};
 constexpr int kPlacementTries = 20;
 
 struct Zone {
@@ -107,26 +109,7 @@ void ClearBlackHoles() {
 }
 
 void StepBlackHoleFrame(BlackHole& hole) {
-    if (hole.spin) {
-        int32_t lastColumn = hole.row == 7 ? 3 : 8;
-        if (hole.column < lastColumn) {
-            ++hole.column;
-        } else if (hole.row < 7) {
-            hole.column = 1;
-            ++hole.row;
-        } else {
-            hole.column = 1;
-            hole.row = 1;
-        }
-    } else if (hole.column > 1) {
-        --hole.column;
-    } else if (hole.row == 1) {
-        hole.column = 3;
-        hole.row = 7;
-    } else {
-        hole.column = 8;
-        --hole.row;
-    }
+    StepFrame(kHoleFrames, hole.column, hole.row, hole.spin != 0);
 }
 
 void UpdateBlackHoles() {

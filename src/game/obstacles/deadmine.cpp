@@ -70,6 +70,21 @@ void PlaceField(int i) {
     field.count = -1;
 }
 
+// One axis of the blast's throw, on its two opposite speed components: they swap, and the
+// one the craft now moves with is doubled, or cut to 6 minus the other when the doubled
+// value would exceed the other by more than 8.
+void ThrowBack(Shared<float>& first, Shared<float>& second) {
+    float a = first;
+    float b = second;
+    first = b;
+    second = a;
+    if (a > b) {
+        second = 2 * a - b > 8 ? 6 - b : 2 * a;
+    } else {
+        first = 2 * b - a > 8 ? 6 - a : 2 * b;
+    }
+}
+
 void TestCollisions(Deadmine& mine) {
     if (HitsBareCraft(deadmineSprite)) {
         Ship.hull -= 25;
@@ -136,34 +151,6 @@ void UpdateDeadmines() {
 }
 
 void MineBlastBounce() {
-    float l = Ship.leftSpeed;
-    float r = Ship.rightSpeed;
-    float d = Ship.fallSpeed;
-    float u = Ship.climbSpeed;
-    Ship.leftSpeed = r;
-    Ship.rightSpeed = l;
-    if (l > r) {
-        Ship.rightSpeed = 2 * l;
-        if (2 * l - r > 8) {
-            Ship.rightSpeed = 6 - r;
-        }
-    } else {
-        Ship.leftSpeed = 2 * r;
-        if (2 * r - l > 8) {
-            Ship.leftSpeed = 6 - l;
-        }
-    }
-    Ship.fallSpeed = u;
-    Ship.climbSpeed = d;
-    if (u > d) {
-        Ship.fallSpeed = 2 * u;
-        if (2 * u - d > 8) {
-            Ship.fallSpeed = 6 - d;
-        }
-    } else {
-        Ship.climbSpeed = 2 * d;
-        if (2 * d - u > 8) {
-            Ship.climbSpeed = 6 - u;
-        }
-    }
+    ThrowBack(Ship.leftSpeed, Ship.rightSpeed);
+    ThrowBack(Ship.climbSpeed, Ship.fallSpeed);
 }

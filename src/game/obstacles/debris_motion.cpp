@@ -1,9 +1,12 @@
 #include "game/obstacles/debris_motion.h"
 
+#include "game/obstacles/frame_cycle.h"
 #include "game/random.h"
 #include "game/records.h"
 
 namespace {
+
+constexpr FrameCycle kDebrisSpin{8, 6, 6};
 
 float HeightAboveView(float descent) {
     return RandomFloat(descent - 700.0f, 400.0f);
@@ -34,27 +37,7 @@ bool RecycleDebris(float& y) {
 }
 
 void SpinDebrisFrame(int32_t& column, int32_t& row, bool movingRight) {
-    if (movingRight) {
-        if (column == 6 && row == 6) {
-            column = 1;
-            row = 1;
-        } else if (column == 8) {
-            column = 1;
-            ++row;
-        } else {
-            ++column;
-        }
-    } else {
-        if (column == 1 && row == 1) {
-            column = 6;
-            row = 6;
-        } else if (column == 1) {
-            column = 8;
-            --row;
-        } else {
-            --column;
-        }
-    }
+    StepFrame(kDebrisSpin, column, row, movingRight);
 }
 
 float DrawDebrisSpeed(float scale, float floor) {
@@ -67,6 +50,10 @@ float DrawDebrisSpeed(float scale, float floor) {
 
 float RandomSign(float v) {
     return GameRand() % 2 == 0 ? -v : v;
+}
+
+float WithSignOf(float magnitude, float signSource) {
+    return signSource < 0.0f ? -magnitude : magnitude;
 }
 
 void RandomDebrisFrame(int32_t& column, int32_t& row) {

@@ -22,6 +22,9 @@ float DrawDebrisSpeed(float scale, float floor);
 // Negates v when a fresh rand() is even.
 float RandomSign(float v);
 
+// `magnitude` with the sign of `signSource`; a zero sign counts as positive.
+float WithSignOf(float magnitude, float signSource);
+
 // The random start frame level loading gives every debris piece: (1, 1) with the
 // alternative picture set.
 void RandomDebrisFrame(int32_t& column, int32_t& row);

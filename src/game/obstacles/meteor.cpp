@@ -2,6 +2,7 @@
 
 #include "audio/sound_catalogue.h"
 #include "game/level_sprites.h"
+#include "game/obstacles/frame_cycle.h"
 #include "game/obstacles/obstacle_contact.h"
 #include "game/obstacles/obstacle_timers.h"
 #include "game/random.h"
@@ -16,35 +17,17 @@ namespace {
 constexpr uint32_t kSpinMs = 20;
 constexpr int32_t kTailLength = 185;  // the tail is drawn this far above the head
 constexpr float kCraftHeight = 29.0f;
-constexpr int32_t kHeadColumns = 8;
-constexpr int32_t kHeadRows = 6;
 constexpr int32_t kTailColumns = 24;
-constexpr int32_t kTailRows = 2;
-
-void StepFrame(int32_t& column, int32_t& row, int32_t columns, int32_t rows, bool forward) {
-    if (forward) {
-        if (column < columns) {
-            ++column;
-        } else {
-            column = 1;
-            row = row < rows ? row + 1 : 1;
-        }
-    } else {
-        if (column > 1) {
-            --column;
-        } else {
-            column = columns;
-            row = row > 1 ? row - 1 : rows;
-        }
-    }
-}
+// Head and tail both have 48 frames, on grids of 8 x 6 and 24 x 2.
+constexpr FrameCycle kHeadSpin{8, 6, 8};
+constexpr FrameCycle kTailSpin{kTailColumns, 2, kTailColumns};
 
 void Spin(Meteor& meteor) {
     bool forward = meteor.spinForward != 0;
     if (!Cheats.altSprites) {
-        StepFrame(meteor.headColumn, meteor.headRow, kHeadColumns, kHeadRows, forward);
+        StepFrame(kHeadSpin, meteor.headColumn, meteor.headRow, forward);
     }
-    StepFrame(meteor.tailColumn, meteor.tailRow, kTailColumns, kTailRows, forward);
+    StepFrame(kTailSpin, meteor.tailColumn, meteor.tailRow, forward);
 }
 
 void TestCollisions(int i) {
@@ -120,7 +103,7 @@ void Meteor::Destroy() {
 }
 
 void MatchMeteorTail(Meteor& meteor) {
-    int32_t n = 8 * (meteor.headRow - 1) + meteor.headColumn;
+    int32_t n = kHeadSpin.columns * (meteor.headRow - 1) + meteor.headColumn;
     if (n <= kTailColumns) {
         meteor.tailColumn = n;
         meteor.tailRow = 1;

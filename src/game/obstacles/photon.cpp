@@ -4,6 +4,7 @@
 
 #include "audio/sound_catalogue.h"
 #include "game/level_sprites.h"
+#include "game/obstacles/frame_cycle.h"
 #include "game/obstacles/obstacle_contact.h"
 #include "game/obstacles/photon_turret.h"
 #include "game/random.h"
@@ -13,19 +14,7 @@
 namespace {
 
 constexpr uint32_t kFrameMs = 15;
-
-void StepFrame(Photon& photon) {
-    int32_t lastColumn = photon.row == 4 ? 3 : 7;
-    if (photon.column < lastColumn) {
-        ++photon.column;
-    } else if (photon.row < 4) {
-        photon.column = 1;
-        ++photon.row;
-    } else {
-        photon.column = 1;
-        photon.row = 1;
-    }
-}
+constexpr FrameCycle kPhotonFrames{7, 4, 3};
 
 void TestCollisions(Photon& photon) {
     if (HitsBareCraft(photonSprite)) {
@@ -54,7 +43,7 @@ void Photon::Update() {
     }
     uint32_t now = ObstacleNow();
     if (now - frameTick >= kFrameMs) {
-        StepFrame(*this);
+        StepFrameForward(kPhotonFrames, column, row);
         frameTick = now;
     }
     x += vx;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/obstacles/debris_motion.h"
 #include "game/obstacles/drifting_debris.h"
 #include "game/obstacles/obstacles.h"
 #include "game/random.h"
@@ -15,12 +16,13 @@ namespace {
 constexpr int32_t kPieceBox = 40;
 constexpr int32_t kStormSize = 100;
 
-float WithSignOf(float magnitude, float signSource) {
-    return signSource < 0.0f ? -magnitude : magnitude;
-}
-
-float StormSpeed() {
-    return RandomFloat(1.0f, 2.0f);
+// A crossed edge: a fresh speed R of 1 to 2 sends the cruise speed across the edge back
+// inside (`inward` +1 or -1), and the other cruise component takes R with its old sign.
+void TurnBack(DriftingDebris& piece, float& across, float inward, float& along) {
+    float r = RandomFloat(1.0f, 2.0f);
+    across = inward * r;
+    along = WithSignOf(r, along);
+    piece.accel = DriftingDebris::kCruiseAccel;
 }
 
 void TryToJoin(DriftingDebris& piece, int32_t ix, int32_t iy) {
@@ -40,32 +42,20 @@ void TryToJoin(DriftingDebris& piece, int32_t ix, int32_t iy) {
     }
 }
 
-// Each edge the piece has crossed draws one fresh speed R for both cruise components.
+// The four edges are checked one after the other; each one crossed draws its own R.
 void TurnBackInside(DriftingDebris& piece, int32_t ix, int32_t iy) {
     const SpaceStorm& storm = spaceStorms[piece.storm];
     if (ix < storm.left) {
-        float r = StormSpeed();
-        piece.cruiseVx = r;
-        piece.cruiseVy = WithSignOf(r, piece.cruiseVy);
-        piece.accel = DriftingDebris::kCruiseAccel;
+        TurnBack(piece, piece.cruiseVx, 1.0f, piece.cruiseVy);
     }
     if (storm.right < ix + kPieceBox) {
-        float r = StormSpeed();
-        piece.cruiseVx = -r;
-        piece.cruiseVy = WithSignOf(r, piece.cruiseVy);
-        piece.accel = DriftingDebris::kCruiseAccel;
+        TurnBack(piece, piece.cruiseVx, -1.0f, piece.cruiseVy);
     }
     if (iy < storm.top) {
-        float r = StormSpeed();
-        piece.cruiseVy = r;
-        piece.cruiseVx = WithSignOf(r, piece.cruiseVx);
-        piece.accel = DriftingDebris::kCruiseAccel;
+        TurnBack(piece, piece.cruiseVy, 1.0f, piece.cruiseVx);
     }
     if (storm.bottom < iy + kPieceBox) {
-        float r = StormSpeed();
-        piece.cruiseVy = -r;
-        piece.cruiseVx = WithSignOf(r, piece.cruiseVx);
-        piece.accel = DriftingDebris::kCruiseAccel;
+        TurnBack(piece, piece.cruiseVy, -1.0f, piece.cruiseVx);
     }
 }
 

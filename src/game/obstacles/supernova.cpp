@@ -5,6 +5,7 @@
 #include "audio/sound_catalogue.h"
 #include "game/level_sprites.h"
 #include "game/obstacles/debris_motion.h"
+#include "game/obstacles/frame_cycle.h"
 #include "game/obstacles/large_debris.h"
 #include "game/obstacles/medium_debris.h"
 #include "game/obstacles/obstacle_contact.h"
@@ -20,6 +21,7 @@ Supernova* supernovas[kSupernovas] = {};
 namespace {
 
 constexpr uint32_t kPulseFrameMs = 60;
+constexpr FrameCycle kPulseFrames{5, 5, 3};
 constexpr uint32_t kBlastFrameMs = 40;
 constexpr int32_t kLastBlastFrame = kNovaExplodeFrames - 1;
 constexpr float kFling = 4.0f;
@@ -63,10 +65,6 @@ void SendAway(LargeDebris& piece, int32_t cx, int32_t cy) {
     if (above ? piece.vy >= 0.0f : piece.vy < 0.0f) {
         piece.vy = -piece.vy;
     }
-}
-
-float WithSignOf(float magnitude, float signSource) {
-    return signSource < 0.0f ? -magnitude : magnitude;
 }
 
 // Medium and small pieces are kicked at 2 and steer back ten times more slowly.
@@ -192,16 +190,7 @@ void CreateSupernovas() {
 }
 
 void StepPulseFrame(Supernova& nova) {
-    int32_t lastColumn = nova.pulseRow == 5 ? 3 : 5;
-    if (nova.pulseColumn < lastColumn) {
-        ++nova.pulseColumn;
-    } else if (nova.pulseRow < 5) {
-        nova.pulseColumn = 1;
-        ++nova.pulseRow;
-    } else {
-        nova.pulseColumn = 1;
-        nova.pulseRow = 1;
-    }
+    StepFrameForward(kPulseFrames, nova.pulseColumn, nova.pulseRow);
 }
 
 void Shockwave(int32_t cx, int32_t cy) {
