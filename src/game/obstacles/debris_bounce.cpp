@@ -1,8 +1,13 @@
 #include "game/obstacles/debris_bounce.h"
 
+#include "audio/sound_catalogue.h"
+#include "game/obstacles/obstacle_contact.h"
 #include "game/records.h"
+#include "persist/options_file.h"
 
 namespace {
+
+constexpr uint32_t kRepeatHitMs = 200;  // a piece resting on the craft hurts it this often
 
 // The operations of one case, applied in this order.
 enum BounceOp : uint32_t {
@@ -93,4 +98,26 @@ void BounceCraftOffDebris(float& vx, float& vy, int32_t pieceTop) {
         Ship.leftSpeed -= dvx;
         Ship.climbSpeed -= dvy;
     }
+}
+
+bool ShieldDestroysBouncingDebris(int slot, const Sprite* sprite, uint32_t lastHit, int32_t damage,
+                                  void (*bounce)(int), OggSound* explosion) {
+    if (HitsBareCraft(sprite)) {
+        if (ObstacleNow() - lastHit >= kRepeatHitMs) {
+            Ship.hull -= damage;
+            Ship.hitFlash = 1;
+            bounce(slot);
+            PlayObstacleSound(hitSound);
+        }
+        return false;
+    }
+    if (!HitsShield(sprite)) {
+        return false;
+    }
+    if (!LevelState.powerDescent && Options.shieldBounce) {
+        bounce(slot);
+    }
+    PlayObstacleSound(shieldUpHitSound);
+    PlayObstacleSound(explosion);
+    return true;
 }

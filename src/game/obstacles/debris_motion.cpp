@@ -1,8 +1,10 @@
 #include "game/obstacles/debris_motion.h"
 
 #include "game/obstacles/frame_cycle.h"
+#include "game/obstacles/obstacle_contact.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "render/sprite.h"
 
 namespace {
 
@@ -34,6 +36,18 @@ bool RecycleDebris(float& y) {
         y = HeightAboveView(descent);
     }
     return true;
+}
+
+void DrawAndMoveDebris(Sprite* sprite, int32_t column, int32_t row, float& x, float& y, float vx,
+                       float vy) {
+    if (ScreenRow(y) < 600.0f && sprite != nullptr) {
+        sprite->SetFrame(column, row);
+        sprite->Draw(static_cast<int32_t>(x), static_cast<int32_t>(ScreenRow(y)));
+    }
+    if (!LevelState.timeFrozen) {
+        x += vx;
+        y += vy;
+    }
 }
 
 void SpinDebrisFrame(int32_t& column, int32_t& row, bool movingRight) {

@@ -12,6 +12,13 @@ constexpr int kMovingDebrisSlots = 100;
 // or below the view (x and the speeds stay). Returns whether it moved.
 bool RecycleDebris(float& y);
 
+class Sprite;
+
+// One tick of a piece: its frame drawn while it is above the screen bottom, then its speeds
+// added to its place unless time is frozen.
+void DrawAndMoveDebris(Sprite* sprite, int32_t column, int32_t row, float& x, float& y, float vx,
+                       float vy);
+
 // One frame of the 46-frame debris spin (rows 1-5 of 8 frames, row 6 of 6), forward when
 // the piece moves right, backward otherwise.
 void SpinDebrisFrame(int32_t& column, int32_t& row, bool movingRight);

@@ -1,10 +1,8 @@
 #include "game/obstacles/drifting_debris.h"
 
 #include "game/obstacles/debris_motion.h"
-#include "game/obstacles/obstacle_contact.h"
 #include "game/random.h"
 #include "game/records.h"
-#include "render/sprite.h"
 
 namespace {
 
@@ -37,14 +35,7 @@ void DriftingDebris::Update() {
     if (!alive) {
         return;
     }
-    if (ScreenRow(y) < 600.0f && sprite != nullptr) {
-        sprite->SetFrame(column, row);
-        sprite->Draw(static_cast<int32_t>(x), static_cast<int32_t>(ScreenRow(y)));
-    }
-    if (!LevelState.timeFrozen) {
-        x += vx;
-        y += vy;
-    }
+    DrawAndMoveDebris(sprite, column, row, x, y, vx, vy);
     vx = SteerToward(vx, cruiseVx, accel);
     vy = SteerToward(vy, cruiseVy, accel);
 }

@@ -7,7 +7,6 @@
 #include "game/obstacles/obstacle_timers.h"
 #include "game/random.h"
 #include "game/records.h"
-#include "persist/options_file.h"
 #include "render/sprite.h"
 
 LargeDebris* largeDebris[kDebrisSlots] = {};
@@ -15,25 +14,13 @@ LargeDebris* largeDebris[kDebrisSlots] = {};
 namespace {
 
 constexpr int32_t kSize = 90;
-constexpr uint32_t kRepeatHitMs = 200;
 constexpr uint32_t kSpinMs = 30;
 
 void TestCollisions(int i) {
     LargeDebris& piece = *largeDebris[i];
-    if (HitsBareCraft(largeDebrisSprite)) {
-        if (ObstacleNow() - piece.lastHit >= kRepeatHitMs) {
-            Ship.hull -= 20;
-            Ship.hitFlash = 1;
-            BounceOffLargeDebris(i);
-            PlayObstacleSound(hitSound);
-        }
-    } else if (HitsShield(largeDebrisSprite)) {
-        if (!LevelState.powerDescent && Options.shieldBounce) {
-            BounceOffLargeDebris(i);
-        }
+    if (ShieldDestroysBouncingDebris(i, largeDebrisSprite, piece.lastHit, 20, BounceOffLargeDebris,
+                                     explosion1Sound)) {
         piece.Destroy();
-        PlayObstacleSound(shieldUpHitSound);
-        PlayObstacleSound(explosion1Sound);
     }
 }
 
@@ -56,14 +43,7 @@ void LargeDebris::Update() {
     }
     prevX = x;
     prevY = y;
-    if (ScreenRow(y) < 600.0f && sprite != nullptr) {
-        sprite->SetFrame(column, row);
-        sprite->Draw(static_cast<int32_t>(x), static_cast<int32_t>(ScreenRow(y)));
-    }
-    if (!LevelState.timeFrozen) {
-        x += vx;
-        y += vy;
-    }
+    DrawAndMoveDebris(sprite, column, row, x, y, vx, vy);
 }
 
 void LargeDebris::MoveLeft() {

@@ -7,7 +7,6 @@
 #include "game/obstacles/obstacle_timers.h"
 #include "game/obstacles/space_storms.h"
 #include "game/records.h"
-#include "persist/options_file.h"
 #include "render/sprite.h"
 
 MediumDebris* mediumDebris[kDebrisSlots] = {};
@@ -15,25 +14,13 @@ MediumDebris* mediumDebris[kDebrisSlots] = {};
 namespace {
 
 constexpr int32_t kSize = 40;
-constexpr uint32_t kRepeatHitMs = 200;
 constexpr uint32_t kSpinMs = 20;
 
 void TestCollisions(int i) {
     MediumDebris& piece = *mediumDebris[i];
-    if (HitsBareCraft(mediumDebrisSprite)) {
-        if (ObstacleNow() - piece.lastHit >= kRepeatHitMs) {
-            Ship.hull -= 15;
-            Ship.hitFlash = 1;
-            BounceOffMediumDebris(i);
-            PlayObstacleSound(hitSound);
-        }
-    } else if (HitsShield(mediumDebrisSprite)) {
-        if (!LevelState.powerDescent && Options.shieldBounce) {
-            BounceOffMediumDebris(i);
-        }
+    if (ShieldDestroysBouncingDebris(i, mediumDebrisSprite, piece.lastHit, 15,
+                                     BounceOffMediumDebris, explosion2Sound)) {
         piece.Destroy();
-        PlayObstacleSound(shieldUpHitSound);
-        PlayObstacleSound(explosion2Sound);
     }
 }
 

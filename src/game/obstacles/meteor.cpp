@@ -22,6 +22,13 @@ constexpr int32_t kTailColumns = 24;
 constexpr FrameCycle kHeadSpin{8, 6, 8};
 constexpr FrameCycle kTailSpin{kTailColumns, 2, kTailColumns};
 
+void ShowFirstFrames(Meteor& meteor) {
+    meteor.headColumn = 1;
+    meteor.headRow = 1;
+    meteor.tailColumn = 1;
+    meteor.tailRow = 1;
+}
+
 void Spin(Meteor& meteor) {
     bool forward = meteor.spinForward != 0;
     if (!Cheats.altSprites) {
@@ -57,10 +64,7 @@ Meteor::Meteor(Sprite* headSprite, Sprite* tailSprite)
 }
 
 void Meteor::Reset() {
-    headColumn = 1;
-    headRow = 1;
-    tailColumn = 1;
-    tailRow = 1;
+    ShowFirstFrames(*this);
     alive = 1;
     exploding = 0;
     spinForward = GameRand() % 2;
@@ -96,10 +100,7 @@ void Meteor::Update() {
 void Meteor::Destroy() {
     alive = 0;
     exploding = 1;
-    headColumn = 1;
-    headRow = 1;
-    tailColumn = 1;
-    tailRow = 1;
+    ShowFirstFrames(*this);  // the explosion runs on the head's frame
 }
 
 void MatchMeteorTail(Meteor& meteor) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/effects/explosions.h"
+#include "game/level_setup.h"
 #include "game/level_sprites.h"
 #include "game/obstacles/black_hole.h"
 #include "game/obstacles/deadmine.h"
@@ -18,8 +19,6 @@
 #include "game/obstacles/supernova.h"
 #include "game/random.h"
 #include "game/records.h"
-#include "render/bitmap_catalogue.h"
-#include "render/display_surfaces.h"
 #include "render/sprite.h"
 
 namespace {
@@ -29,15 +28,11 @@ void FreeSprite(Sprite*& sprite) {
     sprite = nullptr;
 }
 
-// The level's picture of that name (the alternative set's where it has one), with the
-// catalogue's frame, grid and key, drawn on the back buffer.
+// The level's picture of that name (the alternative set's where it has one), in place of
+// what the slot held.
 void MakeSprite(Sprite*& sprite, const char* name) {
     FreeSprite(sprite);
-    const CataloguePicture* picture = LevelPicture(name, Cheats.altSprites != 0);
-    if (picture != nullptr) {
-        sprite = new Sprite(picture->frameWidth, picture->frameHeight, picture->columns,
-                            picture->rows, backBuffer, picture->name, picture->colorKey);
-    }
+    sprite = CreateLevelSprite(name);
 }
 
 template <typename Object, size_t N>

@@ -35,21 +35,16 @@ bool InView(int32_t screenRow) {
     return screenRow >= -90 && screenRow < 600;
 }
 
+// One axis of the craft's fling: all of it away from the centre, none toward it.
+void Fling(bool craftBeforeCentre, Shared<float>& backward, Shared<float>& forward) {
+    backward = craftBeforeCentre ? kFling : 0.0f;
+    forward = craftBeforeCentre ? 0.0f : kFling;
+}
+
+// Distance does not matter: the craft's centre only picks the directions.
 void FlingCraft(int32_t cx, int32_t cy) {
-    if (Ship.x + 19.0f <= static_cast<float>(cx)) {
-        Ship.leftSpeed = kFling;
-        Ship.rightSpeed = 0.0f;
-    } else {
-        Ship.leftSpeed = 0.0f;
-        Ship.rightSpeed = kFling;
-    }
-    if (Ship.y + 14.0f <= static_cast<float>(cy)) {
-        Ship.climbSpeed = kFling;
-        Ship.fallSpeed = 0.0f;
-    } else {
-        Ship.climbSpeed = 0.0f;
-        Ship.fallSpeed = kFling;
-    }
+    Fling(Ship.x + 19.0f <= static_cast<float>(cx), Ship.leftSpeed, Ship.rightSpeed);
+    Fling(Ship.y + 14.0f <= static_cast<float>(cy), Ship.climbSpeed, Ship.fallSpeed);
 }
 
 // Large pieces keep their speed and only change direction.
