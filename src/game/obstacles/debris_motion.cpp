@@ -62,6 +62,14 @@ float DrawDebrisSpeed(float scale, float floor) {
     return v;
 }
 
+float RandomDebrisHeight(int32_t margin) {
+    float y;
+    do {
+        y = static_cast<float>(RandomOneTo(LevelState.depth - margin));
+    } while (y < 400.0f);
+    return y;
+}
+
 float RandomSign(float v) {
     return GameRand() % 2 == 0 ? -v : v;
 }

@@ -26,6 +26,10 @@ void SpinDebrisFrame(int32_t& column, int32_t& row, bool movingRight);
 // rand()/32768 * scale, drawn again until it is at least `floor`.
 float DrawDebrisSpeed(float scale, float floor);
 
+// RandomOneTo(depth - margin), drawn again until it is at least 400: a start below the
+// first screen and `margin` or more above the planet surface.
+float RandomDebrisHeight(int32_t margin);
+
 // Negates v when a fresh rand() is even.
 float RandomSign(float v);
 

@@ -22,9 +22,7 @@ DriftingDebris::DriftingDebris(Sprite* sprite, float speedScale) : sprite(sprite
     vx = DrawDebrisSpeed(speedScale, 0.2f);
     vy = DrawDebrisSpeed(speedScale, 0.2f);
     x = static_cast<float>(RandomOneTo(750));
-    do {
-        y = static_cast<float>(RandomOneTo(LevelState.depth - 100));
-    } while (y < 400.0f);
+    y = RandomDebrisHeight(100);
     vx = RandomSign(vx);
     vy = RandomSign(vy);
     cruiseVx = vx;

@@ -30,9 +30,7 @@ LargeDebris::LargeDebris(Sprite* sprite) : sprite(sprite) {
     vx = DrawDebrisSpeed(0.2f, 0.1f);
     vy = DrawDebrisSpeed(0.2f, 0.1f);
     x = static_cast<float>(RandomOneTo(600));
-    do {
-        y = static_cast<float>(RandomOneTo(LevelState.depth - 200));
-    } while (y < 400.0f);
+    y = RandomDebrisHeight(200);
     vx = RandomSign(vx);
     vy = RandomSign(vy);
 }
