@@ -1,8 +1,10 @@
 #pragma once
 // Steps shared by the three debris kinds: putting a piece that fell far below the planet
-// back out of view, turning a piece one frame, and the random speeds and start frames
-// they are born with.
+// back out of view, drawing and moving a piece, turning it one frame, and the random
+// speeds, heights and start frames they are born with.
 #include <cstdint>
+
+class Sprite;
 
 // Each table holds 200 pieces, but only the first 100 slots ever move, draw or collide.
 constexpr int kDebrisSlots = 200;
@@ -11,8 +13,6 @@ constexpr int kMovingDebrisSlots = 100;
 // When trunc(y) has reached 600 below the planet surface, y moves to a random height above
 // or below the view (x and the speeds stay). Returns whether it moved.
 bool RecycleDebris(float& y);
-
-class Sprite;
 
 // One tick of a piece: its frame drawn while it is above the screen bottom, then its speeds
 // added to its place unless time is frozen.
