@@ -115,7 +115,8 @@ void ExpectRecordsWithinBounds() {
     ExpectStormMembers(mediumDebris);
     ExpectStormMembers(smallDebris);
     for (int s = 0; s < StormsInUse(); ++s) {
-        EXPECT_LE(spaceStorms[s].members, LevelParams.stormCapacity * 2 + kDebrisSlots);
+        // A piece joins only while there is room, so a storm never holds more than that.
+        EXPECT_LE(spaceStorms[s].members, LevelParams.stormCapacity);
     }
     for (const Meteor* meteor : meteors) {
         if (meteor == nullptr) {
@@ -136,7 +137,8 @@ void ExpectRecordsWithinBounds() {
     for (int i = 0; i < PhotonTurretsInUse(); ++i) {
         const PhotonTurret& turret = *photonTurrets[i];
         EXPECT_GE(turret.FrameIndex(), 1);
-        EXPECT_LE(turret.FrameIndex(), 41 + 9);  // an explosion frame may run past the turret's
+        // An explosion runs on past the turret's 41 frames, up to (7, 6): index 42.
+        EXPECT_LE(turret.FrameIndex(), 42);
         for (const auto& photon : turret.photons) {
             EXPECT_FALSE(photon->alive && photon->dying);
         }
@@ -220,8 +222,7 @@ TEST(PlanetFiveObstacles, TwentySecondsOfFlightKeepEveryRecordWithinItsBounds) {
             }
             game.Tap(platform::kScanEscape);
             ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, 1000));
-            game.WaitFor([] { return false; }, 50);  // the tick under way finishes
-            ExpectRecordsWithinBounds();
+            game.BetweenFrames(ExpectRecordsWithinBounds);  // after the tick under way
             ++checks;
             game.Tap(platform::kScanEscape);
             ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, 1000));
