@@ -4,11 +4,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "app/devices.h"
 #include "app/shell_flags.h"
 #include "app/win_main.h"
+#include "frontend/front_end_thread.h"
 #include "game/records.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
@@ -18,8 +20,23 @@ namespace {
 
 std::atomic<uint32_t> closedAt{0};
 
-// A quick tap of a finger; a sanitizer build under load still sees it.
-constexpr int kTapHoldMs = 150;
+// How long a tap waits for the key's effect, and how long it is held after it.
+constexpr uint32_t kTapEffectWaitMs = 1500;
+constexpr int kTapHoldMs = 30;
+
+// The flags a key press moves beyond the latch: what the screens and the level do about it.
+struct FlagSnapshot {
+    int32_t planetIntro, levelRequested, customRequested, gameThreadIdle, levelLoading, paused,
+        resultsShown, screen;
+    bool operator==(const FlagSnapshot&) const = default;
+};
+
+FlagSnapshot TakeSnapshot() {
+    return {ShellFlags.planetIntro,     ShellFlags.levelRequested,
+            ShellFlags.customRequested, ShellFlags.gameThreadIdle,
+            ShellFlags.levelLoading,    LevelState.paused,
+            LevelState.resultsShown,    Game.screen};
+}
 
 void ResetRecords() {
     ShellFlags = ShellFlagsRecord{};
@@ -58,7 +75,11 @@ void GameDriver::Release(uint8_t scanCode) {
 }
 
 void GameDriver::Tap(uint8_t scanCode) {
+    // Held until the key has had its effect on the flags (or a while, for a key that has
+    // none), as a player holds a key until the screen answers.
+    const FlagSnapshot before = TakeSnapshot();
     Press(scanCode);
+    WaitFor([&] { return !(TakeSnapshot() == before); }, kTapEffectWaitMs);
     std::this_thread::sleep_for(std::chrono::milliseconds(kTapHoldMs));
     Release(scanCode);
 }
@@ -69,6 +90,11 @@ bool GameDriver::HoldUntil(uint8_t scanCode, const std::function<bool()>& condit
     bool held = WaitFor(condition, timeoutMs);
     Release(scanCode);
     return held;
+}
+
+void GameDriver::BetweenFrames(const std::function<void()>& look) {
+    std::lock_guard<std::mutex> screen(FrontEndLock());
+    look();
 }
 
 void GameDriver::CloseWindow() {

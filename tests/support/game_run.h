@@ -14,13 +14,16 @@ public:
     // A key (a scan code) goes down or up, as the player's finger does.
     void Press(uint8_t scanCode);
     void Release(uint8_t scanCode);
-    // Presses a key, holds it for a moment (long enough for the threads to see it, even on
-    // a slow, busy machine), and releases it.
+    // Presses a key, holds it until the flags show it was seen (at most 1.5 s; long enough
+    // for the threads of a slow, busy machine), and releases it.
     void Tap(uint8_t scanCode);
     // Holds a key down until `condition` holds (true) or `timeoutMs` has passed (false).
     bool HoldUntil(uint8_t scanCode, const std::function<bool()>& condition, uint32_t timeoutMs);
     // As the window's close box: the main loop ends.
     void CloseWindow();
+    // Runs `look` while no frame is being drawn and no tick runs (under the screen's
+    // lock), so it sees the level's objects as the last tick left them.
+    void BetweenFrames(const std::function<void()>& look);
     // Milliseconds of real time.
     static uint32_t Now();
     // The picture on the screen now, 800x600 pixels.
