@@ -46,6 +46,17 @@ TEST_F(Meteors, OnlySlotsBelowOneHundredFall) {
     EXPECT_FLOAT_EQ(meteors[100]->y, 100.0f);
 }
 
+TEST_F(Meteors, FrozenTimeHoldsAMeteorInPlaceButSpinsIt) {
+    LevelState.timeFrozen = 1;
+    Meteor* meteor = PlaceMeteor(0, 300, 100, 4.0f);
+    meteor->spinForward = 1;
+    clock.Advance(20);
+    UpdateMeteors();
+    EXPECT_FLOAT_EQ(meteor->y, 100.0f);
+    EXPECT_EQ(meteor->headColumn, 2);
+    EXPECT_EQ(meteorSprite->drawnRect.top, 100);
+}
+
 TEST_F(Meteors, HeadAndTailSpinTogetherThroughFortyEightFrames) {
     Meteor* meteor = PlaceMeteor(0, 300, -5000, 0.0f);
     meteor->spinForward = 1;
