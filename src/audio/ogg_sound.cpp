@@ -164,7 +164,8 @@ OggSound::~OggSound() {
 // ---- sizes ----
 
 // A static sound's halves are cut at a whole frame, so the second half starts on a
-// sample of the first channel whatever the file's length.
+// sample of the first channel whatever the file's length; with an odd number of frames
+// the second half is one frame longer and still runs to the buffer's end.
 uint32_t OggSound::HalfSize() {
     SoundHold hold(*this);
     if (!hold.Held() || !usable) {
@@ -254,7 +255,7 @@ uint16_t OggSound::SetCursor(uint32_t byteOffset) {
     if (!usable) {
         return SOUND_UNUSABLE;
     }
-    if (byteOffset > 2 * HalfSize()) {
+    if (byteOffset > BufferBytes()) {
         return SOUND_OUT_OF_RANGE;
     }
     return Succeeded(buffer->SetCurrentPosition(byteOffset)) ? SOUND_OK : SOUND_DEVICE_ERROR;
@@ -402,9 +403,9 @@ uint16_t OggSound::Fill(int64_t from, uint32_t /*byteCount*/, int mode) {
         if (HalfOf(writeOffset) == HalfOf(cursor)) {
             writeOffset = writeOffset < half ? half : 0;
         }
-        count = (writeOffset < half ? half : 2 * half) - writeOffset;
+        count = (writeOffset < half ? half : BufferBytes()) - writeOffset;
     } else {
-        count = writeOffset > cursor ? 2 * half - writeOffset : cursor - writeOffset;
+        count = writeOffset > cursor ? BufferBytes() - writeOffset : cursor - writeOffset;
     }
     if (count == 0) {
         return SOUND_OK;
@@ -465,7 +466,7 @@ uint16_t OggSound::FillRegion(int64_t from, uint32_t count) {
 // it has delivered something since the last start.
 uint16_t OggSound::Decode(uint32_t length, uint32_t* written) {
     const uint32_t block = BlockSize();
-    const uint32_t bufferBytes = 2 * HalfSize();
+    const uint32_t bufferBytes = BufferBytes();
     bool deliveredSinceStart = false;
     while (*written < length) {
         std::this_thread::yield();

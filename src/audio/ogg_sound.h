@@ -83,7 +83,7 @@ private:
     bool TakeLock();
     uint32_t BlockSize() const { return static_cast<uint32_t>(channels) * 2; }
     uint32_t BufferBytes();
-    uint32_t BufferSamples() { return 2 * HalfSize() / BlockSize(); }
+    uint32_t BufferSamples() { return BufferBytes() / BlockSize(); }
     uint16_t FillRestart(int64_t from);
     uint16_t FillRegion(int64_t from, uint32_t count);
     uint16_t Decode(uint32_t length, uint32_t* written);

@@ -185,20 +185,27 @@ TEST_F(OggSoundTest, PrimedNotStartedThenPlayEffectStartsFromTheFirstSample) {
     EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), second.begin())) << "again from 0";
 }
 
+// Once or looping (the booster is a static loop), every frame is heard in its place, the
+// odd last one included, and the loop joins the last frame to the first.
 TEST_F(OggSoundTest, AnOddNumberOfFramesKeepsBothHalvesOnWholeFrames) {
+    constexpr int64_t kFrames = 1001;
     for (int channels : {1, 2}) {
-        const std::string path =
-            File("odd" + std::to_string(channels) + ".ogg", channels, kRate, 1001);
-        auto sound = Open(path, 1);
-        sound->SetLooping(0);
-        ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
-        std::vector<int16_t> out = PlayFor(sound.get(), 1001, false);
-        const std::vector<int16_t> decoded = DecodeWholeFile(path);
-        for (int frame = 0; frame < 1000; ++frame) {
-            const int left = decoded[frame * channels];
-            const int right = decoded[frame * channels + channels - 1];
-            ASSERT_EQ(out[2 * frame], left) << channels << " channels, frame " << frame;
-            ASSERT_EQ(out[2 * frame + 1], right) << channels << " channels, frame " << frame;
+        for (int looping : {0, 1}) {
+            const std::string path =
+                File("odd" + std::to_string(channels) + ".ogg", channels, kRate, kFrames);
+            auto sound = Open(path, 1);
+            sound->SetLooping(looping);
+            ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
+            const int64_t played = looping ? 3 * kFrames : kFrames;
+            std::vector<int16_t> out = PlayFor(sound.get(), played, false);
+            const std::vector<int16_t> decoded = DecodeWholeFile(path);
+            for (int64_t frame = 0; frame < played; ++frame) {
+                const int64_t at = (frame % kFrames) * channels;
+                ASSERT_EQ(out[2 * frame], decoded[at])
+                    << channels << " channels, looping " << looping << ", frame " << frame;
+                ASSERT_EQ(out[2 * frame + 1], decoded[at + channels - 1])
+                    << channels << " channels, looping " << looping << ", frame " << frame;
+            }
         }
     }
 }
@@ -222,17 +229,20 @@ TEST_F(OggSoundTest, PlayFromMinusOneResumesWithoutDecodingPlayFromZeroRefills) 
 }
 
 TEST_F(OggSoundTest, SetCursorAcceptsTheBufferSizeAndRefusesOneByteMore) {
-    auto sound = Open(Effect(), 1);
-    const uint32_t size = 2 * sound->HalfSize();
-    struct Case {
-        uint32_t offset;
-        uint16_t result;
-    };
-    for (const Case c :
-         {Case{0, SOUND_OK}, Case{size, SOUND_OK}, Case{size + 1, SOUND_OUT_OF_RANGE}}) {
-        EXPECT_EQ(sound->SetCursor(c.offset), c.result) << c.offset;
+    for (const std::string& path : {Effect(), File("odd2.ogg", 2, kRate, 1001)}) {
+        auto sound = Open(path, 1);
+        const uint32_t size = sound->buffer->Size();
+        ASSERT_EQ(size, static_cast<uint32_t>(sound->GetTotalSamples()) * 4) << path;
+        struct Case {
+            uint32_t offset;
+            uint16_t result;
+        };
+        for (const Case c :
+             {Case{0, SOUND_OK}, Case{size, SOUND_OK}, Case{size + 1, SOUND_OUT_OF_RANGE}}) {
+            EXPECT_EQ(sound->SetCursor(c.offset), c.result) << path << " " << c.offset;
+        }
+        EXPECT_EQ(Cursor(*sound), size) << path;
     }
-    EXPECT_EQ(Cursor(*sound), size);
 }
 
 TEST_F(OggSoundTest, VolumeIsClampedToSilenceAndFull) {
