@@ -462,12 +462,11 @@ uint16_t OggSound::FillRegion(int64_t from, uint32_t count) {
 
 // Decodes up to `length` bytes into pcm, moving decodePos and writeOffset on. At the end
 // of the file decoding carries on from its start, looping or not. A decoder that runs dry
-// early (a damaged file) ends the piece, or for a looping sound starts the file over once
-// it has delivered something since the last start.
+// (a damaged file, or a seek to the very end) ends the piece, or for a looping sound
+// starts the file over; dry at the start itself, it has nothing to give and the piece ends.
 uint16_t OggSound::Decode(uint32_t length, uint32_t* written) {
     const uint32_t block = BlockSize();
     const uint32_t bufferBytes = BufferBytes();
-    bool deliveredSinceStart = false;
     while (*written < length) {
         std::this_thread::yield();
         uint32_t ask = std::min(kDecodePiece, length - *written);
@@ -483,14 +482,13 @@ uint16_t OggSound::Decode(uint32_t length, uint32_t* written) {
             return SOUND_FAILED;
         }
         if (got == 0) {
-            if (!looping || !deliveredSinceStart) {
+            if (!looping || decodePos == 0) {
                 break;
             }
             uint16_t result = Seek(0);
             if (result != SOUND_OK) {
                 return result;
             }
-            deliveredSinceStart = false;
             continue;
         }
         const uint32_t bytes = static_cast<uint32_t>(got);
@@ -500,13 +498,11 @@ uint16_t OggSound::Decode(uint32_t length, uint32_t* written) {
         if (writeOffset >= bufferBytes) {
             writeOffset -= bufferBytes;
         }
-        deliveredSinceStart = true;
         if (decodePos >= totalSamples) {
             uint16_t result = Seek(0);
             if (result != SOUND_OK) {
                 return result;
             }
-            deliveredSinceStart = false;
         }
     }
     return SOUND_OK;

@@ -379,6 +379,24 @@ TEST_F(OggSoundTest, AStreamReproducesTheFileSampleForSampleAcrossTheLoop) {
     }
 }
 
+// Started at its very last sample the decoder has nothing more to give: a looping stream
+// goes on from the file's start, one that does not loop stays silent.
+TEST_F(OggSoundTest, AStreamStartedAtItsEndLoopsOnFromTheStartOrStaysSilent) {
+    const std::string path = Stereo3s();
+    const std::vector<int16_t> decoded = DecodeWholeFile(path);
+    for (int looping : {1, 0}) {
+        auto sound = Open(path, 0);
+        sound->SetLooping(looping);
+        ASSERT_EQ(sound->Play(sound->GetTotalSamples(), 0), SOUND_OK);
+        std::vector<int16_t> out = PlayFor(sound.get(), kRate, true);
+        if (looping) {
+            EXPECT_TRUE(std::equal(out.begin(), out.end(), decoded.begin()));
+        } else {
+            EXPECT_EQ(out, std::vector<int16_t>(out.size(), 0));
+        }
+    }
+}
+
 TEST_F(OggSoundTest, AStreamThatDoesNotLoopStopsAtTheServiceAfterItsEnd) {
     const std::string path = Stereo3s();
     auto sound = Open(path, 0);
