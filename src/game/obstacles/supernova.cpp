@@ -31,6 +31,7 @@ bool Elapsed(int32_t start, int32_t duration) {
     return ObstacleNow() - static_cast<uint32_t>(start) >= static_cast<uint32_t>(duration);
 }
 
+// The waits count while the star's top row lies from 90 above the screen to its bottom.
 bool InView(int32_t screenRow) {
     return screenRow >= -90 && screenRow < 600;
 }
