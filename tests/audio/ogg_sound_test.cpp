@@ -103,6 +103,7 @@ TEST_F(OggSoundTest, BadFilesGiveASilentSoundThatIgnoresEveryCall) {
         folder->Path("missing.ogg").string(),
         folder->Path("damaged.ogg").string(),
         File("chained.ogg", 2, kRate, kRate / 2, 2),
+        File("three_channels.ogg", 3, kRate, kRate / 2),
     };
     for (const std::string& path : cases) {
         auto sound = Open(path, 1);
@@ -152,6 +153,24 @@ TEST_F(OggSoundTest, AFileCutShortOrDamagedInsideNeverHangsTheStream) {
         if (sound->usable) {
             EXPECT_LE(sound->GetDecodePosition(), sound->GetTotalSamples()) << c.name;
         }
+    }
+}
+
+// The decoder keeps the file open from the moment it accepts it; a sound refused after
+// that still closes it when it goes.
+TEST_F(OggSoundTest, ASoundClosesItsFileWhenItGoesUsableOrNot) {
+    const std::string cases[] = {
+        Effect(),
+        File("chained.ogg", 2, kRate, kRate / 2, 2),
+        File("three_channels.ogg", 3, kRate, kRate / 2),
+    };
+    for (const std::string& path : cases) {
+        auto sound = Open(path, 1);
+        if (sound->usable) {
+            EXPECT_EQ(OpenHandlesTo(path), 1) << path;
+        }
+        sound.reset();
+        EXPECT_EQ(OpenHandlesTo(path), 0) << path;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/shell_flags.h"
 #include "audio/sound_manager.h"
+#include "audio/test_ogg_files.h"
 #include "game/random.h"
 #include "game/records.h"
 #include "persist/options_file.h"
@@ -207,6 +208,23 @@ TEST_F(BuiltSounds, WithTheSoundOffEverySoundIsMadeMutedAndFreedAgain) {
         EXPECT_EQ(static_cast<OggSound*>(*global), nullptr);
     }
     EXPECT_TRUE(soundList.empty());
+}
+
+// Music whose registration failed (no sound manager) is still freed with the rest: none
+// of the level's files stays open.
+TEST_F(BuiltSounds, LevelMusicNeverRegisteredIsFreedAllTheSame) {
+    ShutdownSoundManager();
+    Game.level = 1;
+    ShellFlags.customActive = 0;
+    LoadLevelSounds();
+    ASSERT_TRUE(soundList.empty());
+    ASSERT_TRUE(levelMusic->usable);
+    FreeLevelSounds();
+    EXPECT_EQ(static_cast<OggSound*>(levelMusic), nullptr);
+    for (int track = 1; track <= 9; ++track) {
+        const std::string name = "music\\Tarsolan" + std::to_string(track) + ".ogg";
+        EXPECT_EQ(OpenHandlesTo(platform::GamePath(name)), 0) << name;
+    }
 }
 
 }  // namespace

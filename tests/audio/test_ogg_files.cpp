@@ -121,6 +121,19 @@ std::vector<int16_t> DecodeWholeFile(const std::filesystem::path& path) {
     return samples;
 }
 
+int OpenHandlesTo(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path wanted = std::filesystem::canonical(file, error);
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        std::error_code unreadable;
+        if (std::filesystem::read_symlink(entry.path(), unreadable) == wanted) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 TestSoundFolder::TestSoundFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarsolan-ogg-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) {

@@ -24,6 +24,10 @@ bool WriteTestOgg(const std::filesystem::path& path, const TestOggSpec& spec);
 // Every interleaved 16-bit sample of the file, through the decoder.
 std::vector<int16_t> DecodeWholeFile(const std::filesystem::path& path);
 
+// How many of this process's open files are `file` (a sound keeps its file open while
+// it lives).
+int OpenHandlesTo(const std::filesystem::path& file);
+
 // A folder of its own for one test suite, removed with it.
 class TestSoundFolder {
 public:
