@@ -226,6 +226,22 @@ TEST(SoundDevice, ALostBufferRefusesTheLockUntilRestored) {
     EXPECT_EQ(buffer->Unlock(region, length), platform::kOk);
 }
 
+// What is written into a locked region reaches the buffer at Unlock, so the mixer never
+// plays (or races with) a region half written.
+TEST(SoundDevice, WrittenBytesArePlayedOnlyOnceUnlocked) {
+    DevicePtr device = ManualDevice();
+    auto buffer = BufferOf(device.get(), 1, 44100, {1, 2, 3, 4});
+    uint8_t* region = nullptr;
+    uint32_t length = 0;
+    ASSERT_EQ(buffer->Lock(0, buffer->Size(), &region, &length), platform::kOk);
+    const std::vector<int16_t> written = {50, 60, 70, 80};
+    std::memcpy(region, written.data(), length);
+    buffer->Play(true);
+    EXPECT_EQ(Mix(device.get(), 4), (std::vector<int16_t>{1, 1, 2, 2, 3, 3, 4, 4}));
+    ASSERT_EQ(buffer->Unlock(region, 4), platform::kOk) << "the first two samples only";
+    EXPECT_EQ(Mix(device.get(), 4), (std::vector<int16_t>{50, 50, 60, 60, 3, 3, 4, 4}));
+}
+
 TEST(SoundDevice, TheDeviceLivesUntilItsLastBufferIsGone) {
     SoundDevice* device = SoundDevice::CreateManual();
     auto buffer = BufferOf(device, 1, 44100, {1, 2});
