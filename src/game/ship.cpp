@@ -171,42 +171,34 @@ void Drift() {
     Ship.x = Ship.x + (Ship.rightSpeed - Ship.leftSpeed);
 }
 
-void SteerLeft() {
+// The held key's way speeds up to 2.0 and the other way slows to the floor; then the
+// craft moves by the difference.
+void Steer(Shared<float>& toward, Shared<float>& away) {
     float minSpeed = LevelParams.minSpeed;
-    if (Ship.leftSpeed < kSteerTop) {
-        Ship.leftSpeed = Ship.leftSpeed + minSpeed;
+    if (toward < kSteerTop) {
+        toward = toward + minSpeed;
     }
-    if (Ship.rightSpeed > minSpeed) {
-        Ship.rightSpeed = Ship.rightSpeed - minSpeed;
+    if (away > minSpeed) {
+        away = away - minSpeed;
     }
-    Ship.x = Ship.x - (Ship.leftSpeed - Ship.rightSpeed);
+    Drift();
 }
 
-void SteerRight() {
-    float minSpeed = LevelParams.minSpeed;
-    if (Ship.rightSpeed < kSteerTop) {
-        Ship.rightSpeed = Ship.rightSpeed + minSpeed;
-    }
-    if (Ship.leftSpeed > minSpeed) {
-        Ship.leftSpeed = Ship.leftSpeed - minSpeed;
-    }
-    Ship.x = Ship.x + (Ship.rightSpeed - Ship.leftSpeed);
-}
-
+// The keys are read once, so a key that changes during the tick cannot steer and drift at
+// once.
 void FlySideways() {
-    bool both = Keys.left && Keys.right;
+    bool left = Keys.left;
+    bool right = Keys.right;
     bool powerDescent = LevelState.powerDescent;
-    if (both && !powerDescent) {
+    if (left && right && !powerDescent) {
         SlowSideways(LevelParams.steerBrake);
         Drift();
-    } else if (!both) {
-        if (Keys.left) {
-            SteerLeft();
-        } else if (Keys.right) {
-            SteerRight();
-        }
+    } else if (left && !right) {
+        Steer(Ship.leftSpeed, Ship.rightSpeed);
+    } else if (right && !left) {
+        Steer(Ship.rightSpeed, Ship.leftSpeed);
     }
-    if ((!Keys.left && !Keys.right) || powerDescent) {
+    if ((!left && !right) || powerDescent) {
         SlowSideways(LevelParams.drift);
         Drift();
     }

@@ -92,6 +92,31 @@ void StepShrinkFrame() {
     }
 }
 
+// The explosion or the shrinking: what they share. The first tick mourns the craft; then
+// every frame period the picture steps one frame. It is drawn every tick.
+struct Wreck {
+    Shared<uint32_t>* tick;  // the last frame step; unset before the first tick
+    OggSound* sound;
+    uint32_t frameMs;
+    void (*step)();
+    Sprite* sprite;
+    int32_t x;
+    int32_t y;
+};
+
+void RunWreck(const Wreck& wreck) {
+    LoseCraft();
+    uint32_t now = platform::GetTickCount();
+    if (*wreck.tick == kTimeNotSet) {
+        MournCraft(wreck.sound);
+        *wreck.tick = now;
+    } else if (now - *wreck.tick >= wreck.frameMs) {
+        wreck.step();
+        *wreck.tick = now;
+    }
+    DrawWreck(wreck.sprite, wreck.x, wreck.y);
+}
+
 }  // namespace
 
 void UpdateHitFlash() {
@@ -110,30 +135,14 @@ void UpdateHitFlash() {
 }
 
 void UpdateBlowup() {
-    LoseCraft();
-    uint32_t now = platform::GetTickCount();
-    if (LevelState.blowupTick == kTimeNotSet) {
-        MournCraft(blowupSound);
-        LevelState.blowupTick = now;
-    } else if (now - LevelState.blowupTick >= kBlowupFrameMs) {
-        StepBlowupFrame();
-        LevelState.blowupTick = now;
-    }
-    DrawWreck(blowupSprite, Trunc(Ship.x - 56), Trunc(Ship.y - 60));
+    RunWreck({&LevelState.blowupTick, blowupSound, kBlowupFrameMs, StepBlowupFrame, blowupSprite,
+              Trunc(Ship.x - 56), Trunc(Ship.y - 60)});
 }
 
 void UpdateShrink() {
     if (Ship.hull <= 0) {
         return;  // destroyed while shrinking: the explosion shows instead
     }
-    LoseCraft();
-    uint32_t now = platform::GetTickCount();
-    if (LevelState.shrinkTick == kTimeNotSet) {
-        MournCraft(blackHoleSuctionSound);
-        LevelState.shrinkTick = now;
-    } else if (now - LevelState.shrinkTick >= kShrinkFrameMs) {
-        StepShrinkFrame();
-        LevelState.shrinkTick = now;
-    }
-    DrawWreck(shrinkSprite, Trunc(Ship.x), Trunc(Ship.y));
+    RunWreck({&LevelState.shrinkTick, blackHoleSuctionSound, kShrinkFrameMs, StepShrinkFrame,
+              shrinkSprite, Trunc(Ship.x), Trunc(Ship.y)});
 }

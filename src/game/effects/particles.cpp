@@ -11,12 +11,14 @@ namespace {
 constexpr int32_t kScreenWidth = 800;
 constexpr int32_t kScreenHeight = 600;
 
-float Draw(float from, float to) {
+// A value of the range (from, to): from + r * (to - from) with r = rand() / 32768.
+float RandomBetween(float from, float to) {
     float r = GameRand() / 32768.0f;
     return from + r * (to - from);
 }
 
-int32_t Draw(int32_t from, int32_t to) {
+// The same for a whole number, truncated.
+int32_t RandomBetween(int32_t from, int32_t to) {
     float r = GameRand() / 32768.0f;
     return static_cast<int32_t>(from + r * (to - from));
 }
@@ -118,27 +120,27 @@ ParticleStream::Motion ParticleStream::DrawMotion() const {
     Motion m;
     m.x = RandomRange(s.left, s.right);
     m.y = RandomRange(s.top, s.bottom);
-    m.vx = Draw(s.vxFrom, s.vxTo);
-    m.dragX = Draw(s.dragXFrom, s.dragXTo);
+    m.vx = RandomBetween(s.vxFrom, s.vxTo);
+    m.dragX = RandomBetween(s.dragXFrom, s.dragXTo);
     if (!fixedXSign && CoinToss()) {
         m.vx = -m.vx;
         m.dragX = -m.dragX;
     }
-    m.vy = Draw(s.vyFrom, s.vyTo);
-    m.dragY = Draw(s.dragYFrom, s.dragYTo);
+    m.vy = RandomBetween(s.vyFrom, s.vyTo);
+    m.dragY = RandomBetween(s.dragYFrom, s.dragYTo);
     if (!fixedYSign && CoinToss()) {
         m.vy = -m.vy;
         m.dragY = -m.dragY;
     }
-    m.lifetime = Draw(s.lifeFrom, s.lifeTo);
+    m.lifetime = RandomBetween(s.lifeFrom, s.lifeTo);
     return m;
 }
 
 void ParticleStream::Rebirth(FadingParticle* particle) {
     const ParticleSettings& s = settings;
-    int32_t red = Draw(s.redFrom, s.redTo);
-    int32_t green = Draw(s.greenFrom, s.greenTo);
-    int32_t blue = Draw(s.blueFrom, s.blueTo);
+    int32_t red = RandomBetween(s.redFrom, s.redTo);
+    int32_t green = RandomBetween(s.greenFrom, s.greenTo);
+    int32_t blue = RandomBetween(s.blueFrom, s.blueTo);
     Motion m = DrawMotion();
     particle->Restart(red, green, blue, m.x, m.y, m.vx, m.vy, m.dragX, m.dragY, m.lifetime);
 }

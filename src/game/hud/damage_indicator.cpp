@@ -42,28 +42,18 @@ DamageIndicator::~DamageIndicator() {
     delete partsSprite;
 }
 
-void DamageIndicator::RaiseRandomPart() {
+// One state up (damage) or down (repair) on a random part that can still move that way;
+// nothing when every part is already at the end state.
+void DamageIndicator::MoveRandomPart(int32_t endState, int32_t change) {
     if (std::all_of(std::begin(parts), std::end(parts),
-                    [](const Part& p) { return p.state == kCritical; })) {
+                    [endState](const Part& p) { return p.state == endState; })) {
         return;
     }
     int32_t k;
     do {
         k = RandomRange(0, kParts);
-    } while (parts[k].state >= kCritical);
-    ++parts[k].state;
-}
-
-void DamageIndicator::LowerRandomPart() {
-    if (std::all_of(std::begin(parts), std::end(parts),
-                    [](const Part& p) { return p.state == kIntact; })) {
-        return;
-    }
-    int32_t k;
-    do {
-        k = RandomRange(0, kParts);
-    } while (parts[k].state <= kIntact);
-    --parts[k].state;
+    } while (parts[k].state == endState);
+    parts[k].state += change;
 }
 
 void DamageIndicator::DrawParts(uint32_t now) {
@@ -90,10 +80,10 @@ void DamageIndicator::Update(int32_t hull) {
     int32_t steps = kMaxSteps - static_cast<int32_t>(std::floor(hull / hullPerStep));
     steps = std::clamp(steps, 0, kMaxSteps);
     for (int32_t i = damageSteps; i < steps; ++i) {
-        RaiseRandomPart();
+        MoveRandomPart(kCritical, +1);
     }
     for (int32_t i = steps; i < damageSteps; ++i) {
-        LowerRandomPart();
+        MoveRandomPart(kIntact, -1);
     }
     damageSteps = steps;
     uint32_t now = platform::GetTickCount();

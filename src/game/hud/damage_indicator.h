@@ -29,8 +29,7 @@ public:
     float hullPerStep = 10.0f;
 
 private:
-    void RaiseRandomPart();
-    void LowerRandomPart();
+    void MoveRandomPart(int32_t endState, int32_t change);
     void DrawParts(uint32_t now);
     void DrawLives();
 };
