@@ -153,7 +153,7 @@ void StartGameOver() {
     if (!Options.music) {
         music->SetVolume(-10000);
     }
-    gameOverMusic = music;
+    delete gameOverMusic.exchange(music);  // never two at once, and none left behind
     LevelState.gameOverTick = platform::GetTickCount();
 }
 

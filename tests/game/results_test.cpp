@@ -172,6 +172,7 @@ protected:
 
 TEST_F(GameOverTest, PictureStandsTwelveSecondsThenTheScoreEntersTheTable) {
     StartGameOver();
+    StartGameOver();  // a game over begun again replaces its music, and none is lost
     EXPECT_EQ(Game.screen, -1);
     EXPECT_NE(gameOverMusic.load(), nullptr);
     EXPECT_EQ(LevelState.gameOverTick, Now());
