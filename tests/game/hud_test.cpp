@@ -242,6 +242,40 @@ TEST_F(HudTest, AltimeterMarkerMovesDownWithTheView) {
     }
 }
 
+TEST_F(HudTest, EveryPictureStandsAtItsPlace) {
+    Game.lives = 0;  // the damage picture's craft is then the last one drawn
+    DrawHud(5000, true);
+    struct Case {
+        const char* what;
+        const Sprite* sprite;
+        int32_t left;
+        int32_t top;
+    };
+    const Case cases[] = {
+        {"damage picture's craft", damageIndicator->shipSprite, 550, 10},
+        {"last damage part", damageIndicator->partsSprite, 526, 30},
+        {"energy animation", energyIndicator->animSprite, 620, 4},
+        {"energy box", energyIndicator->rectSprite, 632, 11},
+        {"clock icon", timeIndicator->iconSprite, 700, 12},
+        {"time box", timeIndicator->rectSprite, 718, 11},
+        {"score box", scoreIndicator->rectSprite, 41, 11},
+        {"altimeter marker", altimeter->sprite, 742, 56},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.sprite->drawnRect.left, c.left);
+        EXPECT_EQ(c.sprite->drawnRect.top, c.top);
+    }
+    const int32_t places[5][2] = {{582, 11}, {520, 13}, {514, 22}, {582, 29}, {526, 30}};
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(damageIndicator->parts[i].x, places[i][0]) << "part " << i + 1;
+        EXPECT_EQ(damageIndicator->parts[i].y, places[i][1]) << "part " << i + 1;
+    }
+    EXPECT_EQ(DigitsAt(644, 18), "0100");
+    EXPECT_EQ(DigitsAt(727, 18), "005");
+    EXPECT_EQ(DigitsAt(141, 18), "00000");
+}
+
 TEST_F(HudTest, HudDrawsTheAltimeterOnlyWhenItIsSwitchedOn) {
     DrawHud(5000, false);
     EXPECT_EQ(altimeter->sprite->drawnRect.left, 0);

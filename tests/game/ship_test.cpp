@@ -135,6 +135,55 @@ TEST_F(CraftTest, ViewScrollsOnTheLineAndTheCraftMovesAboveAndBelowIt) {
     }
 }
 
+TEST_F(CraftTest, CraftBelowTheLineClimbsNoHigherThanTheLine) {
+    struct Case {
+        const char* what;
+        float y;
+        float climb;
+        float y1;
+    };
+    const Case cases[] = {
+        {"stops on the line", 286.5f, 3.0f, 285.0f},
+        {"climbs toward it", 300.0f, 1.0f, 300.0f + (0.024f + 0.02f) - (1.0f - 0.02f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        PutOnGround(c.y);
+        Ship.climbSpeed = c.climb;
+        UpdateShip();
+        EXPECT_NEAR(Ship.y, c.y1, 1e-4);
+        EXPECT_FLOAT_EQ(Ship.descent, static_cast<float>(LevelState.depth));
+    }
+}
+
+TEST_F(CraftTest, SpeedFloorsRestartGentlyAndTheClimbIsCapped) {
+    struct Case {
+        const char* what;
+        float fall, climb, left;
+        float fall1, climb1, left1;  // after the floors and one tick of gravity and drift
+    };
+    // Planet 1: minSpeed 0.024, gravity 0.02, thrust 0.0258.
+    const Case cases[] = {
+        {"spent fall restarts at gravity", 0.001f, 0.024f, 0.024f, 0.04f, 0.004f, 0.024f},
+        {"spent climb restarts at thrust", 0.024f, 0.001f, 0.024f, 0.044f, 0.0058f, 0.024f},
+        {"climb above 4 is cut to 4", 0.024f, 5.0f, 0.024f, 0.044f, 3.98f, 0.024f},
+        {"sideways speed held at the floor", 0.024f, 0.024f, 0.001f, 0.044f, 0.004f, 0.024f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        Ship.y = 100.0f;
+        Ship.fallSpeed = c.fall;
+        Ship.climbSpeed = c.climb;
+        Ship.leftSpeed = c.left;
+        UpdateShip();
+        EXPECT_NEAR(Ship.fallSpeed, c.fall1, 1e-6);
+        EXPECT_NEAR(Ship.climbSpeed, c.climb1, 1e-6);
+        EXPECT_NEAR(Ship.leftSpeed, c.left1, 1e-6);
+    }
+}
+
 TEST_F(CraftTest, ClimbingPastTheTopOfTheWorldStopsAtTheTop) {
     Ship.y = 0.5f;
     Ship.climbSpeed = 2.0f;
@@ -297,8 +346,6 @@ TEST_F(CraftTest, BoosterBrakesTheFallAndFeedsTheExhaust) {
     EXPECT_EQ(boosterFlame->emitting, 1);
     EXPECT_NEAR(Ship.fallSpeed, 1.0f - 0.0258f, 1e-6);
     EXPECT_NEAR(Ship.climbSpeed, 0.024f + 0.0258f, 1e-6);
-    EXPECT_EQ(boosterFlame->settings.left, 414);
-    EXPECT_EQ(boosterFlame->settings.right, 425);
     LevelState.endTick = Now();  // after the end the booster no longer works
     float fall = Ship.fallSpeed;
     UpdateShip();
@@ -307,6 +354,42 @@ TEST_F(CraftTest, BoosterBrakesTheFallAndFeedsTheExhaust) {
     UpdateShip();
     EXPECT_EQ(boosterFlame->emitting, 0);
     FreeBoosterExhaust();
+}
+
+TEST_F(CraftTest, ExhaustIsBornUnderTheNozzleInTheWorld) {
+    struct Case {
+        const char* what;
+        bool gearDown;
+        float x;
+        float y;        // before the tick, which moves it by the fall
+        float descent;  // the view before the tick
+        platform::Rect rect;
+    };
+    // The craft keeps still on the screen: fall and climb cancel (0.024 + 0.02 each way).
+    const Case cases[] = {
+        {"gear up at the top", false, 400.5f, 100.0f, 0.0f, {414, 124, 425, 134}},
+        {"gear up, the view scrolled", false, 400.5f, 100.0f, 5000.7f, {414, 5124, 425, 5134}},
+        {"gear down", true, 393.0f, 400.0f, 10000.0f, {414, 10424, 425, 10434}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        if (c.gearDown) {
+            PutOnGround(c.y);
+        }
+        Ship.x = c.x;
+        Ship.y = c.y;
+        Ship.descent = c.descent;
+        Ship.climbSpeed = 0.024f + 0.04f;
+        CreateBoosterExhaust();
+        UpdateShip();
+        EXPECT_NEAR(Ship.y, c.y, 1e-4);
+        EXPECT_EQ(boosterFlame->settings.left, c.rect.left);
+        EXPECT_EQ(boosterFlame->settings.top, c.rect.top);
+        EXPECT_EQ(boosterFlame->settings.right, c.rect.right);
+        EXPECT_EQ(boosterFlame->settings.bottom, c.rect.bottom);
+        FreeBoosterExhaust();
+    }
 }
 
 TEST_F(CraftTest, DestroyedCraftNeitherMovesNorIsDrawn) {
