@@ -130,10 +130,7 @@ PendingCopy WriteTemp(const fs::path& path, const uint8_t* bytes) {
     if (IsReadOnly(path)) {
         return copy;
     }
-    std::error_code error;
-    if (path.has_parent_path()) {
-        fs::create_directories(path.parent_path(), error);
-    }
+    platform::MakeParentDirs(path.string());
     copy.temp = path.string() + ".XXXXXX";
     int fd = mkstemp(copy.temp.data());
     if (fd < 0) {
@@ -236,10 +233,7 @@ int ReadHighScoreFile(const fs::path& path, HighScoreEntry* records) {
     if (IsReadOnly(path)) {
         return 0;
     }
-    std::error_code error;
-    if (path.has_parent_path()) {
-        fs::create_directories(path.parent_path(), error);
-    }
+    platform::MakeParentDirs(path.string());
     int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
     if (fd < 0) {
         return 0;
