@@ -84,6 +84,7 @@ private:
     uint32_t BlockSize() const { return static_cast<uint32_t>(channels) * 2; }
     uint32_t BufferBytes();
     uint32_t BufferSamples() { return BufferBytes() / BlockSize(); }
+    int64_t PlayPositionAt(uint32_t cursor) const;
     uint16_t FillRestart(int64_t from);
     uint16_t FillRegion(int64_t from, uint32_t count);
     uint16_t Decode(uint32_t length, uint32_t* written);
