@@ -124,9 +124,12 @@ Keys ReadKeys() {
 bool WriteKeys(const Keys& keys) {
     std::string text;
     for (const auto& [key, values] : keys) {
-        text += "[" + Escape(key) + "]\n";
+        // Appended piece by piece: besides saving temporaries, this keeps GCC 12's
+        // optimiser from a false overlap warning on "[" + string.
+        text.append("[").append(Escape(key)).append("]\n");
         for (const auto& [name, value] : values) {
-            text += Escape(name) + "=" + TypeName(value.type) + ":" + Escape(value.data) + "\n";
+            text.append(Escape(name)).append("=").append(TypeName(value.type)).append(":");
+            text.append(Escape(value.data)).append("\n");
         }
     }
     return WriteFileAtomically(SettingsStore::FilePath(), text.data(), text.size());
