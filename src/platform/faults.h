@@ -21,7 +21,6 @@ enum class Fault : int32_t {
     kKeyboardDataFormat,
     kKeyboardBufferSize,
     kKeyboardAcquire,
-    kCreateSoundDevice,
     kSoundCooperativeLevel,
     kStartThread,
     kCount
