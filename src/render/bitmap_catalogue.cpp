@@ -232,3 +232,11 @@ const CataloguePicture* LevelPicture(const char* name, bool altSprites) {
     }
     return FindCataloguePicture(name);
 }
+
+Sprite* CreateCatalogueSprite(const CataloguePicture* picture, platform::Surface* target) {
+    if (picture == nullptr) {
+        return nullptr;
+    }
+    return new Sprite(picture->frameWidth, picture->frameHeight, picture->columns, picture->rows,
+                      target, picture->name, picture->colorKey);
+}

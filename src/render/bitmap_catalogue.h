@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "render/sprite.h"
+
 // Who loads a picture (a picture loaded in two places carries both).
 enum PictureOwner : uint8_t {
     kOwnerStartUp = 1 << 0,   // loaded once at start-up, kept until shutdown
@@ -39,3 +41,8 @@ const CataloguePicture* FindCataloguePicture(const char* name);
 // and "SHIELDLANDING" both from "ALTCRAFTSHIELD", 1x1); otherwise, and for every other
 // name, the picture itself. Null for a name not in the catalogue.
 const CataloguePicture* LevelPicture(const char* name, bool altSprites);
+
+// A new sprite of that picture as the catalogue cuts it (frame size, grid, key), drawing
+// on `target`; the caller owns it. Null for a null picture, so it takes what the two
+// look-ups above return: CreateCatalogueSprite(LevelPicture(name, alt), backBuffer).
+Sprite* CreateCatalogueSprite(const CataloguePicture* picture, platform::Surface* target);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "platform/bmp_decoder.h"
 #include "render/pixel_format.h"
 #include "render/sprite.h"
 #include "resources/embedded_pictures.h"
@@ -80,8 +83,15 @@ TEST(BitmapCatalogue, EveryPictureLoadsToItsGridWithItsKey) {
     for (size_t i = 0; i < count; ++i) {
         const CataloguePicture& p = pictures[i];
         SCOPED_TRACE(p.name);
-        Sprite sprite(p.frameWidth, p.frameHeight, p.columns, p.rows, target.get(), p.name,
-                      p.colorKey);
+        std::unique_ptr<Sprite> made(CreateCatalogueSprite(&p, target.get()));
+        ASSERT_NE(made, nullptr);
+        const Sprite& sprite = *made;
+        EXPECT_STREQ(sprite.resourceName, p.name);
+        EXPECT_EQ(sprite.frameWidth, p.frameWidth);
+        EXPECT_EQ(sprite.frameHeight, p.frameHeight);
+        EXPECT_EQ(sprite.columns, p.columns);
+        EXPECT_EQ(sprite.rows, p.rows);
+        EXPECT_EQ(sprite.target, target.get());
         if (sprite.sheet == nullptr) {
             ADD_FAILURE() << "no picture " << p.name;
             continue;
@@ -95,6 +105,33 @@ TEST(BitmapCatalogue, EveryPictureLoadsToItsGridWithItsKey) {
             opaque += words[k] != p.colorKey;
         }
         EXPECT_GT(opaque, 0u) << p.name << " shows nothing";
+    }
+}
+
+TEST(BitmapCatalogue, NoPictureMakesNoSprite) {
+    auto target = platform::Surface::Create(800, 600);
+    EXPECT_EQ(CreateCatalogueSprite(nullptr, target.get()), nullptr);
+    EXPECT_EQ(CreateCatalogueSprite(LevelPicture("NO SUCH PICTURE", false), target.get()), nullptr);
+}
+
+// The loader scales whatever it finds, so a picture drawn to another size than its grid
+// would load without a complaint, stretched. Each is drawn to its grid exactly, but for
+// the three drawn narrower: the digits 89 wide for 90, the help debris 88 for 90.
+TEST(BitmapCatalogue, EveryEmbeddedPictureIsDrawnToItsGrid) {
+    const std::map<std::string, int32_t> narrower = {
+        {"DIGITAL", 1}, {"DIGITALR", 1}, {"HELPLD", 2}};
+    size_t count = 0;
+    const CataloguePicture* pictures = CataloguePictures(&count);
+    for (size_t i = 0; i < count; ++i) {
+        const CataloguePicture& p = pictures[i];
+        SCOPED_TRACE(p.name);
+        const EmbeddedPicture* embedded = FindEmbeddedPicture(p.name);
+        ASSERT_NE(embedded, nullptr);
+        platform::Bitmap bitmap;
+        ASSERT_TRUE(platform::DecodeBmp(embedded->data, embedded->size, &bitmap));
+        const auto shortBy = narrower.find(p.name);
+        EXPECT_EQ(bitmap.width, p.SheetWidth() - (shortBy != narrower.end() ? shortBy->second : 0));
+        EXPECT_EQ(bitmap.height, p.SheetHeight());
     }
 }
 
