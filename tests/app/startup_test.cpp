@@ -151,6 +151,16 @@ TEST_F(StartupTest, MissingMusicAndSoundsDoNotStopTheStartUp) {
     ExpectAllReleased();
 }
 
+TEST_F(StartupTest, WithoutASoundOutputTheGameStartsSilent) {
+    platform::SoundDevice::FailNextOpens(1);  // the output fails; the silent driver opens
+    std::thread closer(CloseWhenShown);
+    int status = WinMain();
+    closer.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(platform::TakeRecordedMessageBoxes().empty());
+    ExpectAllReleased();
+}
+
 TEST_F(StartupTest, ReleaseAllWaitsForTheWorkersToFinish) {
     ShellFlags.gameThreadIdle = 0;
     ShellFlags.frontEndDone = 0;

@@ -27,12 +27,12 @@ protected:
                           MakeSheet(w, h, [word](int32_t, int32_t) { return word; }));
     }
 
-    // A 10x10 frame (in a grid of two) with a single opaque pixel at (px, py) of frame
-    // `opaqueColumn`.
-    std::unique_ptr<Sprite> Dot(int32_t px, int32_t py, int32_t opaqueColumn = 1) {
-        return MakeSprite(10, 10, 2, 1, target.get(), 0,
-                          MakeSheet(20, 10, [=](int32_t x, int32_t y) {
-                              bool dot = x == px + 10 * (opaqueColumn - 1) && y == py;
+    // 10x10 frames in a 2x2 grid, clear but for one opaque pixel at (px, py) of frame
+    // (column, row), counted from 1.
+    std::unique_ptr<Sprite> Dot(int32_t px, int32_t py, int32_t column = 1, int32_t row = 1) {
+        return MakeSprite(10, 10, 2, 2, target.get(), 0,
+                          MakeSheet(20, 20, [=](int32_t x, int32_t y) {
+                              bool dot = x == px + 10 * (column - 1) && y == py + 10 * (row - 1);
                               return dot ? kSolid : uint16_t{0};
                           }));
     }
@@ -66,27 +66,34 @@ TEST_F(Collision, SolidRectanglesCollideOnlyWhenTheyOverlap) {
 }
 
 TEST_F(Collision, OnlyPixelsOpaqueInBothCount) {
+    struct Frame {
+        int32_t column, row;
+    };
     struct {
         const char* what;
         int32_t adx, ady, bdx, bdy;  // each sprite's one opaque pixel in its frame
         int32_t ax, ay, bx, by;
-        int32_t aColumn;  // the frame a is drawn with
+        Frame aDot;    // the frame holding a's pixel (b's is in frame (1, 1))
+        Frame aDrawn;  // the frame a is drawn with
         int expected;
     } const cases[] = {
-        {"dots meet", 3, 4, 6, 2, 100, 100, 97, 102, 1, 1},
-        {"dots one pixel apart in x", 3, 4, 6, 2, 100, 100, 98, 102, 1, 0},
-        {"dots one pixel apart in y", 3, 4, 6, 2, 100, 100, 97, 101, 1, 0},
-        {"dots meet in the overlap's last pixel", 9, 9, 6, 4, 100, 100, 103, 105, 1, 1},
-        {"the other frame of a is drawn", 3, 4, 6, 2, 100, 100, 97, 102, 2, 0},
-        {"off the screen, where the rectangles still are", 3, 4, 6, 2, -20, -30, -23, -28, 1, 1},
+        {"dots meet", 3, 4, 6, 2, 100, 100, 97, 102, {1, 1}, {1, 1}, 1},
+        {"dots one pixel apart in x", 3, 4, 6, 2, 100, 100, 98, 102, {1, 1}, {1, 1}, 0},
+        {"dots one pixel apart in y", 3, 4, 6, 2, 100, 100, 97, 101, {1, 1}, {1, 1}, 0},
+        {"meet in the overlap's last pixel", 9, 9, 6, 4, 100, 100, 103, 105, {1, 1}, {1, 1}, 1},
+        {"the other column of a is drawn", 3, 4, 6, 2, 100, 100, 97, 102, {1, 1}, {2, 1}, 0},
+        {"the other row of a is drawn", 3, 4, 6, 2, 100, 100, 97, 102, {1, 2}, {1, 1}, 0},
+        {"a in row 2, column 2", 3, 4, 6, 2, 100, 100, 97, 102, {2, 2}, {2, 2}, 1},
+        // Off the screen, where the rectangles still are.
+        {"off the screen", 3, 4, 6, 2, -20, -30, -23, -28, {1, 1}, {1, 1}, 1},
         // Drawn at x = 0, a is recorded one pixel to the right of where it shows.
-        {"drawn at x = 0", 3, 4, 6, 2, 0, 100, -2, 102, 1, 1},
+        {"drawn at x = 0", 3, 4, 6, 2, 0, 100, -2, 102, {1, 1}, {1, 1}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto a = Dot(c.adx, c.ady);
+        auto a = Dot(c.adx, c.ady, c.aDot.column, c.aDot.row);
         auto b = Dot(c.bdx, c.bdy);
-        a->SetFrame(c.aColumn, 1);
+        a->SetFrame(c.aDrawn.column, c.aDrawn.row);
         a->Draw(c.ax, c.ay);
         b->Draw(c.bx, c.by);
         EXPECT_EQ(SpritesCollide(a.get(), b.get()), c.expected);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell_flags.h"
+#include "render/display_surfaces.h"
 
 namespace {
 
@@ -34,6 +35,19 @@ TEST_F(PixelFormatTest, FiveSixFiveGivesElevenSixAndZero) {
     InitPixelFormatFromMasks(0x03E0, 0x001F);
     EXPECT_EQ(redShift, 10);
     EXPECT_EQ(greenShift, 6);
+}
+
+TEST_F(PixelFormatTest, TheShiftsComeFromThePrimarysMasks) {
+    InitPixelFormatFromMasks(0, 0);
+    pixelFormatReady = 0;
+    platform::Surface* const saved = primarySurface;
+    primarySurface = surface_.get();
+    InitPixelFormat();
+    primarySurface = saved;
+    EXPECT_EQ(redShift, 11);
+    EXPECT_EQ(greenShift, 6);
+    EXPECT_EQ(blueShift, 0);
+    EXPECT_EQ(pixelFormatReady, 1);
 }
 
 TEST_F(PixelFormatTest, PutAndGetRoundTripFiveBitComponents) {

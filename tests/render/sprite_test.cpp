@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/shell_flags.h"
 #include "hand_sheets.h"
 #include "platform/message_box.h"
+#include "render/bitmap_loader.h"
+#include "render/pixel_format.h"
 
 namespace {
 
@@ -216,6 +219,21 @@ TEST_F(SpriteDraw, LostSurfaceIsRestoredAndTheSheetReloadedWhileActive) {
         }
         EXPECT_EQ(sprite->drawnRect.left, 10);
     }
+}
+
+TEST(Sprite, ALostSheetIsReloadedFromItsPictureWithItsKey) {
+    auto target = platform::Surface::Create(800, 600);
+    Sprite sprite(38, 29, 2, 1, target.get(), "SHIP", kKeyGreen);
+    ASSERT_NE(sprite.sheet, nullptr);
+    std::unique_ptr<platform::Surface> picture = LoadBitmapSurface("SHIP", 76, 29);
+    ASSERT_NE(picture, nullptr);
+    std::fill_n(sprite.sheet->MutablePixels(), 76 * 29, uint16_t{0x1234});
+    sprite.sheet->MarkLost();
+    EXPECT_EQ(sprite.Draw(10, 10), platform::kSurfaceLost);
+    ASSERT_NE(sprite.sheet, nullptr);
+    EXPECT_FALSE(sprite.sheet->IsLost());
+    EXPECT_EQ(sprite.sheet->ColorKey(), kKeyGreen);
+    EXPECT_TRUE(std::equal(picture->Pixels(), picture->Pixels() + 76 * 29, sprite.sheet->Pixels()));
 }
 
 }  // namespace
