@@ -174,7 +174,9 @@ std::vector<Shared<OggSound*>*> AllLoaded() {
             &bounceOnPlanetSound,
             &powerupSound,
             &photonShootSound,
-            &photonHitSound};
+            &photonHitSound,
+            &boosterSound,
+            &gameOverMusic};
 }
 
 TEST_F(BuiltSounds, WithTheSoundOffEverySoundIsMadeMutedAndFreedAgain) {
@@ -184,6 +186,9 @@ TEST_F(BuiltSounds, WithTheSoundOffEverySoundIsMadeMutedAndFreedAgain) {
     LoadRunSounds();
     LoadFrontEndSounds();
     LoadLevelSounds();
+    // Made by the level set-up and the game over; freed with the level's sounds.
+    boosterSound = CreateEffect("sounds\\Booster.ogg");
+    gameOverMusic = CreateEffect("music\\GameOver.ogg");
     for (Shared<OggSound*>* global : AllLoaded()) {
         OggSound* sound = *global;
         ASSERT_NE(sound, nullptr);
@@ -208,6 +213,9 @@ TEST_F(BuiltSounds, WithTheSoundOffEverySoundIsMadeMutedAndFreedAgain) {
         EXPECT_EQ(static_cast<OggSound*>(*global), nullptr);
     }
     EXPECT_TRUE(soundList.empty());
+    for (const char* name : kCatalogue) {
+        EXPECT_EQ(OpenHandlesTo(platform::GamePath(name)), 0) << name << " is still open";
+    }
 }
 
 // Music whose registration failed (no sound manager) is still freed with the rest: none
