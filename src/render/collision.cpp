@@ -75,7 +75,7 @@ void PlaceScan(const Sprite& s, const platform::Rect& overlap, SheetScan* scan) 
 }
 
 // Column by column, top to bottom within a column; the first pixel both cover ends it.
-// With both keys black (most tests) the key bits are known to be 0, and each read folds
+// With both keys black (most contacts) the key bits are known to be 0, and each read folds
 // into one test of the word against the mask.
 template <bool kBlackKeys>
 bool ScanForHit(const SheetScan& a, const SheetScan& b, int32_t width, int32_t height) {

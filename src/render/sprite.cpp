@@ -5,15 +5,12 @@
 
 #include "app/shell_flags.h"
 #include "app/show_error.h"
+#include "platform/display.h"
 #include "render/bitmap_loader.h"
 
-namespace {
-
 // Sprites always draw on the back buffer, which is the size of the screen.
-constexpr int32_t kScreenWidth = 800;
-constexpr int32_t kScreenHeight = 600;
-
-}  // namespace
+using platform::kScreenHeight;
+using platform::kScreenWidth;
 
 Sprite::Sprite(int32_t frameWidth, int32_t frameHeight, int32_t columns, int32_t rows,
                platform::Surface* target, const char* resourceName, uint16_t colorKey)
