@@ -11,6 +11,7 @@
 #include "app/shell_flags.h"
 #include "app/win_main.h"
 #include "audio/sound_catalogue.h"
+#include "audio/sound_manager.h"
 #include "platform/display.h"
 #include "platform/faults.h"
 #include "platform/message_box.h"
@@ -64,6 +65,9 @@ protected:
         EXPECT_EQ(gameThread, nullptr);
         EXPECT_EQ(loadingMusic.load(), nullptr);
         EXPECT_EQ(loadSound.load(), nullptr);
+        EXPECT_EQ(soundManagerReady, 0);
+        EXPECT_EQ(audioThreadRunning, 0);
+        EXPECT_TRUE(soundList.empty());
         EXPECT_EQ(ShellFlags.frontEndDone, 1);
     }
 };
