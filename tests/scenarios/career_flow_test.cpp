@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "app/devices.h"
@@ -15,7 +16,9 @@
 #include "game/starfield.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/faults.h"
 #include "platform/keyboard.h"
+#include "platform/message_box.h"
 #include "render/display_surfaces.h"
 #include "support/game_run.h"
 
@@ -173,6 +176,24 @@ TEST(CareerFlow, ClosingTheWindowOnTheBriefingEndsCleanly) {
     });
     EXPECT_EQ(run.status, 0);
     EXPECT_LT(run.closedToExitMs, 3000u);
+    ExpectEverythingReleased();
+}
+
+TEST(CareerFlow, AGameThreadThatCannotStartEndsTheProgram) {
+    platform::TakeRecordedMessageBoxes();
+    platform::ArmFault(platform::Fault::kStartThread, 1);  // the front end's thread starts
+    GameRunResult run = RunGame([](GameDriver& game) {
+        StartCareerGame("Tester");
+        ASSERT_TRUE(game.HoldUntil(
+            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, 3000));
+        EXPECT_TRUE(game.HoldUntil(
+            kScanSpace, [] { return !platform::MainWindowOpen(); }, 3000))
+            << "the program ends";
+    });
+    platform::ClearFaults();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(platform::TakeRecordedMessageBoxes(),
+              std::vector<std::string>{"Couldn't create game thread."});
     ExpectEverythingReleased();
 }
 
