@@ -32,6 +32,14 @@ void DrawFrame() {
     if (screens.draw != nullptr) {
         screens.draw();
     }
+    // A quit dialog opened by Esc while the menu switched away does not stay over the new
+    // screen.
+    if (quitGameDialogShown && screenChanging) {
+        quitGameDialogShown = 0;
+    }
+    if (screens.drawOverlays != nullptr) {
+        screens.drawOverlays();
+    }
     PresentBackBuffer();
 }
 

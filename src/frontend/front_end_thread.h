@@ -27,12 +27,14 @@ extern Shared<uint32_t> menuStepTick;
 // the pause begins finishes before the pause screen is drawn.
 std::mutex& FrontEndLock();
 
-// What the front end does beyond the loop: build its screens, draw the one that is up
-// (the back buffer is already clear), and free everything. The screens install these;
-// until then the front end draws a black screen. Installed before the thread starts.
+// What the front end does beyond the loop: build its screens; draw a frame in two parts
+// on the cleared back buffer, the screen that is up (with the pointer's hot spot) and then
+// what lies over it (the open dialogs and the pointer); and free everything. The screens
+// install these before the thread starts; until then the front end draws a black screen.
 struct FrontEndScreens {
     void (*build)() = nullptr;
     void (*draw)() = nullptr;
+    void (*drawOverlays)() = nullptr;
     void (*destroy)() = nullptr;
 };
 void SetFrontEndScreens(const FrontEndScreens& screens);
