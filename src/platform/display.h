@@ -76,7 +76,6 @@ public:
     bool SetVideoMode(int32_t width, int32_t height, int32_t bitsPerPixel);
     // The visible surface, owned by the display; null if it cannot be made.
     Surface* CreatePrimarySurface();
-    Surface* Primary() const { return primary_.get(); }
     void ReleasePrimarySurface();
     // A separate 800x600 surface (the back buffer); null if it cannot be made.
     std::unique_ptr<Surface> CreateBackBuffer();

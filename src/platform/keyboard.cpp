@@ -77,14 +77,6 @@ Result Keyboard::Acquire() {
     return kOk;
 }
 
-Result Keyboard::Unacquire() {
-    std::lock_guard lock(mutex_);
-    acquired_ = false;
-    queue_.clear();
-    overflowed_ = false;
-    return kOk;
-}
-
 Result Keyboard::GetDeviceData(KeyEvent* events, uint32_t* count) {
     std::lock_guard lock(mutex_);
     if (inputLost_) {

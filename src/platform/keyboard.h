@@ -61,7 +61,6 @@ public:
     Result SetDataFormat();
     Result SetBufferSize(uint32_t events);
     Result Acquire();
-    Result Unacquire();
 
     // Takes up to *count events, oldest first; *count receives how many. kBufferOverflow
     // (with the events kept) when some were dropped because the buffer was full;
