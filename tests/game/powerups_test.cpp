@@ -188,10 +188,12 @@ TEST_F(PowerupTest, ARandomPowerupPassesItsPickupToWhatItHides) {
         std::function<void(RandomPowerup&)> hide;
         int32_t hull;
         int32_t randomActive;
+        bool iconWhileHeld;  // the hidden held kind's icon
     };
     const Case cases[] = {
-        {"health acts at once", HideHealth, 90, 1},
-        {"a held kind is held behind it", [](RandomPowerup& r) { Hide(r, new KillRad()); }, 40, 1},
+        {"health acts at once", HideHealth, 90, 1, false},
+        {"a held kind is held behind it", [](RandomPowerup& r) { Hide(r, new KillRad()); }, 40, 1,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,17 +207,34 @@ TEST_F(PowerupTest, ARandomPowerupPassesItsPickupToWhatItHides) {
         EXPECT_EQ(LevelState.randomActive, c.randomActive);
         EXPECT_EQ(random->pickedUp, 1);
         EXPECT_EQ(random->onField, 0);
+        DrawIconsOnly();
+        EXPECT_EQ(HeldIcon() != 0, c.iconWhileHeld);
         Keys.powerup = 1;
         Tick();
         EXPECT_EQ(random->activated, 1);
         EXPECT_EQ(random->pickedUp, 0);
         EXPECT_EQ(LevelState.noBelts, random->inner != nullptr ? 1 : 0);
+        // Activated, it runs, draws and moves after a pause what it hides: an instant kind
+        // hides no held powerup at all.
+        Tick();
+        ShiftPowerupTimers(1000);
+        DrawIconsOnly();
+        EXPECT_EQ(HeldIcon(), 0);
+        EXPECT_EQ(Ship.hull, c.hull);
     }
 }
 
 TEST_F(PowerupTest, ARandomPowerupHidesEachOfTheEightKinds) {
     bool seen[8] = {};
-    for (int n = 0; n < 200; ++n) {
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        // Its own place first, then the kind it hides: TimeWarp, PowerDescent, NuclearBlast,
+        // KillRad, GravControl, AddHealth, AddEnergy, ScoreMul.
+        GameSrand(seed);
+        RandomRange(60, 692);
+        RandomRange(500, LevelState.depth - 500);
+        int drawn = RandomRange(0, 8);
+        GameSrand(seed);
         RandomPowerup random;
         int k = 0;
         if (random.inner != nullptr) {
@@ -238,6 +257,7 @@ TEST_F(PowerupTest, ARandomPowerupHidesEachOfTheEightKinds) {
             k = 7;
         }
         ASSERT_GE(k, 0);
+        EXPECT_EQ(k, drawn);
         seen[k] = true;
     }
     for (int k = 0; k < 8; ++k) {
@@ -245,36 +265,54 @@ TEST_F(PowerupTest, ARandomPowerupHidesEachOfTheEightKinds) {
     }
 }
 
-TEST_F(PowerupTest, FreezeTimeRunsItsFullTenSecondsAroundAThirtySecondPause) {
+TEST_F(PowerupTest, ATimedEffectRunsItsFullLengthAroundAThirtySecondPause) {
     struct Case {
         const char* what;
+        std::function<void()> place;
+        Shared<int32_t>* flag;
+        uint32_t lastsMs;
         bool replacedBeforeThePause;  // another held powerup taken while it runs
     };
-    const Case cases[] = {{"still held", false}, {"replaced by another", true}};
+    auto timeWarp = [this] { PlaceUnderCraft(timeWarps, kTimeWarp); };
+    auto descent = [this] { PlaceUnderCraft(powerDescents, kPowerDescent); };
+    auto hiddenTimeWarp = [this] {
+        Hide(*PlaceUnderCraft(randomPowerups, kRandomPowerup), new TimeWarp());
+    };
+    const Case cases[] = {
+        {"Freeze Time still held", timeWarp, &LevelState.timeFrozen, 10000, false},
+        {"Freeze Time replaced by another", timeWarp, &LevelState.timeFrozen, 10000, true},
+        {"Power Descent still held", descent, &LevelState.powerDescent, 2000, false},
+        {"Power Descent replaced by another", descent, &LevelState.powerDescent, 2000, true},
+        {"Freeze Time in a Random Powerup still held", hiddenTimeWarp, &LevelState.timeFrozen,
+         10000, false},
+        {"Freeze Time in a Random Powerup replaced", hiddenTimeWarp, &LevelState.timeFrozen, 10000,
+         true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        PlaceUnderCraft(timeWarps, kTimeWarp);
+        c.place();
         Keys.powerup = 1;
         Tick();
         uint32_t activated = clock.Now();
         Keys.powerup = 0;
-        RunFor(4000);
+        RunFor(c.lastsMs / 2);
         if (c.replacedBeforeThePause) {
-            PlaceUnderCraft(gravControls, kGravControl);
+            GravControl* other = PlaceUnderCraft(gravControls, kGravControl);
             Tick();
-            ASSERT_NE(LevelState.activePowerup.load(), timeWarps[0]);
+            ASSERT_EQ(LevelState.activePowerup.load(), other);
+            ASSERT_EQ(LevelState.randomActive, 0);
         }
         uint32_t ran = clock.Now() - activated;
         LevelState.pauseTick = clock.Now();
         LevelState.paused = 1;
         clock.Advance(30000);
         ResumeFromPause();
-        RunFor(10000 - ran - 1);
-        EXPECT_EQ(LevelState.timeFrozen, 1);
+        RunFor(c.lastsMs - ran - 1);
+        EXPECT_EQ(*c.flag, 1);
         Tick();
-        EXPECT_EQ(LevelState.timeFrozen, 0);
+        EXPECT_EQ(*c.flag, 0);
     }
 }
 
@@ -407,6 +445,35 @@ TEST_F(PowerupTest, TheLastingKindsRaiseTheirFlagForTheRestOfTheLevel) {
         clock.Advance(600000);
         Tick();
         EXPECT_EQ(*c.flag, 1);
+    }
+}
+
+TEST_F(PowerupTest, FreeingTheLevelForgetsWhatIsHeld) {
+    struct Case {
+        const char* what;
+        std::function<void()> take;
+    };
+    const Case cases[] = {
+        {"a held kind", [this] { PlaceUnderCraft(killRads, kKillRad); }},
+        {"a Random Powerup",
+         [this] { Hide(*PlaceUnderCraft(randomPowerups, kRandomPowerup, 2), new TimeWarp()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.take();
+        Tick();
+        ASSERT_TRUE(LevelState.activePowerup.load() != nullptr || LevelState.randomActive);
+        FreePowerups();
+        EXPECT_EQ(LevelState.activePowerup.load(), nullptr);
+        EXPECT_EQ(LevelState.randomActive, 0);
+        // What the loop and the pause call after the clean-up touches nothing freed.
+        DrawIconsOnly();
+        ShiftPowerupTimers(1000);
+        Keys.powerup = 1;
+        Tick();
+        EXPECT_EQ(HeldIcon(), 0);
     }
 }
 
