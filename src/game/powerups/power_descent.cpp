@@ -1,6 +1,7 @@
 #include "game/powerups/power_descent.h"
 
 #include "game/powerups/powerup_sprites.h"
+#include "game/powerups/timed_effect.h"
 #include "platform/clock.h"
 
 PowerDescent::PowerDescent() : x(RandomPowerupX()), y(RandomPowerupY()) {}
@@ -9,15 +10,7 @@ void PowerDescent::Update() {
     if (onField) {
         DrawPowerupOnField(powerupDownSprite, x, y);
     }
-    if (activatedAt == kTimeNotSet) {
-        return;
-    }
-    if (platform::GetTickCount() - activatedAt >= kLastsMs) {
-        LevelState.powerDescent = 0;
-        activatedAt = kTimeNotSet;
-    } else {
-        LevelState.powerDescent = 1;
-    }
+    RunTimedEffect(activatedAt, kLastsMs, LevelState.powerDescent);
 }
 
 void PowerDescent::DrawIcon() {
@@ -41,7 +34,5 @@ void PowerDescent::Activate() {
 }
 
 void PowerDescent::ShiftTimer(uint32_t elapsed) {
-    if (activatedAt != kTimeNotSet) {
-        activatedAt += elapsed;
-    }
+    ShiftTimedEffect(activatedAt, elapsed);
 }

@@ -1,6 +1,7 @@
 #include "game/powerups/time_warp.h"
 
 #include "game/powerups/powerup_sprites.h"
+#include "game/powerups/timed_effect.h"
 #include "platform/clock.h"
 
 TimeWarp::TimeWarp() : x(RandomPowerupX()), y(RandomPowerupY()) {}
@@ -9,16 +10,9 @@ void TimeWarp::Update() {
     if (onField) {
         DrawPowerupOnField(powerupTimeSprite, x, y);
     }
-    if (activatedAt == kTimeNotSet) {
-        return;
-    }
-    if (platform::GetTickCount() - activatedAt >= kLastsMs) {
-        LevelState.timeFrozen = 0;
-        activatedAt = kTimeNotSet;
+    if (RunTimedEffect(activatedAt, kLastsMs, LevelState.timeFrozen)) {
         blinkStart = kTimeNotSet;
         showIcon = 0;
-    } else {
-        LevelState.timeFrozen = 1;
     }
 }
 
@@ -57,7 +51,5 @@ void TimeWarp::Activate() {
 }
 
 void TimeWarp::ShiftTimer(uint32_t elapsed) {
-    if (activatedAt != kTimeNotSet) {
-        activatedAt += elapsed;
-    }
+    ShiftTimedEffect(activatedAt, elapsed);
 }
