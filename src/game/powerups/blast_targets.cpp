@@ -26,12 +26,21 @@ bool InBand(float worldY, int kind) {
            row < static_cast<float>(kBands[kind].bottom);
 }
 
+// Destroys the piece if it is alive and in the kind's band, with the kind's sound.
+template <typename Piece>
+bool DestroyIfInView(Piece& piece, int kind, OggSound* sound) {
+    if (!piece.alive || !InBand(static_cast<float>(piece.y), kind)) {
+        return false;
+    }
+    piece.Destroy();
+    PlayEffect(sound);
+    return true;
+}
+
 template <typename Piece, int N>
 bool DestroyFirstPiece(Piece* (&table)[N], int kind, OggSound* sound) {
     for (Piece* piece : table) {
-        if (piece != nullptr && piece->alive && InBand(piece->y, kind)) {
-            piece->Destroy();
-            PlayEffect(sound);
+        if (piece != nullptr && DestroyIfInView(*piece, kind, sound)) {
             return true;
         }
     }
@@ -44,12 +53,7 @@ bool DestroyFirstMine() {
             continue;
         }
         for (const std::unique_ptr<Deadmine>& mine : field.mines) {
-            if (mine->alive && InBand(static_cast<float>(mine->y), kBlastMines)) {
-                mine->alive = 0;
-                mine->exploding = 1;
-                mine->column = 1;
-                mine->row = 1;
-                PlayEffect(explosion1Sound);
+            if (DestroyIfInView(*mine, kBlastMines, explosion1Sound)) {
                 return true;
             }
         }
