@@ -16,16 +16,6 @@ constexpr int32_t kMultiplierIconX = 223;
 constexpr int32_t kPowerupSize = 48;
 constexpr int32_t kScreenHeight = 600;
 
-void FreeSprite(Sprite*& sprite) {
-    delete sprite;
-    sprite = nullptr;
-}
-
-void MakeSprite(Sprite*& sprite, const char* name) {
-    FreeSprite(sprite);
-    sprite = CreateLevelSprite(name);
-}
-
 struct PowerupPicture {
     Sprite** sprite;
     const char* name;
@@ -160,7 +150,8 @@ void ShiftAll(Kind* (&table)[kPowerupSlots], uint32_t d) {
 void LoadPowerups() {
     DeletePowerupObjects();
     for (const PowerupPicture& picture : kPictures) {
-        MakeSprite(*picture.sprite, picture.name);
+        delete *picture.sprite;
+        *picture.sprite = CreateLevelSprite(picture.name);
     }
     CreatePowerupObjects();
     LevelState.activePowerup = nullptr;
@@ -182,7 +173,8 @@ void FreePowerups() {
     LevelState.randomActive = 0;
     DeletePowerupObjects();
     for (const PowerupPicture& picture : kPictures) {
-        FreeSprite(*picture.sprite);
+        delete *picture.sprite;
+        *picture.sprite = nullptr;
     }
 }
 
