@@ -12,7 +12,7 @@ namespace {
 std::atomic<bool> recording{false};
 std::mutex recordedMutex;
 std::vector<std::string> recorded;
-std::atomic<void (*)(const char*)> observer{nullptr};
+std::atomic<void (*)(const char*, const char*, bool)> observer{nullptr};
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void ShowMessageBox(const char* caption, const char* text, bool owned) {
             recorded.emplace_back(text);
         }
         if (auto* watch = observer.load()) {
-            watch(text);
+            watch(caption, text, owned);
         }
         return;
     }
@@ -37,7 +37,7 @@ void RecordMessageBoxes(bool on) {
     recording.store(on);
 }
 
-void SetMessageBoxObserver(void (*watch)(const char* text)) {
+void SetMessageBoxObserver(void (*watch)(const char* caption, const char* text, bool owned)) {
     observer.store(watch);
 }
 

@@ -11,8 +11,8 @@ void ShowMessageBox(const char* caption, const char* text, bool owned);
 
 // Tests: boxes are recorded instead of opened (standard error still gets the text).
 void RecordMessageBoxes(bool on);
-// Tests: called with each recorded box's text as it is shown (null: none).
-void SetMessageBoxObserver(void (*observer)(const char* text));
+// Tests: called with each recorded box as it is shown (null: none).
+void SetMessageBoxObserver(void (*observer)(const char* caption, const char* text, bool owned));
 // The texts of the boxes recorded since the last call, oldest first.
 std::vector<std::string> TakeRecordedMessageBoxes();
 

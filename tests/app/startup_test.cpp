@@ -24,11 +24,16 @@ namespace {
 
 using platform::Fault;
 
-// Whether the display still existed when each box was shown.
+// How the last box was shown: whether the display still existed, its caption, and
+// whether it was owned by the main window.
 std::atomic<bool> displayAtBox{false};
+std::string captionAtBox;
+std::atomic<bool> boxOwned{false};
 
-void NoteDisplayAtBox(const char*) {
+void NoteBox(const char* caption, const char*, bool owned) {
     displayAtBox = displayDevice != nullptr;
+    captionAtBox = caption;
+    boxOwned = owned;
 }
 
 class StartupTest : public testing::Test {
@@ -36,7 +41,7 @@ protected:
     void SetUp() override {
         platform::ClearFaults();
         platform::TakeRecordedMessageBoxes();
-        platform::SetMessageBoxObserver(NoteDisplayAtBox);
+        platform::SetMessageBoxObserver(NoteBox);
         ShellFlags.quitRequested = 0;
     }
     void TearDown() override {
@@ -108,6 +113,9 @@ TEST_F(StartupTest, EachFailingStepShowsItsMessageReleasesAllAndFails) {
         EXPECT_EQ(WinMain(), kStartupFailed);
         EXPECT_EQ(platform::TakeRecordedMessageBoxes(), std::vector<std::string>{c.message});
         EXPECT_EQ(displayAtBox.load(), c.displayShownAtBox);
+        EXPECT_EQ(captionAtBox, "Error!");
+        // Only the window's own failure has no window to own its box.
+        EXPECT_EQ(boxOwned.load(), c.fault != Fault::kOpenWindow);
         ExpectAllReleased();
         platform::ClearFaults();
     }

@@ -172,10 +172,9 @@ TEST(Sprite, MissingPictureLeavesNoSheetAndDrawsNothing) {
 }
 
 TEST(Sprite, NullTargetShowsTheErrorBoxAndLeavesNoSheet) {
-    platform::RecordMessageBoxes(true);
+    platform::TakeRecordedMessageBoxes();
     Sprite sprite(40, 30, 1, 1, nullptr, "SHIP", 0);
     std::vector<std::string> boxes = platform::TakeRecordedMessageBoxes();
-    platform::RecordMessageBoxes(false);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Tried to pass a NULL surface to Sprite.");
     EXPECT_EQ(sprite.sheet, nullptr);
