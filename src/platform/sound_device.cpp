@@ -29,6 +29,7 @@ int32_t Scale(int32_t sample, int32_t gain) {
     return static_cast<int32_t>((static_cast<int64_t>(sample) * gain) >> 16);
 }
 
+// The value `fraction` (16 bits, 65536 being all the way) of the way from `from` to `to`.
 int32_t Between(int32_t from, int32_t to, int32_t fraction) {
     return from + static_cast<int32_t>((static_cast<int64_t>(to - from) * fraction) >> 16);
 }
