@@ -236,6 +236,8 @@ void PlayBounce(double fall, double climb) {
     }
     bounce->Stop();
     double hz = bounceBaseFrequency - (kBouncePitchSpan - fall - climb) * kBouncePitchStep;
+    // A base under 30000 Hz could give a negative pitch, which as a frequency would wrap to
+    // the highest; it stays at the lowest instead.
     int64_t pitch = std::clamp<int64_t>(static_cast<int64_t>(hz), 0, UINT32_MAX);
     bounce->SetFrequency(static_cast<uint32_t>(pitch), 0);
     PlayEffect(bounce);
