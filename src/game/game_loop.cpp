@@ -187,7 +187,11 @@ void PlayTick(uint32_t now) {
     if (!LevelState.resultsShown) {
         DrawFrame(now);
     }
-    if (EndTickSet() && now - LevelState.endTick >= kOutcomeMs && !LevelState.resultsShown) {
+    // The landing stamps the clock as it reads it mid-tick, which can be a millisecond past
+    // the tick's own time: the outcome's wait is measured on the clock read afresh, so it
+    // never comes out negative (a wrapped, huge unsigned difference).
+    uint32_t sinceOutcome = platform::GetTickCount() - LevelState.endTick;
+    if (EndTickSet() && sinceOutcome >= kOutcomeMs && !LevelState.resultsShown) {
         EndLevel();
     } else if (LevelState.resultsShown) {
         ShowResults();

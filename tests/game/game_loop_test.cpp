@@ -49,6 +49,7 @@ TEST_F(GameLoopTest, LevelEndsFiveSecondsAfterTheOutcome) {
         {"custom lost goes back to its screen", 1, 0, 0, 5000, 0, 0, 0, 0, 2, 1},
         {"custom landed shows the results", 1, 1, 1, 5000, 0, 0, 1, 1, 1, 1},
         {"not yet", 0, 0, 2, 4999, 0, 0, 0, 1, 1, 0},
+        {"landed a millisecond into this tick", 0, 1, 2, 0, 0, 0, 0, 1, 1, 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -59,7 +60,9 @@ TEST_F(GameLoopTest, LevelEndsFiveSecondsAfterTheOutcome) {
         Ship.hull = c.landed ? 80 : 0;
         Game.lives = c.lives;
         LevelState.endTick = clock.Now() - c.sinceEnd;
-        PlayTick(clock.Now());
+        // The tick began a millisecond before the clock's reading, as when its drawing
+        // crosses a millisecond before the landing stamps the time.
+        PlayTick(clock.Now() - 1);
         EXPECT_EQ(ShellFlags.levelRequested, c.levelRequested) << c.name;
         EXPECT_EQ(ShellFlags.retryLevel, c.retryLevel) << c.name;
         EXPECT_EQ(LevelState.resultsShown, c.resultsShown) << c.name;
