@@ -7,8 +7,6 @@
 #include <thread>
 
 #include "app/shell_flags.h"
-#include "audio/ogg_sound.h"
-#include "audio/sound_catalogue.h"
 #include "game/obstacles/black_hole.h"
 #include "game/obstacles/deadmine.h"
 #include "game/obstacles/large_debris.h"
@@ -18,43 +16,20 @@
 #include "game/obstacles/small_debris.h"
 #include "game/obstacles/space_storms.h"
 #include "game/obstacles/supernova.h"
+#include "game/powerups/powerup_tables.h"
 #include "game/records.h"
 #include "persist/options_file.h"
 #include "platform/keyboard.h"
 #include "support/game_run.h"
+#include "support/planet_five.h"
 
 namespace {
 
-constexpr uint8_t kScanSpace = 0x39;
+using planet_five::Key;
+using planet_five::kScanSpace;
+using planet_five::Playing;
+
 constexpr uint32_t kFlightMs = 20000;
-constexpr uint32_t kLoadingTimeout = 15000;
-
-bool Playing() {
-    return ShellFlags.pauseAllowed && !ShellFlags.levelLoading && !ShellFlags.frontEndParked &&
-           Game.screen == 1;
-}
-
-void Key(int32_t code, bool pressed) {
-    if (platform::Keyboard* keyboard = platform::CurrentKeyboard()) {
-        keyboard->QueueKey(static_cast<uint8_t>(code), pressed);
-    }
-}
-
-// As the name dialog's "OK" does for a new career, but starting at level 30 (planet 5).
-void StartPlanetFive() {
-    if (OggSound* music = titleMusic) {
-        music->Stop();
-    }
-    Game.score = 0;
-    Game.lives = 3;
-    Game.level = 30;
-    ShellFlags.planetIntro = 1;
-    Game.screen = 1;
-    ShellFlags.customRequested = 0;
-    ShellFlags.customActive = 0;
-    ShellFlags.levelRequested = 1;
-    ShellFlags.paramsRequested = 1;
-}
 
 // The generator may leave out the rare kinds; the level must have them all.
 void MakeSureEveryKindIsThere() {
@@ -104,11 +79,25 @@ void ExpectStormMembers(Piece* const* table) {
     }
 }
 
+// The shield's energy refills up to 100; only a "Bonus Energy" taken, on its own or hidden
+// in a random powerup, adds 50 above that.
+float EnergyCeiling() {
+    int taken = 0;
+    for (const AddEnergy* energy : addEnergies) {
+        taken += energy != nullptr && !energy->onField;
+    }
+    for (const RandomPowerup* random : randomPowerups) {
+        taken +=
+            random != nullptr && !random->onField && random->innerKind == RandomPowerup::kEnergy;
+    }
+    return 100.0f + 0.02f + 50.0f * static_cast<float>(taken);
+}
+
 // Run while the game is paused: the game thread does not touch the tables then.
 void ExpectRecordsWithinBounds() {
     EXPECT_LE(Ship.hull, 100);
     EXPECT_GE(Ship.energy, 0.0f);
-    EXPECT_LE(Ship.energy, 100.0f + 0.02f);
+    EXPECT_LE(Ship.energy, EnergyCeiling());
     ExpectDebrisTable(largeDebris, "large");
     ExpectDebrisTable(mediumDebris, "medium");
     ExpectDebrisTable(smallDebris, "small");
@@ -201,15 +190,7 @@ uint32_t FlyFor(GameDriver& game, uint32_t ms) {
 
 TEST(PlanetFiveObstacles, TwentySecondsOfFlightKeepEveryRecordWithinItsBounds) {
     GameRunResult run = RunGame([](GameDriver& game) {
-        StartPlanetFive();
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.paramsRequested == 0; }, 3000));
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.loadingMusicOn == 1; }, 3000));
-        MakeSureEveryKindIsThere();
-        game.Tap(kScanSpace);  // the new-planet picture
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.planetIntro == 0; }, 3000));
-        game.Tap(kScanSpace);  // the briefing
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.levelLoading == 1; }, 3000));
-        ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout));
+        ASSERT_TRUE(planet_five::Enter(game, MakeSureEveryKindIsThere));
         EXPECT_EQ(Game.level, 30);
 
         uint32_t flown = 0;

@@ -9,8 +9,6 @@
 #include <thread>
 
 #include "app/shell_flags.h"
-#include "audio/ogg_sound.h"
-#include "audio/sound_catalogue.h"
 #include "game/obstacles/deadmine.h"
 #include "game/obstacles/large_debris.h"
 #include "game/obstacles/medium_debris.h"
@@ -22,42 +20,16 @@
 #include "persist/options_file.h"
 #include "platform/keyboard.h"
 #include "support/game_run.h"
+#include "support/planet_five.h"
 
 namespace {
 
-constexpr uint8_t kScanSpace = 0x39;
-constexpr uint32_t kLoadingTimeout = 15000;
+using planet_five::Key;
+
 constexpr float kCraftRow = 285.0f;
-
-bool Playing() {
-    return ShellFlags.pauseAllowed && !ShellFlags.levelLoading && !ShellFlags.frontEndParked &&
-           Game.screen == 1;
-}
-
-void Key(int32_t code, bool pressed) {
-    if (platform::Keyboard* keyboard = platform::CurrentKeyboard()) {
-        keyboard->QueueKey(static_cast<uint8_t>(code), pressed);
-    }
-}
 
 void Sleep(uint32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-// As the name dialog's "OK" does for a new career, but starting at level 30 (planet 5).
-void StartPlanetFive() {
-    if (OggSound* music = titleMusic) {
-        music->Stop();
-    }
-    Game.score = 0;
-    Game.lives = 3;
-    Game.level = 30;
-    ShellFlags.planetIntro = 1;
-    Game.screen = 1;
-    ShellFlags.customRequested = 0;
-    ShellFlags.customActive = 0;
-    ShellFlags.levelRequested = 1;
-    ShellFlags.paramsRequested = 1;
 }
 
 // Plenty of debris for the blast; nothing that swallows the craft.
@@ -151,18 +123,12 @@ TEST(PlanetFivePowerups, EachHeldKindIsTakenActivatedAndTakesEffect) {
     GameRunResult run = RunGame([](GameDriver& game) {
         Cheats.allPowerups = 1;
         Cheats.noDamage = 1;  // the craft must live through every move
-        StartPlanetFive();
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.paramsRequested == 0; }, 3000));
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.loadingMusicOn == 1; }, 3000));
-        for (const Shared<int32_t>& count : LevelParams.powerups) {
-            EXPECT_EQ(count, 10);
-        }
-        KeepTheLevelSurvivable();
-        game.Tap(kScanSpace);  // the new-planet picture
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.planetIntro == 0; }, 3000));
-        game.Tap(kScanSpace);  // the briefing
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.levelLoading == 1; }, 3000));
-        ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout));
+        ASSERT_TRUE(planet_five::Enter(game, [] {
+            for (const Shared<int32_t>& count : LevelParams.powerups) {
+                EXPECT_EQ(count, 10);
+            }
+            KeepTheLevelSurvivable();
+        }));
         EXPECT_EQ(Game.level, 30);
 
         TakeAndActivate(game, Highest(timeWarps), [] { return LevelState.timeFrozen == 1; });

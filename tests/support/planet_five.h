@@ -1,0 +1,28 @@
+#pragma once
+// A planet-5 career level for the scenarios: started as a new career is, but at level 30,
+// and entered through its new-planet picture and its briefing.
+#include <cstdint>
+#include <functional>
+
+class GameDriver;
+
+namespace planet_five {
+
+constexpr uint8_t kScanSpace = 0x39;
+
+// The level is being played: loaded, the other threads back, the play screen up.
+bool Playing();
+
+// A key (a scan code) goes down or up on the buffered keyboard, left there for the front
+// end's next read.
+void Key(int32_t code, bool pressed);
+
+// As the name dialog's "OK" does for a new career, but starting at level 30 (planet 5).
+void Start();
+
+// Starts planet 5 and plays into it. `adjustLevel` runs once the level's parameters are
+// drawn and before the level is built, to change what it holds. False, with the failure
+// noted, when a screen does not come in time.
+bool Enter(GameDriver& game, const std::function<void()>& adjustLevel);
+
+}  // namespace planet_five
