@@ -7,6 +7,7 @@
 #include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
 #include "game/records.h"
+#include "persist/player_settings.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void StopMenuMusic() {
 void StartCareerGame(const char* name) {
     std::strncpy(Game.playerName, name, sizeof Game.playerName - 1);
     Game.playerName[sizeof Game.playerName - 1] = '\0';
+    SavePlayerName();
     nameDialogShown = 0;
     StopMenuMusic();
     Game.score = 0;
