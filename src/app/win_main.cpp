@@ -198,6 +198,8 @@ void StopWorkerThreads() {
     }
 }
 
+// The workers free their own sprites, sounds and widgets before they raise their flags,
+// so once both are up nothing but the start-up's own objects still uses the devices.
 void ReleaseAll() {
     while (!ShellFlags.gameThreadIdle || !ShellFlags.frontEndDone) {
         platform::Sleep(1);
