@@ -415,6 +415,57 @@ TEST_F(PowerupTest, TheMultiplierIconShowsTheFactorInEffect) {
     }
 }
 
+TEST_F(PowerupTest, PicturesSitExactlyWhereTheyAreDrawn) {
+    struct Case {
+        const char* what;
+        std::function<void()> draw;  // on a cleared screen
+        int32_t x, y;                // the picture's top-left corner on the screen
+        uint16_t colour;
+    };
+    const Case cases[] = {
+        {"the held powerup's icon",
+         [this] {
+             PlaceUnderCraft(powerDescents, kPowerDescent);
+             Tick();
+             DrawIconsOnly();
+         },
+         303, 1, kDownColour},
+        {"the multiplier's icon",
+         [this] {
+             LevelState.scoreMultiplier = 3;
+             DrawIconsOnly();
+         },
+         223, 1, kX3Colour},
+        {"a pickup, its row taken from the truncated descent",
+         [this] {
+             Ship.descent = powerup_test::kDescent + 0.7f;
+             Place(powerDescents, kPowerDescent, 0, 100, 200);
+             screen->Fill(0);
+             UpdatePowerups();
+         },
+         100, 200, kDownColour},
+        {"a x3 pickup, by its factor",
+         [this] {
+             Place(scoreMuls, kScoreMul, 0, 500, 450)->factorKind = 1;
+             screen->Fill(0);
+             UpdatePowerups();
+         },
+         500, 450, kX3Colour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.draw();
+        EXPECT_EQ(PixelAt(c.x, c.y), c.colour);
+        EXPECT_EQ(PixelAt(c.x + 47, c.y + 47), c.colour);
+        EXPECT_EQ(PixelAt(c.x - 1, c.y), 0);
+        EXPECT_EQ(PixelAt(c.x, c.y - 1), 0);
+        EXPECT_EQ(PixelAt(c.x + 48, c.y + 47), 0);
+        EXPECT_EQ(PixelAt(c.x + 47, c.y + 48), 0);
+    }
+}
+
 TEST_F(PowerupTest, TheLastingKindsRaiseTheirFlagForTheRestOfTheLevel) {
     struct Case {
         const char* what;
