@@ -8,62 +8,10 @@
 #include "craft_shape.h"
 #include "families.h"
 #include "shapes.h"
+#include "surfaces.h"
 #include "worlds.h"
 
 namespace {
-
-constexpr int kGroundRows = 13;  // the craft rests on these, along the whole width
-constexpr int kSurfaceHeights[5] = {94, 136, 175, 297, 458};
-
-// Height of the terrain above the picture's bottom at column x: the ground band across
-// the middle, rising into ridges and spires toward the belts at the sides.
-double TerrainHeight(const Noise& noise, const World& w, int height, double x) {
-    const double side = std::fabs(x - 400) / 400;  // 0 in the middle, 1 at an edge
-    const double rise = std::pow(Smoothstep(0.25, 1.0, side), 1.4);
-    const double ridge = 0.6 + 0.4 * noise.Fbm(x * 0.012, 1.5, 0.0, 3);
-    const double spires = std::pow(noise.Ridged(x * (0.008 + 0.008 * w.roughness), 4.5, 1, 2), 4);
-    double h = kGroundRows + (height - kGroundRows - 2) * rise *
-                                 (ridge * (1 - 0.5 * w.roughness) + spires * w.roughness * 0.7);
-    h += 2.5 * noise.Fbm(x * 0.08, 9.0, 2.0, 2) * (0.3 + rise);  // rubble along the top
-    return std::clamp(h, kGroundRows + 0.0, height - 1.0);
-}
-
-void DrawSurface(Sheet& sheet, int planet) {
-    const World& w = WorldOf(planet);
-    const int height = kSurfaceHeights[planet - 1];
-    Noise noise(200 + planet);
-    std::vector<double> top(800);
-    for (int x = 0; x < 800; ++x) {
-        top[x] = height - TerrainHeight(noise, w, height, x + 0.5);
-    }
-    sheet.Shade(0, [&](double x, double y) {
-        const int col = static_cast<int>(x);
-        const double depth = y - top[col];
-        if (depth < 0) {
-            return kClear;  // sky
-        }
-        // Light from the top left: slopes facing left are lit, the rim catches the light.
-        const double slope = (top[std::min(col + 2, 799)] - top[std::max(col - 2, 0)]) / 4;
-        const double strata = noise.Fbm(x * 0.01, y * 0.09, 5.0, 3);
-        const double grain = noise.Fbm(x * 0.07, y * 0.07, 8.0, 3);
-        double shade = 0.55 + 0.25 * strata + 0.18 * grain +
-                       std::clamp(slope, -1.0, 1.0) * 0.3 * Smoothstep(30, 0, depth);
-        shade -= Smoothstep(0, 120, depth) * 0.25;  // deeper rock lies in shade
-        const Rgb stops[3] = {w.groundDark, w.groundMid, w.groundLight};
-        Rgb c = Ramp(stops, shade);
-        // The world's own mark: veins of its accent colour through the rock.
-        double vein = noise.Ridged(x * 0.015, y * 0.025, 12.0, 3);
-        if (vein > 0.9 - 0.08 * w.roughness && depth > 3) {
-            c = Mix(c, w.accent, 0.35 + 0.6 * w.roughness);
-        }
-        if (depth < 1.5) {
-            c = Scale(w.groundDark, 0.55);  // dark outline against the sky
-        } else if (depth < 3.5) {
-            c = Mix(w.groundLight, w.accent, 0.35);  // lit crest
-        }
-        return Opaque(c);
-    });
-}
 
 // A belt of radiation along the left edge of the screen; the right one is its mirror.
 // Frame 1 is the belt at rest; frames 2 to 10 build a surge that reaches far inward and
@@ -122,18 +70,6 @@ void DrawNewPlanet(Sheet& sheet, int planet) {
     });
 }
 
-// The craft lands on the bottom rows: they must be ground across the whole width.
-std::string GroundAlongTheBottom(const Pixels565& p) {
-    for (int y = p.height - kGroundRows; y < p.height; ++y) {
-        for (int x = 0; x < p.width; ++x) {
-            if (!p.opaque[static_cast<size_t>(y) * p.width + x]) {
-                return "has sky in its bottom rows at column " + std::to_string(x);
-            }
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 void AddPlanetPictures(Catalogue& catalogue) {
@@ -142,7 +78,7 @@ void AddPlanetPictures(Catalogue& catalogue) {
         catalogue
             .Add("PLANETSCAPE" + n, 800, kSurfaceHeights[p - 1], 1, 1, Key::kGreen,
                  [p](Sheet& sheet) { DrawSurface(sheet, p); })
-            .verify = GroundAlongTheBottom;
+            .verify = SurfaceFitsTheShaft;
         catalogue.Add("RAD" + n + "LEFT", 60, 600, 10, 1, Key::kBlack,
                       [p](Sheet& sheet) { DrawBelt(sheet, p, false); });
         catalogue.Add("RAD" + n + "RIGHT", 60, 600, 10, 1, Key::kBlack,
