@@ -1,6 +1,7 @@
 // The HUD along the top of the screen: the damage parts round the craft, the energy cell,
 // the clock, the boxes behind the digits and the altimeter.
 #include <cmath>
+#include <string>
 
 #include "canvas.h"
 #include "families.h"
@@ -9,6 +10,9 @@
 namespace {
 
 using namespace palette;
+
+constexpr int kBarTop = 2;     // first row of a damage bar in its 11-row frame
+constexpr int kBarBottom = 8;  // last row
 
 // A dark panel with a lit frame, behind digits and labels.
 void Panel(cairo_t* cr, double x, double y, double w, double h) {
@@ -33,7 +37,8 @@ void Panel(cairo_t* cr, double x, double y, double w, double h) {
 
 // Five hull parts, one per row, in three states: intact, damaged, critical. Parts 1 and 4
 // sit to the right of the craft, 2, 3 and 5 to its left; the lead to the craft runs under
-// the craft's picture.
+// the craft's picture. The left parts stand only 9 and 8 rows apart on the screen, so each
+// bar keeps to the frame's rows kBarTop to kBarBottom and the stack reads as three bars.
 void DrawDamageParts(Sheet& sheet) {
     const Rgb states[3] = {kHullMid, kAccent, kWarning};
     for (int part = 0; part < 5; ++part) {
@@ -44,16 +49,19 @@ void DrawDamageParts(Sheet& sheet) {
                 const double bx = right ? 9 : 1, bw = 27;
                 SetColour(cr, Scale(c, 0.6));
                 cairo_set_line_width(cr, 1);
-                cairo_move_to(cr, right ? 0 : bx + bw, 5.5);
-                cairo_line_to(cr, right ? bx : 37, 5.5);
+                const double mid = (kBarTop + kBarBottom + 1) / 2.0;
+                cairo_move_to(cr, right ? 0 : bx + bw, std::floor(mid) + 0.5);
+                cairo_line_to(cr, right ? bx : 37, std::floor(mid) + 0.5);
                 cairo_stroke(cr);
-                RoundedRect(cr, bx + 0.5, 1.5, bw - 1, 8, 2.5);
-                SetLitGradient(cr, bx, 1, bx + bw, 10, Mix(c, kText, 0.45), c, Scale(c, 0.55));
+                const double h = kBarBottom - kBarTop;
+                RoundedRect(cr, bx + 0.5, kBarTop + 0.5, bw - 1, h, 2);
+                SetLitGradient(cr, bx, kBarTop, bx + bw, kBarBottom + 1, Mix(c, kText, 0.45), c,
+                               Scale(c, 0.55));
                 FillWithOutline(cr, Scale(c, 0.3));
                 // Segment notches: the part's own pattern, so the five read apart.
                 SetColour(cr, Scale(c, 0.3));
                 for (int n = 0; n <= part % 3 + 1; ++n) {
-                    cairo_rectangle(cr, bx + 5 + n * 6, 3, 1, 5);
+                    cairo_rectangle(cr, bx + 5 + n * 6, kBarTop + 2, 1, h - 3);
                 }
                 cairo_fill(cr);
             });
@@ -176,10 +184,27 @@ std::string MarkerAtTop(const Pixels565& p) {
     return top ? std::string() : "marker missing";
 }
 
+// Every damage bar keeps clear of the rows its neighbours in the stack are drawn over.
+std::string BarsStackApart(const Pixels565& p) {
+    for (int y = 0; y < p.height; ++y) {
+        const int row = y % 11;
+        if (row >= kBarTop && row <= kBarBottom) {
+            continue;
+        }
+        for (int x = 0; x < p.width; ++x) {
+            if (p.At(x, y) != 0) {
+                return "has a bar reaching row " + std::to_string(row) + " of its frame";
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 void AddHudPictures(Catalogue& catalogue) {
-    catalogue.Add("DAMAGEINDICATOR", 37, 11, 3, 5, Key::kBlack, DrawDamageParts);
+    catalogue.Add("DAMAGEINDICATOR", 37, 11, 3, 5, Key::kBlack, DrawDamageParts).verify =
+        BarsStackApart;
     catalogue.Add("ENERGYINDICATOR", 26, 40, 6, 6, Key::kBlack, DrawEnergyCell).usedFrames = 31;
     catalogue.Add("ENERGYRECT", 56, 26, 1, 1, Key::kBlack, [](Sheet& sheet) {
         sheet.InFrame(0, [](cairo_t* cr) { Panel(cr, 8, 0, 48, 26); });
