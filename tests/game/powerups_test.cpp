@@ -224,6 +224,28 @@ TEST_F(PowerupTest, ARandomPowerupPassesItsPickupToWhatItHides) {
     }
 }
 
+TEST_F(PowerupTest, AHiddenMultiplierDrawsItsFactorAnewAtPickup) {
+    bool seen[4] = {};
+    for (uint32_t n = 1; n <= 40; ++n) {
+        uint32_t seed = n * 2654435761u;  // spread out: a small seed's first draw is low
+        SCOPED_TRACE(seed);
+        RandomPowerup random;
+        Hide(random, nullptr);
+        random.innerKind = RandomPowerup::kScore;
+        random.scoreMul = new ScoreMul();
+        random.scoreMul->factorKind = 0;  // its own picture's factor plays no part
+        GameSrand(seed);
+        int32_t drawn = RandomRange(2, 4);
+        GameSrand(seed);
+        Shared<int32_t> multiplier{1};
+        random.PickUp(&Ship.hull, &Ship.energy, &multiplier);
+        EXPECT_EQ(multiplier, drawn);
+        seen[drawn] = true;
+    }
+    EXPECT_TRUE(seen[2]);
+    EXPECT_TRUE(seen[3]);
+}
+
 TEST_F(PowerupTest, ARandomPowerupHidesEachOfTheEightKinds) {
     bool seen[8] = {};
     for (uint32_t seed = 1; seed <= 200; ++seed) {
