@@ -68,13 +68,15 @@ std::string PrintableAscii() {
 // Seven-segment digits for the HUD, 7 pixels wide in columns 1 to 7 of each 9-pixel cell:
 // the blank columns either side survive the loader stretching 89 pixels to 90.
 void DrawSegmentDigits(Sheet& sheet, Rgb lit) {
-    // Segments a..g as rectangles in a 7x13 box.
+    // Segments a..g as rectangles in a 7x13 box, and h, i: the upper and lower halves of
+    // a stroke down the middle. The "1" is that stroke: on the right-hand segments its
+    // cell looked empty on the left and split a number like "0100" in two.
     struct Seg {
         double x, y, w, h;
     };
-    const Seg segs[7] = {{1, 0, 5, 2}, {5, 1, 2, 5}, {5, 7, 2, 5},  {1, 11, 5, 2},
-                         {0, 7, 2, 5}, {0, 1, 2, 5}, {1, 5.5, 5, 2}};
-    const char* masks[10] = {"abcdef", "bc",     "abged", "abgcd",   "fgbc",
+    const Seg segs[9] = {{1, 0, 5, 2}, {5, 1, 2, 5},   {5, 7, 2, 5}, {1, 11, 5, 2}, {0, 7, 2, 5},
+                         {0, 1, 2, 5}, {1, 5.5, 5, 2}, {3, 1, 2, 5}, {3, 7, 2, 5}};
+    const char* masks[10] = {"abcdef", "hi",     "abged", "abgcd",   "fgbc",
                              "afgcd",  "afgedc", "abc",   "abcdefg", "abcdfg"};
     for (int d = 0; d < 10; ++d) {
         sheet.InFrame(d, [&](cairo_t* cr) {
