@@ -68,18 +68,19 @@ void DrawBlastFrame(Sheet& sheet, int i) {
     Noise noise(107);
     const double t = i / 36.0;
     const double cx = 160, cy = 112;
-    const double ring = 12 + 143 * (1 - std::pow(1 - t, 1.7));
+    // The ring is a circle seen from above; it spreads to kRingEnd, just inside the frame's
+    // nearer (top) edge, breaking up and thinning away as it gets there.
+    constexpr double kRingEnd = 108;
+    const double ring = 12 + (kRingEnd - 12) * (1 - std::pow(1 - t, 1.7));
     const double cloud = 40 + 85 * (1 - std::pow(1 - t, 2.2));
     const double flash = 58 * Smoothstep(0.22, 0.0, t);  // the first frames blaze white
     sheet.Shade(0, [&](double x, double y) {
         double dx = x - cx, dy = y - cy, d = std::hypot(dx, dy);
         double a = std::atan2(dy, dx);
-        // The shock ring: thin, bright, breaking up as it spreads; an ellipse, so it stays
-        // inside the wide frame.
-        double de = std::hypot(dx, dy * 1.45);
+        // The shock ring: thin, bright, breaking up as it spreads until little is left.
         double width = 3.5 - 2.2 * t;
         double breakup = noise.Simplex(std::cos(a) * 5, std::sin(a) * 5, t * 2);
-        if (std::fabs(de - ring) < width && breakup > -0.55 + t * 0.9) {
+        if (std::fabs(d - ring) < width && breakup > -0.55 + t * 1.3) {
             return Opaque(Mix(palette::kShock, Hex(0xFFFFFF), Smoothstep(0.5, 0.0, t)));
         }
         if (d < flash * (0.85 + 0.2 * noise.Simplex(std::cos(a) * 2, std::sin(a) * 2, 9))) {
