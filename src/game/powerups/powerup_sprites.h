@@ -15,8 +15,8 @@ extern Sprite* powerupGravitySprite;  // "POWERUP_GRAVITY", Gravity Control
 extern Sprite* powerupHealthSprite;   // "POWERUP_HEALTH", Health
 extern Sprite* powerupEnergySprite;   // "POWERUP_ENERGY", Bonus Energy
 
-// Every powerup starts at a random place: x from 60 to 691, y from 500 to 500 above the
-// bottom of the world.
+// Every powerup starts at a random place: x from 60 to 691, y from 500 down to 501 above
+// the bottom of the world.
 int32_t RandomPowerupX();
 int32_t RandomPowerupY();
 

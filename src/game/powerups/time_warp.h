@@ -1,6 +1,7 @@
 #pragma once
-// "Freeze Time": for 10 s after activation nothing moves but the craft and the photons
-// already in flight. The icon blinks for as long as time is frozen.
+// "Freeze Time": for 10 s after activation debris, meteors and supernovas hold still,
+// turrets hold their fire and black holes stop pulling; the craft and the photons already
+// in flight move on. The icon blinks for as long as time is frozen.
 #include <cstdint>
 
 #include "game/powerups/powerup.h"
