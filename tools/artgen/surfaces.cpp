@@ -86,7 +86,7 @@ Profile Range(const Noise& noise, Scatter& scatter, int forms, double height, do
     }
     for (int x = 0; x < kWidth; ++x) {
         double rolling = height * 0.25 * (0.6 + 0.4 * noise.Fbm(x * 0.01, z, 1.0, 2));
-        p[x] = std::max(p[x], rolling) + 2.0 * noise.Fbm(x * 0.09, z, 3.0, 2);
+        p[x] = std::max(p[x], rolling) + (flatTop ? 0.7 : 2.0) * noise.Fbm(x * 0.09, z, 3.0, 2);
     }
     return p;
 }
@@ -160,7 +160,9 @@ Rgb RangeColour(const Noise& noise, const World& w, const std::vector<double>& t
     Rgb body = Mix(Mix(w.groundDark, w.groundMid, 0.3 - 0.2 * far), night, 0.3 + 0.25 * far);
     // Faces turned to the light a shade brighter, so cones and shards show their facets.
     const double facet = std::clamp(Facing(top, col) * 2, -1.0, 1.0) * (0.2 - 0.06 * far);
-    body = Scale(body, 1 + facet + 0.08 * noise.Fbm(x * 0.03, y * 0.03, 20 + far, 2));
+    const double layers = noise.Fbm(x * 0.004, y * 0.2, 25 + far, 2);  // faint strata
+    body =
+        Scale(body, 1 + facet + 0.08 * noise.Fbm(x * 0.03, y * 0.03, 20 + far, 2) + 0.06 * layers);
     if (depth < 2.5 && Facing(top, col) > 0.15) {
         body = Mix(body, w.groundLight, 0.14 - 0.06 * far);  // rim light
     }
