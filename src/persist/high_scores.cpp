@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "game/records.h"
@@ -80,18 +79,6 @@ void TableFromBytes(const uint8_t* bytes, HighScoreEntry* records) {
     }
 }
 
-// A file without any write permission is the read-only file of the game's home system,
-// which can be neither opened for reading and writing nor replaced.
-bool IsReadOnly(const fs::path& path) {
-    std::error_code error;
-    fs::perms perms = fs::status(path, error).permissions();
-    if (error || perms == fs::perms::unknown) {
-        return false;
-    }
-    return (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
-           fs::perms::none;
-}
-
 bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
     while (size > 0) {
         ssize_t written = write(fd, bytes, size);
@@ -127,7 +114,7 @@ struct PendingCopy {
 PendingCopy WriteTemp(const fs::path& path, const uint8_t* bytes) {
     PendingCopy copy;
     copy.path = path;
-    if (IsReadOnly(path)) {
+    if (platform::IsReadOnly(path.string())) {
         return copy;
     }
     platform::MakeParentDirs(path.string());
@@ -230,7 +217,7 @@ void DefaultHighScores(HighScoreEntry* records) {
 }
 
 int ReadHighScoreFile(const fs::path& path, HighScoreEntry* records) {
-    if (IsReadOnly(path)) {
+    if (platform::IsReadOnly(path.string())) {
         return 0;
     }
     platform::MakeParentDirs(path.string());

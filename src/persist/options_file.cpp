@@ -27,18 +27,6 @@ std::array<Shared<int32_t>*, 8> Fields() {
             &Options.keyLeft, &Options.keyRight,  &Options.keyShield,    &Options.keyPowerup};
 }
 
-// A file without any write permission is the read-only file of the game's home system:
-// it is neither opened for writing nor replaced (even for a user who could).
-bool IsReadOnly(const fs::path& path) {
-    std::error_code error;
-    fs::perms perms = fs::status(path, error).permissions();
-    if (error || perms == fs::perms::unknown) {
-        return false;
-    }
-    return (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
-           fs::perms::none;
-}
-
 }  // namespace
 
 void SetDefaultOptions() {
@@ -79,7 +67,7 @@ void OptionsFromBytes(const uint8_t* bytes, int count) {
 }
 
 void LoadOptionsFile(const fs::path& path) {
-    int fd = IsReadOnly(path) ? -1 : open(path.c_str(), O_RDONLY);
+    int fd = platform::IsReadOnly(path.string()) ? -1 : open(path.c_str(), O_RDONLY);
     if (fd < 0) {
         SetDefaultOptions();
         std::error_code error;
@@ -107,7 +95,7 @@ void LoadOptionsFile(const fs::path& path) {
 }
 
 int SaveOptionsFile(const fs::path& path) {
-    if (IsReadOnly(path)) {
+    if (platform::IsReadOnly(path.string())) {
         return 0;
     }
     uint8_t bytes[kOptionsFileSize];

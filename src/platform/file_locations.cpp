@@ -158,4 +158,14 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
     return !in.bad();
 }
 
+bool IsReadOnly(const std::string& path) {
+    std::error_code error;
+    fs::perms perms = fs::status(path, error).permissions();
+    if (error || perms == fs::perms::unknown) {
+        return false;
+    }
+    return (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+           fs::perms::none;
+}
+
 }  // namespace platform

@@ -33,4 +33,9 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size)
 // The whole file. False if it cannot be read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out);
 
+// A file with no write permission at all: the read-only file of the game's home system,
+// which the game neither opens for writing nor replaces (even for a user who could).
+// False for a missing file.
+bool IsReadOnly(const std::string& path);
+
 }  // namespace platform

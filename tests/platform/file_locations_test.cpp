@@ -98,4 +98,28 @@ TEST_F(FileLocationsTest, AFailedWriteReportsAndKeepsTheOldFile) {
     EXPECT_FALSE(platform::ReadWholeFile(platform::GamePath("missing.dat"), &bytes));
 }
 
+TEST_F(FileLocationsTest, ReadOnlyMeansNoWriteBitAtAll) {
+    struct Case {
+        const char* name;
+        fs::perms perms;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"owner may write", fs::perms::owner_read | fs::perms::owner_write, false},
+        {"everyone may only read", fs::perms::owner_read | fs::perms::group_read, true},
+        {"only the group may write", fs::perms::owner_read | fs::perms::group_write, false},
+        {"only others may write", fs::perms::others_write, false},
+        {"nothing at all", fs::perms::none, true},
+    };
+    const fs::path file = root_ / "settings.dat";
+    EXPECT_FALSE(platform::IsReadOnly(file.string())) << "a missing file";
+    for (const Case& c : cases) {
+        std::ofstream(file) << "x";
+        fs::permissions(file, c.perms);
+        EXPECT_EQ(platform::IsReadOnly(file.string()), c.readOnly) << c.name;
+        fs::permissions(file, fs::perms::owner_all);
+        fs::remove(file);
+    }
+}
+
 }  // namespace
