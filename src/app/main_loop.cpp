@@ -16,14 +16,6 @@ namespace {
 // The longest the main thread waits for an event before it looks at the flags again.
 constexpr uint32_t kMainLoopWakeMs = 7;
 
-void ClearHeldKeys() {
-    Keys.booster = 0;
-    Keys.left = 0;
-    Keys.right = 0;
-    Keys.shield = 0;
-    Keys.powerup = 0;
-}
-
 // The flags say a game thread runs before it starts, so even a thread that ended at once
 // could not leave them saying otherwise. On failure they are put back.
 bool StartGameThread(bool custom) {
@@ -94,7 +86,7 @@ void MainWndProc(const platform::WindowEvent& event) {
     switch (event.type) {
         case platform::WindowEvent::Type::kActivate:
             ShellFlags.appActive = event.minimized ? 0 : 1;
-            ClearHeldKeys();
+            ClearKeys();
             break;
         case platform::WindowEvent::Type::kClose:
             ShellFlags.quitRequested = 1;

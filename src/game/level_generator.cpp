@@ -38,14 +38,10 @@ constexpr int kAllOpenLevel = 30;  // from here only the budget ends the spendin
 // The level at which each powerup kind first appears, in the order of LevelParams.powerups.
 constexpr int kPowerupOpensAt[kPowerupKinds] = {6, 14, 6, 22, 22, 14, 1, 1, 30};
 
+// The kinds the budget can buy: the four debris and meteor kinds on planet 1, and one more
+// with each planet after it.
 int KindsOpen(int level) {
-    if (level < 6)
-        return 4;
-    if (level < 14)
-        return 5;
-    if (level < 22)
-        return 6;
-    return 7;
+    return 3 + PlanetOfLevel(level);
 }
 
 void ClearCounts() {

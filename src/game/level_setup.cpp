@@ -116,14 +116,6 @@ void ResetLevelState(uint32_t now) {
     LevelState.shrinkTick = kTimeNotSet;
 }
 
-void ClearKeys() {
-    Keys.booster = 0;
-    Keys.left = 0;
-    Keys.right = 0;
-    Keys.shield = 0;
-    Keys.powerup = 0;
-}
-
 void LoadSprites() {
     shipSprite = CreateLevelSprite("SHIP");
     shipLandingSprite = CreateLevelSprite("SHIPLANDING");

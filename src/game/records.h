@@ -146,3 +146,6 @@ extern LevelStateRecord LevelState;
 extern LevelParamsRecord LevelParams;
 extern KeysRecord Keys;
 extern CheatsRecord Cheats;
+
+// Every game key released: at level set-up and whenever the window gains or loses focus.
+void ClearKeys();

@@ -215,6 +215,8 @@ TEST_F(LevelGeneratorTest, CustomLevelTakesTheSettings) {
         {"medium falls through to large", {1, 1, 250}, 0, 0, 0, 30, {0, 200, 50, 0, 0, 0, 0, 0}},
         // The 201st draw finds large debris full and adds nothing; the next adds a small one.
         {"a full large adds nothing", {5, 2, 201}, 1, 201, 46, 0, {1, 0, 200, 0, 0, 0, 0, 0}},
+        // More than the three sizes hold: the drawing stops once all three are full.
+        {"more debris than fits", {1, 1, 700}, 0, 0, 0, 0, {200, 200, 200, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         Cheats.allPowerups = c.allPowerups;
