@@ -1,5 +1,5 @@
 // The bitmap fonts: 94 glyphs from "!" to "~" in one row for the four text fonts, the
-// digit fonts of the HUD, and the small digits of the FPS counter and the sliders.
+// digit fonts of the HUD, and the small pixel digits of the FPS counter and the sliders.
 #include <cmath>
 #include <string>
 
@@ -96,6 +96,47 @@ void DrawSegmentDigits(Sheet& sheet, Rgb lit) {
     }
 }
 
+// The small digits of the sliders and the FPS counter, drawn pixel by pixel: at 10 pixels
+// a hinted outline font gives some digits heavier strokes than others (the "4" stood out).
+// Each glyph is 5x7 in columns 1 to 5 and rows 2 to 8 of its 8x10 cell.
+void DrawPixelGlyphs(Sheet& sheet, const std::string& chars, Rgb fill, Rgb shadow) {
+    struct Glyph {
+        char c;
+        const char* rows[7];
+    };
+    static const Glyph kGlyphs[] = {
+        {'0', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+        {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
+        {'3', {"####.", "....#", "....#", ".###.", "....#", "....#", "####."}},
+        {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
+        {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
+        {'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
+        {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
+        {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
+        {'9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},
+        {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+        {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+        {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    };
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const Glyph* glyph = nullptr;
+        for (const Glyph& g : kGlyphs) {
+            glyph = g.c == chars[i] ? &g : glyph;
+        }
+        if (glyph == nullptr) {
+            continue;
+        }
+        sheet.Shade(static_cast<int>(i), [&](double x, double y) {
+            const int col = static_cast<int>(x) - 1, row = static_cast<int>(y) - 2;
+            if (col < 0 || col > 4 || row < 0 || row > 6 || glyph->rows[row][col] != '#') {
+                return kClear;
+            }
+            return Opaque(Mix(fill, shadow, Smoothstep(2.5, 6.5, row)));
+        });
+    }
+}
+
 }  // namespace
 
 void AddFontPictures(Catalogue& catalogue) {
@@ -122,9 +163,9 @@ void AddFontPictures(Catalogue& catalogue) {
                                      [](Sheet& sheet) { DrawSegmentDigits(sheet, kWarning); });
     red.width = 89;
     catalogue.Add("FPS", 8, 10, 13, 1, Key::kBlack, [](Sheet& sheet) {
-        DrawGlyphs(sheet, "0123456789FPS", {10, 9, kAccent, Mix(kAccent, kFireOrange, 0.5), 0});
+        DrawPixelGlyphs(sheet, "0123456789FPS", kAccent, Mix(kAccent, kFireOrange, 0.5));
     });
     catalogue.Add("SLIDERTEXT", 8, 10, 10, 1, Key::kBlack, [](Sheet& sheet) {
-        DrawGlyphs(sheet, "0123456789", {10, 9, kText, Mix(kText, kFrame, 0.4), 0});
+        DrawPixelGlyphs(sheet, "0123456789", kText, Mix(kText, kFrame, 0.4));
     });
 }
