@@ -18,32 +18,30 @@ namespace {
 
 // Characters of scan codes 1 to 83 on a US keyboard, unshifted and shifted; -1 none.
 constexpr int kNone = -1;
+// clang-format off
 const int kUnshifted[83] = {
-    kNone, '1',   '2',   '3',   '4',   '5',   '6',   '7',   '8',   '9',   '0',   '-', '=',
-    kNone, kNone,  // 01-0F
-    'q',   'w',   'e',   'r',   't',   'y',   'u',   'i',   'o',   'p',   '[',   ']', kNone,
-    kNone,  // 10-1D
-    'a',   's',   'd',   'f',   'g',   'h',   'j',   'k',   'l',   ';',   '\'',  '`', kNone,
-    '\\',  // 1E-2B
-    'z',   'x',   'c',   'v',   'b',   'n',   'm',   ',',   '.',   '/',   kNone, '*', kNone,
-    ' ',                                                                                    // 2C-39
-    kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,            // 3A-44
-    kNone, kNone,                                                                           // 45-46
-    '7',   '8',   '9',   '-',   '4',   '5',   '6',   '+',   '1',   '2',   '3',   '0', '.',  // 47-53
+    // 01-0F: Esc, the digit row, Backspace, Tab
+    kNone, '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '-', '=', kNone, kNone,
+    // 10-1D: the top letter row, Enter, left Ctrl
+    'q', 'w', 'e', 'r', 't', 'y', 'u', 'i', 'o', 'p', '[', ']', kNone, kNone,
+    // 1E-2B: the middle letter row, left Shift, backslash
+    'a', 's', 'd', 'f', 'g', 'h', 'j', 'k', 'l', ';', '\'', '`', kNone, '\\',
+    // 2C-39: the bottom letter row, right Shift, keypad *, left Alt, space
+    'z', 'x', 'c', 'v', 'b', 'n', 'm', ',', '.', '/', kNone, '*', kNone, ' ',
+    // 3A-46: Caps Lock, F1 to F10, Num Lock, Scroll Lock
+    kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
+    // 47-53: the keypad's digits, - + and .
+    '7', '8', '9', '-', '4', '5', '6', '+', '1', '2', '3', '0', '.',
 };
 const int kShifted[83] = {
-    kNone, '!',   '@',   '#',   '$',   '%',   '^',   '&',   '*',   '(',   ')',   '_', '+',
-    kNone, kNone,  // 01-0F
-    'Q',   'W',   'E',   'R',   'T',   'Y',   'U',   'I',   'O',   'P',   '{',   '}', kNone,
-    kNone,  // 10-1D
-    'A',   'S',   'D',   'F',   'G',   'H',   'J',   'K',   'L',   ':',   '"',   '~', kNone,
-    '|',  // 1E-2B
-    'Z',   'X',   'C',   'V',   'B',   'N',   'M',   '<',   '>',   '?',   kNone, '*', kNone,
-    ' ',                                                                                    // 2C-39
-    kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,            // 3A-44
-    kNone, kNone,                                                                           // 45-46
-    '7',   '8',   '9',   '-',   '4',   '5',   '6',   '+',   '1',   '2',   '3',   '0', '.',  // 47-53
+    kNone, '!', '@', '#', '$', '%', '^', '&', '*', '(', ')', '_', '+', kNone, kNone,
+    'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', '{', '}', kNone, kNone,
+    'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', ':', '"', '~', kNone, '|',
+    'Z', 'X', 'C', 'V', 'B', 'N', 'M', '<', '>', '?', kNone, '*', kNone, ' ',
+    kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
+    '7', '8', '9', '-', '4', '5', '6', '+', '1', '2', '3', '0', '.',
 };
+// clang-format on
 constexpr int kScanKeypadSlash = 0xB5;
 
 // The three codes and what they switch on.
