@@ -96,4 +96,44 @@ TEST(MainWndProc, MouseReachesTheWidgetsOnAChangeOnly) {
     MainWndProc(Event(Type::kMouseButton, false, false));
 }
 
+// A career level asked for while no game thread runs, looked at once with no key pressed:
+// the parameters come first (a replay keeps them), then the new-planet picture or the
+// briefing; no thread starts.
+TEST(MainLoop, LevelRequestMakesTheParametersThenShowsThePictureOrTheBriefing) {
+    struct Case {
+        const char* name;
+        int retry, planetIntro, keyPressed;
+        bool generated;  // the generator ran
+        int planetIntroAfter;
+    };
+    const Case cases[] = {
+        {"a new level is generated", 0, 0, 0, true, 0},
+        {"a replay keeps the parameters", 1, 0, 0, false, 0},
+        {"the picture waits for a key", 0, 1, 0, true, 1},
+        {"a key on the picture dismisses it alone", 0, 1, 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        ShellFlags = ShellFlagsRecord{};
+        Game.level = 1;
+        LevelParams.smallDebris = 7;  // no level is made with so few
+        Ship.energy = 5.0f;
+        ShellFlags.levelRequested = 1;
+        ShellFlags.paramsRequested = 1;
+        ShellFlags.retryLevel = c.retry;
+        ShellFlags.planetIntro = c.planetIntro;
+        ShellFlags.keyPressed = c.keyPressed;
+        EXPECT_TRUE(StartRequestedLevel()) << c.name;
+        EXPECT_EQ(LevelParams.smallDebris != 7, c.generated) << c.name;
+        EXPECT_EQ(Ship.energy, 100.0f) << c.name;
+        EXPECT_EQ(ShellFlags.paramsRequested, 0) << c.name;
+        EXPECT_EQ(ShellFlags.retryLevel, 0) << c.name;
+        EXPECT_EQ(ShellFlags.planetIntro, c.planetIntroAfter) << c.name;
+        EXPECT_EQ(ShellFlags.keyPressed, 0) << c.name;
+        EXPECT_EQ(ShellFlags.loadingMusicOn, 1) << c.name << ": the loading music plays";
+        EXPECT_EQ(ShellFlags.gameThreadIdle, 1) << c.name;
+        EXPECT_EQ(ShellFlags.levelRequested, 1) << c.name;
+    }
+    ShellFlags = ShellFlagsRecord{};
+}
+
 }  // namespace
