@@ -26,6 +26,27 @@ inline Sprite* ColouredSprite(uint16_t colour, platform::Surface* target) {
     return sprite;
 }
 
+// Makes a random powerup hide exactly `hidden`, a held kind; with null it hides nothing
+// until the caller gives it an instant kind.
+inline void Hide(RandomPowerup& random, Powerup* hidden) {
+    delete random.inner;
+    delete random.health;
+    delete random.energy;
+    delete random.scoreMul;
+    random.inner = hidden;
+    random.health = nullptr;
+    random.energy = nullptr;
+    random.scoreMul = nullptr;
+    random.innerKind = RandomPowerup::kHeld;
+}
+
+// Makes it hide a "Health".
+inline void HideHealth(RandomPowerup& random) {
+    Hide(random, nullptr);
+    random.innerKind = RandomPowerup::kHealth;
+    random.health = new AddHealth();
+}
+
 class PowerupTest : public obstacle_test::ObstacleTest {
 protected:
     static constexpr uint16_t kTimeColour = 0x1111;
