@@ -84,11 +84,15 @@ int EditingCode(int scan) {
 }
 
 // The booster's roar (a looping sound) plays from its beginning while the key is held.
+// The key may come as the level's clean-up deletes the sound on the game thread; that
+// happens under the screen's lock, so the sound is used under it too.
 void StartBoosterSound() {
+    std::lock_guard<std::mutex> level(FrontEndLock());
     PlayEffect(boosterSound);
 }
 
 void StopBoosterSound() {
+    std::lock_guard<std::mutex> level(FrontEndLock());
     if (OggSound* booster = boosterSound) {
         booster->Stop();
     }

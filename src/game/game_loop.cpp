@@ -216,6 +216,9 @@ void GameLoopPass(uint32_t now) {
 }
 
 void CleanupLevel() {
+    // Under the screen's lock: the keyboard (front-end thread) starts and stops the booster
+    // sound under it, and the pause menu's sound switch sets the level sounds' volume.
+    std::lock_guard<std::mutex> screen(FrontEndLock());
     DeleteLevelSprites();
     FreeHudIndicators();
     FreePowerups();
