@@ -338,5 +338,10 @@ void ResumeFromPause() {
     ShiftSupernovaTimers(d);
     ShiftPowerupTimers(d);
     LevelState.startTick += d;
+    // A pause during the five seconds after a landing or a loss must not count toward
+    // them, nor run the stopped level clock backwards: the outcome's time moves too.
+    if (LevelState.endTick != kTimeNotSet) {
+        LevelState.endTick += d;
+    }
     LevelState.paused = 0;
 }

@@ -257,6 +257,20 @@ TEST_F(KeyboardInputTest, PauseClearsTheBoosterAndResumeMovesTheClock) {
     Type({{kScanEscape, true}, {kScanEscape, false}});
     EXPECT_EQ(LevelState.paused, 0);
     EXPECT_EQ(LevelState.startTick, 5234u);
+    EXPECT_EQ(LevelState.endTick, kTimeNotSet) << "a running level has no outcome to move";
+}
+
+TEST_F(KeyboardInputTest, APauseDuringTheOutcomeMovesItsTimeToo) {
+    Game.screen = 1;
+    ShellFlags.gameThreadIdle = 0;
+    ShellFlags.pauseAllowed = 1;
+    LevelState.startTick = 1000;
+    LevelState.endTick = 4000;  // landed three seconds into the level, a second ago
+    Type({{kScanEscape, true}, {kScanEscape, false}});
+    clock.Advance(6000);
+    Type({{kScanEscape, true}, {kScanEscape, false}});
+    EXPECT_EQ(LevelState.endTick, 10000u);
+    EXPECT_EQ(LevelState.endTick - LevelState.startTick, 3000u) << "the level's time stands";
 }
 
 TEST_F(KeyboardInputTest, WidgetsGetEachKeyDownOnceAndEveryKeyUp) {
