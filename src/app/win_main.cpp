@@ -1,5 +1,7 @@
 #include "app/win_main.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <ctime>
 
 #include "app/devices.h"
@@ -28,6 +30,24 @@ std::unique_ptr<platform::Thread> frontEndThread;
 std::unique_ptr<platform::Thread> gameThread;
 
 namespace {
+
+// Set while the worker threads may be running, from their start to the end of ReleaseAll.
+std::atomic<bool> workersMayRun{false};
+
+// Xlib ends the program with exit() when the X server goes away (a closed session), from
+// inside a call of the main thread. The workers were never told to stop then, and the
+// thread handles' destructors would wait for them for ever: end the process at once
+// instead, without the rest of the exit's clean-up, which the workers may still be using.
+void EndRunCutShort() {
+    if (workersMayRun) {
+        std::_Exit(kStartupFailed);
+    }
+}
+
+void WatchForACutShortRun() {
+    static const bool registered = std::atexit(EndRunCutShort) == 0;
+    (void)registered;
+}
 
 constexpr const char* kNewPlanetNames[kNewPlanetPictures] = {
     "NEWPLANET01", "NEWPLANET02", "NEWPLANET03", "NEWPLANET04", "NEWPLANET05"};
@@ -88,6 +108,7 @@ bool ClearDisplaySurfaces() {
 // Ends a start-up that failed after its box: what exists goes, and so does the window.
 int StartupFailed() {
     ReleaseAll();
+    workersMayRun = false;
     platform::CloseMainWindow();
     return kStartupFailed;
 }
@@ -241,6 +262,8 @@ int WinMain() {
     LoadOptions();
     InitPixelFormat();
     LoadFonts();
+    WatchForACutShortRun();
+    workersMayRun = true;
     InitSoundManager();
     StartAudioThread();
     CreateNewPlanetPictures();
@@ -252,6 +275,7 @@ int WinMain() {
     int status = RunMainLoop();
     StopWorkerThreads();
     ReleaseAll();
+    workersMayRun = false;
     platform::CloseMainWindow();
     return status;
 }

@@ -140,6 +140,26 @@ void CloseWhenShown() {
     SDL_PushEvent(&close);
 }
 
+// Ends the process from another thread while the game runs, as Xlib does from inside the
+// main thread's calls when the X server goes away.
+void ExitWhenShown() {
+    while (platform::Display::Current() == nullptr || ShellFlags.frontEndDone) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::exit(0);
+}
+
+TEST_F(StartupTest, AnExitFromOutsideTheShutdownEndsTheProcessAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::thread exiter(ExitWhenShown);
+            exiter.detach();
+            WinMain();
+        },
+        testing::ExitedWithCode(kStartupFailed), "");
+}
+
 TEST_F(StartupTest, ClosingTheWindowEndsTheRunWithStatusZero) {
     std::thread closer(CloseWhenShown);
     int status = WinMain();
