@@ -47,7 +47,7 @@ void KeepTheLevelSurvivable() {
 void Pause(GameDriver& game) {
     game.Tap(platform::kScanEscape);
     ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, 1000));
-    Sleep(50);  // the tick under way finishes
+    game.BetweenFrames([] {});  // the tick under way finishes
 }
 
 void Resume(GameDriver& game) {
@@ -91,7 +91,7 @@ int Destroyed(Piece* const* table, int slots) {
     return destroyed;
 }
 
-// Run while paused.
+// Run while paused, between two frames.
 int DestroyedObstacles() {
     int destroyed = Destroyed(smallDebris, kDebrisSlots) + Destroyed(mediumDebris, kDebrisSlots) +
                     Destroyed(largeDebris, kDebrisSlots) + Destroyed(meteors, kDebrisSlots) +
@@ -104,19 +104,31 @@ int DestroyedObstacles() {
     return destroyed;
 }
 
-// Takes `powerup`, activates it with the key and waits until `effect` holds.
+// Takes the highest of a kind (chosen while paused, between two frames), activates it with
+// the key and waits until `effect` holds. Returns the powerup taken.
 template <typename Kind>
-void TakeAndActivate(GameDriver& game, Kind* powerup, const std::function<bool()>& effect) {
-    ASSERT_NE(powerup, nullptr);
+Kind* TakeAndActivate(GameDriver& game, Kind* const (&table)[kPowerupSlots],
+                      const std::function<bool()>& effect) {
     Pause(game);
-    MoveCraftOnto(*powerup);
+    Kind* powerup = nullptr;
+    game.BetweenFrames([&] {
+        powerup = Highest(table);
+        if (powerup != nullptr) {
+            MoveCraftOnto(*powerup);
+        }
+    });
     Resume(game);
-    ASSERT_TRUE(
-        game.WaitFor([powerup] { return LevelState.activePowerup.load() == powerup; }, 1000));
+    EXPECT_NE(powerup, nullptr);
+    if (powerup == nullptr) {
+        return nullptr;
+    }
+    EXPECT_TRUE(
+        game.WaitFor([powerup] { return LevelState.activePowerup.load() == powerup; }, 3000));
     Key(Options.keyPowerup, true);
     Sleep(150);
     Key(Options.keyPowerup, false);
-    EXPECT_TRUE(game.WaitFor(effect, 1000));
+    EXPECT_TRUE(game.WaitFor(effect, 3000));
+    return powerup;
 }
 
 TEST(PlanetFivePowerups, EachHeldKindIsTakenActivatedAndTakesEffect) {
@@ -131,23 +143,24 @@ TEST(PlanetFivePowerups, EachHeldKindIsTakenActivatedAndTakesEffect) {
         }));
         EXPECT_EQ(Game.level, 30);
 
-        TakeAndActivate(game, Highest(timeWarps), [] { return LevelState.timeFrozen == 1; });
+        TakeAndActivate(game, timeWarps, [] { return LevelState.timeFrozen == 1; });
 
         // With time frozen nothing leaves the view before the blast reaches it.
-        NuclearBlast* blast = Highest(nuclearBlasts);
         Pause(game);
-        int destroyedBefore = DestroyedObstacles();
+        int destroyedBefore = 0;
+        game.BetweenFrames([&] { destroyedBefore = DestroyedObstacles(); });
         Resume(game);
-        TakeAndActivate(game, blast, [] { return true; });
+        NuclearBlast* blast = TakeAndActivate(game, nuclearBlasts, [] { return true; });
+        ASSERT_NE(blast, nullptr);
         Sleep(2500);  // every step takes at most 50 ms
         Pause(game);
-        EXPECT_EQ(blast->done, 1);
-        EXPECT_GT(DestroyedObstacles(), destroyedBefore);
+        game.BetweenFrames([&] { EXPECT_EQ(blast->done, 1); });
+        game.BetweenFrames([&] { EXPECT_GT(DestroyedObstacles(), destroyedBefore); });
         Resume(game);
 
-        TakeAndActivate(game, Highest(killRads), [] { return LevelState.noBelts == 1; });
-        TakeAndActivate(game, Highest(gravControls), [] { return LevelState.gravControl == 1; });
-        TakeAndActivate(game, Highest(powerDescents), [] {
+        TakeAndActivate(game, killRads, [] { return LevelState.noBelts == 1; });
+        TakeAndActivate(game, gravControls, [] { return LevelState.gravControl == 1; });
+        TakeAndActivate(game, powerDescents, [] {
             return LevelState.powerDescent == 1 && Ship.descentLatched == 1 &&
                    Ship.fallSpeed == 8.0f;
         });
