@@ -121,7 +121,7 @@ public:
         GameSrand(20261220);
         ApplyCustomSettings(densest);
         ResetLevelStart(clock.Now());
-        LoadCraftSprites();
+        LoadLevelSprites();
         LoadObstacles();
         CreateHudIndicators();
         CreateBoosterExhaust();
@@ -154,21 +154,6 @@ public:
     int picturesLoaded = 0;  // of the 16 obstacle pictures; the contacts read their pixels
 
 private:
-    void LoadCraftSprites() {
-        shipSprite = CreateLevelSprite("SHIP");
-        shipLandingSprite = CreateLevelSprite("SHIPLANDING");
-        shieldSprite = CreateLevelSprite("SHIPSHIELD");
-        shieldLandingSprite = CreateLevelSprite("SHIELDLANDING");
-        blowupSprite = CreateLevelSprite("BLOWUP");
-        shrinkSprite = CreateLevelSprite("SHRINK");
-        digitSprite = CreateLevelSprite("DIGITAL");
-        digitRSprite = CreateLevelSprite("DIGITALR");
-        beltLeftSprite = CreateLevelSprite("RAD5LEFT");
-        beltRightSprite = CreateLevelSprite("RAD5RIGHT");
-        planetscapeSprite = CreateLevelSprite(LevelParams.planetscapeName);
-        starfield = new Starfield();
-    }
-
     platform::ManualClock clock{1000};
     std::unique_ptr<platform::Surface> screen;
     float descent = 0;

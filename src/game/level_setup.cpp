@@ -116,26 +116,6 @@ void ResetLevelState(uint32_t now) {
     LevelState.shrinkTick = kTimeNotSet;
 }
 
-void LoadSprites() {
-    shipSprite = CreateLevelSprite("SHIP");
-    shipLandingSprite = CreateLevelSprite("SHIPLANDING");
-    shieldSprite = CreateLevelSprite("SHIPSHIELD");
-    shieldLandingSprite = CreateLevelSprite("SHIELDLANDING");
-    blowupSprite = CreateLevelSprite("BLOWUP");
-    shrinkSprite = CreateLevelSprite("SHRINK");
-    digitSprite = CreateLevelSprite("DIGITAL");
-    digitRSprite = CreateLevelSprite("DIGITALR");
-    char name[16];
-    std::snprintf(name, sizeof name, "%sLEFT", LevelParams.beltName);
-    beltLeftSprite = CreateLevelSprite(name);
-    std::snprintf(name, sizeof name, "%sRIGHT", LevelParams.beltName);
-    beltRightSprite = CreateLevelSprite(name);
-    planetscapeSprite = new Sprite(800, LevelParams.planetscapeHeight, 1, 1, backBuffer,
-                                   LevelParams.planetscapeName, kKeyGreen);
-    starfield = new Starfield();
-    fpsSprite = CreateLevelSprite("FPS");
-}
-
 void LoadLevelObjects() {
     LoadObstacles();
     LoadPowerups();
@@ -184,6 +164,26 @@ void ResetLevelStart(uint32_t now) {
     ClearKeys();
 }
 
+void LoadLevelSprites() {
+    shipSprite = CreateLevelSprite("SHIP");
+    shipLandingSprite = CreateLevelSprite("SHIPLANDING");
+    shieldSprite = CreateLevelSprite("SHIPSHIELD");
+    shieldLandingSprite = CreateLevelSprite("SHIELDLANDING");
+    blowupSprite = CreateLevelSprite("BLOWUP");
+    shrinkSprite = CreateLevelSprite("SHRINK");
+    digitSprite = CreateLevelSprite("DIGITAL");
+    digitRSprite = CreateLevelSprite("DIGITALR");
+    char name[16];
+    std::snprintf(name, sizeof name, "%sLEFT", LevelParams.beltName);
+    beltLeftSprite = CreateLevelSprite(name);
+    std::snprintf(name, sizeof name, "%sRIGHT", LevelParams.beltName);
+    beltRightSprite = CreateLevelSprite(name);
+    planetscapeSprite = new Sprite(800, LevelParams.planetscapeHeight, 1, 1, backBuffer,
+                                   LevelParams.planetscapeName, kKeyGreen);
+    starfield = new Starfield();
+    fpsSprite = CreateLevelSprite("FPS");
+}
+
 void SetUpLevel() {
     ParkOtherThreads();
     ShellFlags.pauseAllowed = 0;
@@ -194,7 +194,7 @@ void SetUpLevel() {
     ShowStage(loading, 0);
     ResetLevelStart(platform::GetTickCount());
     ShowStage(loading, 1);
-    LoadSprites();
+    LoadLevelSprites();
     ShowStage(loading, 2);
     LoadLevelObjects();
     ShowStage(loading, 3);

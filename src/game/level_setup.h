@@ -18,6 +18,10 @@ Sprite* CreateLevelSprite(const char* name);
 // start values, every timer of the craft and the belts at `now`.
 void ResetLevelStart(uint32_t now);
 
+// The "Loading: sprites" stage: the craft, gear, shield and wreck pictures, the digits,
+// the belts and the planet surface of LevelParams, and the starfield.
+void LoadLevelSprites();
+
 // The whole set-up. Returns when the level is ready, the clock has started and the other
 // threads have resumed (or the front end has stopped).
 void SetUpLevel();
