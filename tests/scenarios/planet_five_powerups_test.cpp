@@ -152,9 +152,15 @@ TEST(PlanetFivePowerups, EachHeldKindIsTakenActivatedAndTakesEffect) {
         Resume(game);
         NuclearBlast* blast = TakeAndActivate(game, nuclearBlasts, [] { return true; });
         ASSERT_NE(blast, nullptr);
-        Sleep(2500);  // every step takes at most 50 ms
+        // One object or one empty kind a step, each step 20 to 50 ms: with a full view and
+        // a slow machine (or a sanitizer) that adds up to seconds.
+        int finished = 0;
+        for (int waited = 0; !finished && waited < 15000; waited += 100) {
+            Sleep(100);
+            game.BetweenFrames([&] { finished = blast->done; });
+        }
+        EXPECT_EQ(finished, 1);
         Pause(game);
-        game.BetweenFrames([&] { EXPECT_EQ(blast->done, 1); });
         game.BetweenFrames([&] { EXPECT_GT(DestroyedObstacles(), destroyedBefore); });
         Resume(game);
 
