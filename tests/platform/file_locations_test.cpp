@@ -1,4 +1,5 @@
 #include "platform/file_locations.h"
+#include "support/scratch_dirs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +14,8 @@ namespace fs = std::filesystem;
 
 class FileLocationsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::path(std::getenv("TARSOLAN_HOME")) / "locations";
-        fs::create_directories(root_);
-        savedHome_ = std::getenv("TARSOLAN_HOME");
-        savedData_ = std::getenv("TARSOLAN_DATA");
-        setenv("TARSOLAN_HOME", (root_ / "home").c_str(), 1);
-        setenv("TARSOLAN_DATA", (root_ / "data").c_str(), 1);
-    }
-    void TearDown() override {
-        setenv("TARSOLAN_HOME", savedHome_.c_str(), 1);
-        setenv("TARSOLAN_DATA", savedData_.c_str(), 1);
-        fs::remove_all(root_);
-    }
-
-    fs::path root_;
-    std::string savedHome_;
-    std::string savedData_;
+    ScratchDirs dirs_{"locations"};
+    const fs::path& root_ = dirs_.Root();
 };
 
 TEST_F(FileLocationsTest, DesignedNamesMapToTheUserAndDataDirs) {

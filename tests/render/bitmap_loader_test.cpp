@@ -9,6 +9,7 @@
 
 #include "platform/file_locations.h"
 #include "resources/embedded_pictures.h"
+#include "support/scratch_dirs.h"
 
 namespace {
 
@@ -31,22 +32,8 @@ void WriteBmp(const std::string& path, int32_t w, int32_t h, PixelFn pixel) {
 
 class BitmapLoaderTest : public testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::path(std::getenv("TARSOLAN_HOME")) / "loader";
-        savedHome_ = std::getenv("TARSOLAN_HOME");
-        savedData_ = std::getenv("TARSOLAN_DATA");
-        setenv("TARSOLAN_HOME", (root_ / "home").c_str(), 1);
-        setenv("TARSOLAN_DATA", (root_ / "data").c_str(), 1);
-    }
-    void TearDown() override {
-        setenv("TARSOLAN_HOME", savedHome_.c_str(), 1);
-        setenv("TARSOLAN_DATA", savedData_.c_str(), 1);
-        fs::remove_all(root_);
-    }
-
-    fs::path root_;
-    std::string savedHome_;
-    std::string savedData_;
+    ScratchDirs dirs_{"loader"};
+    const fs::path& root_ = dirs_.Root();
 };
 
 TEST_F(BitmapLoaderTest, AFileInTheUserDirWinsOverTheDataDir) {
