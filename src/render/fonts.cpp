@@ -19,11 +19,6 @@ constexpr int32_t kLargeAdvance = 16;
 constexpr int32_t kSmallAdvance = 10;
 constexpr int32_t kDigitAdvance = 10;
 
-// Text fonts start at "!" in frame 1, so a space falls on frame 0, left of the sheet;
-// digit fonts start at "0". Such frames, and any past the sheet, draw nothing.
-constexpr int32_t kTextCodeOffset = 32;
-constexpr int32_t kDigitCodeOffset = 47;
-
 void LoadFont(Sprite** font, int32_t width, int32_t height, const char* name, uint16_t key) {
     if (*font == nullptr) {
         *font = new Sprite(width, height, kGlyphs, 1, backBuffer, name, key);
@@ -35,8 +30,16 @@ void DeleteFont(Sprite** font) {
     *font = nullptr;
 }
 
-void PrintWith(Sprite* font, int32_t advance, int32_t codeOffset, int32_t x, int32_t y,
-               const char* text) {
+void PrintValue(Sprite* digits, int32_t x, int32_t y, int32_t value) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%d", value);
+    PrintWithFont(digits, kDigitAdvance, kDigitFirstCode, x, y, text);
+}
+
+}  // namespace
+
+void PrintWithFont(Sprite* font, int32_t advance, int32_t firstCode, int32_t x, int32_t y,
+                   const char* text) {
     if (font == nullptr || text == nullptr) {
         return;
     }
@@ -45,18 +48,10 @@ void PrintWith(Sprite* font, int32_t advance, int32_t codeOffset, int32_t x, int
         if (c < 32 || c > 126) {
             continue;
         }
-        font->SetFrame(c - codeOffset, 1);
+        font->SetFrame(c - firstCode, 1);
         font->Draw(x + i * advance, y);
     }
 }
-
-void PrintValue(Sprite* digits, int32_t x, int32_t y, int32_t value) {
-    char text[12];
-    std::snprintf(text, sizeof text, "%d", value);
-    PrintWith(digits, kDigitAdvance, kDigitCodeOffset, x, y, text);
-}
-
-}  // namespace
 
 void LoadFonts() {
     LoadFont(&textFont, 16, 24, "TEXT", kKeyBlack);
@@ -75,19 +70,19 @@ void FreeFonts() {
 }
 
 void PrintText(int32_t x, int32_t y, const char* text) {
-    PrintWith(textFont, kLargeAdvance, kTextCodeOffset, x, y, text);
+    PrintWithFont(textFont, kLargeAdvance, kTextFirstCode, x, y, text);
 }
 
 void PrintTextY(int32_t x, int32_t y, const char* text) {
-    PrintWith(textYFont, kLargeAdvance, kTextCodeOffset, x, y, text);
+    PrintWithFont(textYFont, kLargeAdvance, kTextFirstCode, x, y, text);
 }
 
 void PrintTextB(int32_t x, int32_t y, const char* text) {
-    PrintWith(textBFont, kLargeAdvance, kTextCodeOffset, x, y, text);
+    PrintWithFont(textBFont, kLargeAdvance, kTextFirstCode, x, y, text);
 }
 
 void PrintSmallText(int32_t x, int32_t y, const char* text) {
-    PrintWith(smallTextFont, kSmallAdvance, kTextCodeOffset, x, y, text);
+    PrintWithFont(smallTextFont, kSmallAdvance, kTextFirstCode, x, y, text);
 }
 
 void PrintNumber(int32_t x, int32_t y, int32_t value) {

@@ -18,6 +18,17 @@ void LoadFonts();
 // Deletes the text fonts and clears their pointers.
 void FreeFonts();
 
+// Text fonts start at "!" in frame 1, so a space falls on frame 0, left of the sheet;
+// digit fonts start at "0". Such frames, and any past the sheet, draw nothing.
+constexpr int32_t kTextFirstCode = 32;   // byte c is frame c - 32
+constexpr int32_t kDigitFirstCode = 47;  // byte c is frame c - 47
+
+// A line in any font: byte i with code c in 32..126 is frame (c - firstCode, 1) at
+// (x + i * advance, y); other bytes draw nothing. Every byte advances the pen. A null
+// font or text draws nothing.
+void PrintWithFont(Sprite* font, int32_t advance, int32_t firstCode, int32_t x, int32_t y,
+                   const char* text);
+
 // Bytes outside 32..126 draw nothing; a space has no glyph. Every byte advances the pen.
 void PrintText(int32_t x, int32_t y, const char* text);       // advance 16
 void PrintTextY(int32_t x, int32_t y, const char* text);      // advance 16
