@@ -27,8 +27,8 @@ uint32_t LengthUpTo(const char* text, uint32_t most) {
 
 }  // namespace
 
-GUITextbox::GUITextbox(const TextboxStyle& style, const char* text, uint32_t maxLength, float x,
-                       float y, int32_t visible, int32_t enabled, int32_t id,
+GUITextbox::GUITextbox(const TextboxStyle& style, const char* initialText, uint32_t maxLength,
+                       float x, float y, int32_t visible, int32_t enabled, int32_t id,
                        TextboxCallback callback)
     : x(x),
       y(y),
@@ -39,17 +39,17 @@ GUITextbox::GUITextbox(const TextboxStyle& style, const char* text, uint32_t max
       text(new char[static_cast<size_t>(maxLength) + 1]()),
       id(id),
       callback(callback) {
-    uint32_t length = LengthUpTo(text, maxLength);
+    uint32_t length = LengthUpTo(initialText, maxLength);
     while (length > 0 && !Fits(length)) {
         --length;
     }
-    CopyIn(text, length);
+    CopyIn(initialText, length);
 }
 
-void GUITextbox::CopyIn(const char* text, uint32_t length) {
-    std::memset(this->text.get(), 0, static_cast<size_t>(maxLength) + 1);
+void GUITextbox::CopyIn(const char* source, uint32_t length) {
+    std::memset(text.get(), 0, static_cast<size_t>(maxLength) + 1);
     if (length > 0) {
-        std::memcpy(this->text.get(), text, length);
+        std::memcpy(text.get(), source, length);
     }
 }
 
@@ -208,8 +208,8 @@ void GUITextbox::DeleteChar(char* text, int32_t pos) {
     std::memmove(text + pos, text + pos + 1, std::strlen(text + pos + 1) + 1);
 }
 
-void GUITextbox::SetText(const char* text) {
-    CopyIn(text, LengthUpTo(text, maxLength));
+void GUITextbox::SetText(const char* newText) {
+    CopyIn(newText, LengthUpTo(newText, maxLength));
     if (caretPos > Length()) {
         caretPos = Length();
     }

@@ -22,9 +22,9 @@ struct TextboxStyle {
 
 class GUITextbox : public GUIKeyComponent {
 public:
-    // Takes as much of `text` as fits (the width rule below).
-    GUITextbox(const TextboxStyle& style, const char* text, uint32_t maxLength, float x, float y,
-               int32_t visible, int32_t enabled, int32_t id, TextboxCallback callback);
+    // Takes as much of `initialText` as fits (the width rule below).
+    GUITextbox(const TextboxStyle& style, const char* initialText, uint32_t maxLength, float x,
+               float y, int32_t visible, int32_t enabled, int32_t id, TextboxCallback callback);
 
     // Also repeats a held key when it is due.
     void Draw() override;
@@ -54,11 +54,8 @@ public:
     virtual void SetCallback(TextboxCallback callback) { this->callback = callback; }
     // Keeps the first maxLength characters (whatever their width) and the caret within
     // the new text.
-    virtual void SetText(const char* text);
+    virtual void SetText(const char* newText);
     virtual const char* GetText() const { return text.get(); }
-
-    // Whether a text of n characters fits: at most maxLength, and as wide as the text area.
-    bool Fits(uint32_t n) const;
 
     float x;  // absolute screen position of the box's top-left corner
     float y;
@@ -85,9 +82,12 @@ protected:
     virtual void DeleteChar(char* text, int32_t pos);
 
 private:
+    // Whether a text of n characters fits: at most maxLength, and no wider than the text
+    // area (textRight - textOffsetX).
+    bool Fits(uint32_t n) const;
     int32_t Length() const;
-    // The first `length` characters of `text` become the text, the rest of the buffer NUL.
-    void CopyIn(const char* text, uint32_t length);
+    // The first `length` characters of `source` become the text, the rest of the buffer NUL.
+    void CopyIn(const char* source, uint32_t length);
     // A key pressed (`typed`) or repeated.
     void ApplyKey(int32_t code, bool typed);
     void Tell(int32_t param, int32_t event) const;
