@@ -1,0 +1,250 @@
+"""The real tarsolan program on a virtual screen, played through xdotool as a player would:
+the pointer and the keyboard go through the X server's test extension to the window that
+has the focus, exactly as a person's would.
+
+Positions are the game's 800x600 coordinates (see frame.py); keys are X key names as
+xdotool takes them ("Escape", "Return", "Up", "a").
+"""
+
+import glob
+import os
+import re
+import subprocess
+import time
+
+from frame import Frame, Window, game_to_window
+from slowness import describe, guard
+
+WINDOW_TITLE = "Tarsolan!"
+SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan_suppressions.txt")
+# The lines that open a sanitizer's report on standard error.
+_REPORT = re.compile(r"(ERROR|WARNING): \w+Sanitizer|: runtime error: ")
+# The desktop behind the game's window: a colour no 5-6-5 pixel of the game's becomes on
+# the screen (no 5-bit red or blue widens to 254 or 253, no 6-bit green to 1), so a pixel
+# of it inside the window is one the game has not drawn.
+DESKTOP = (254, 1, 253)
+
+
+class Game:
+    def __init__(self, xvfb, x_display, binary, data_dir, work_dir, args=()):
+        self.xvfb = xvfb
+        self.x_display = x_display
+        self.home = os.path.join(work_dir, "home")
+        os.makedirs(self.home)
+        self.stderr_path = os.path.join(work_dir, "stderr.txt")
+        self.last_frame = None
+        self.status = None
+        self.expected_status = 0  # what the journey wants the program to end with
+        self._closed_at = None
+        x_display.paint_root(DESKTOP)
+        with open(self.stderr_path, "wb") as err:
+            self._process = subprocess.Popen(
+                [binary, *args], env=self._environment(binary, data_dir), cwd=work_dir,
+                stdin=subprocess.DEVNULL, stdout=err, stderr=subprocess.STDOUT)
+        self.wait_for(lambda frame: set(frame.window_colours()) != {DESKTOP}, 10,
+                      "the game's window drawn")
+        # No window manager runs: give the window the focus as one would.
+        self._on_window(lambda window_id: self._xdotool("windowfocus", window_id))
+
+    def _environment(self, binary, data_dir):
+        env = dict(os.environ)
+        for name in ("SDL_VIDEODRIVER", "WAYLAND_DISPLAY"):
+            env.pop(name, None)
+        env.update(DISPLAY=self.xvfb.display, TARSOLAN_HOME=self.home, TARSOLAN_DATA=data_dir,
+                   # The journeys never play through the speakers of the machine they run on.
+                   SDL_AUDIODRIVER="dummy")
+        _add_options(env, "LSAN_OPTIONS", f"suppressions={SUPPRESSIONS}")
+        _add_options(env, "UBSAN_OPTIONS", "print_stacktrace=1")
+        _keep_gl_driver_loaded(binary, env)
+        return env
+
+    # --- the window -------------------------------------------------------------------
+
+    def _window_id(self):
+        """The game's window as it is now, or None. SDL replaces its first window when the
+        renderer starts; the newer one has the higher id."""
+        found = subprocess.run(["xdotool", "search", "--name", f"^{WINDOW_TITLE}$"],
+                               env=self._x_env(), capture_output=True, text=True,
+                               timeout=guard(5))
+        ids = [int(i) for i in found.stdout.split()]
+        return max(ids) if found.returncode == 0 and ids else None
+
+    def _on_window(self, action):
+        """`action(window_id)` on the game's window; tried again when the window went
+        between being found and being used."""
+        deadline = time.monotonic() + guard(10)
+        while True:
+            window_id = self._window_id()
+            if window_id is not None:
+                try:
+                    return action(window_id)
+                except WindowGone:
+                    pass
+            if not self.running():
+                raise AssertionError(f"the game ended (status {self.status}) while its "
+                                     f"window was wanted:\n{self.stderr_tail()}")
+            if time.monotonic() > deadline:
+                raise AssertionError(f"no window titled {WINDOW_TITLE!r} within {describe(10)}")
+            time.sleep(0.05)
+
+    def window(self):
+        """Where the game's window is on the screen, and its size."""
+        def geometry(window_id):
+            lines = self._xdotool("getwindowgeometry", "--shell", window_id).splitlines()
+            values = dict(line.split("=", 1) for line in lines if "=" in line)
+            return Window(int(values["X"]), int(values["Y"]),
+                          int(values["WIDTH"]), int(values["HEIGHT"]))
+        return self._on_window(geometry)
+
+    def screen_point(self, x, y):
+        """The screen pixel that shows game pixel (x, y), and that a click there hits."""
+        window = self.window()
+        wx, wy = game_to_window(x, y, window.width, window.height)
+        return window.x + wx, window.y + wy
+
+    # --- the player's hands -----------------------------------------------------------
+
+    def move(self, x, y):
+        sx, sy = self.screen_point(x, y)
+        self._xdotool("mousemove", "--sync", sx, sy)
+
+    def click(self, x, y):
+        # A person's click holds the button down for a moment.
+        sx, sy = self.screen_point(x, y)
+        self._xdotool("mousemove", "--sync", sx, sy, "mousedown", 1, "sleep", 0.05, "mouseup", 1)
+
+    def press(self, *keys):
+        self._xdotool("key", "--delay", 50, *keys)
+
+    def type_text(self, text):
+        self._xdotool("type", "--delay", 50, "--", text)
+
+    def close_window(self):
+        """The window manager's close request, as the window's close box or Alt+F4 sends."""
+        def ask(window_id):
+            if not self.x_display.ask_to_close(window_id):
+                raise WindowGone()
+        self._closed_at = time.monotonic()
+        self._on_window(ask)
+
+    # --- the player's eyes ------------------------------------------------------------
+
+    def capture(self):
+        self.last_frame = Frame(self.x_display.screenshot(self.xvfb.width, self.xvfb.height),
+                                self.window())
+        return self.last_frame
+
+    def wait_for(self, check, plain_seconds, what):
+        """Captures frames until `check(frame)` holds; the frame that passed."""
+        deadline = time.monotonic() + guard(plain_seconds)
+        while True:
+            if not self.running():
+                raise AssertionError(f"the game ended (status {self.status}) before showing "
+                                     f"{what}:\n{self.stderr_tail()}")
+            frame = self.capture()
+            if check(frame):
+                return frame
+            if time.monotonic() > deadline:
+                raise AssertionError(f"never saw {what} within {describe(plain_seconds)}")
+            time.sleep(0.1)
+
+    # --- the end ----------------------------------------------------------------------
+
+    def running(self):
+        self.status = self._process.poll()
+        return self.status is None
+
+    def wait_exit(self, plain_seconds):
+        """Waits for the program to end: its status, and the seconds it took from the close
+        request (or from now, when nothing asked it to close)."""
+        closed = self._closed_at is not None
+        started = self._closed_at if closed else time.monotonic()
+        try:
+            self.status = self._process.wait(max(0.0, started + guard(plain_seconds)
+                                                 - time.monotonic()))
+        except subprocess.TimeoutExpired:
+            since = "the close request" if closed else "the wait began"
+            raise AssertionError(f"still running {describe(plain_seconds)} after {since}") \
+                from None
+        return self.status, time.monotonic() - started
+
+    def stop(self):
+        """Ends the program however it stands: a close request, then a kill."""
+        if not self.running():
+            return
+        try:
+            self.close_window()
+            self._process.wait(guard(3))
+        except Exception:
+            self._process.kill()
+            self._process.wait()
+        self.status = self._process.poll()
+
+    def stderr_tail(self, lines=60):
+        with open(self.stderr_path, errors="replace") as err:
+            return "".join(err.readlines()[-lines:])
+
+    def sanitizer_report(self):
+        """The first sanitizer report the program wrote, or None."""
+        with open(self.stderr_path, errors="replace") as err:
+            text = err.read().splitlines()
+        for i, line in enumerate(text):
+            if _REPORT.search(line):
+                return "\n".join(text[max(0, i - 1):i + 60])
+        return None
+
+    # --- plumbing ---------------------------------------------------------------------
+
+    def _x_env(self):
+        return dict(os.environ, DISPLAY=self.xvfb.display)
+
+    def _xdotool(self, *args):
+        done = subprocess.run(["xdotool", *map(str, args)], env=self._x_env(),
+                              capture_output=True, text=True, timeout=guard(5))
+        if "BadWindow" in done.stderr:
+            raise WindowGone()
+        if done.returncode != 0:
+            raise AssertionError(f"xdotool {' '.join(map(str, args))} failed: {done.stderr}")
+        return done.stdout
+
+
+class WindowGone(Exception):
+    """The window asked for no longer exists."""
+
+
+def _add_options(env, name, option):
+    env[name] = f"{env[name]}:{option}" if env.get(name) else option
+
+
+def _keep_gl_driver_loaded(binary, env):
+    """Mesa's software GL driver (what Xvfb offers) is loaded by the GL library when the
+    window's renderer starts and unloaded again before the program ends. Once unloaded,
+    the memory its globals still point at looks leaked to the leak checker, and its frames
+    can no longer be named, so no suppression can match them. Loaded from the start, it
+    stays until the end, and the leak checker sees it as any other library."""
+    asan = _linked_library(binary, "libasan.so")
+    driver = _software_gl_driver()
+    if asan is None or driver is None:
+        return
+    # The sanitizer's runtime must still come first.
+    preload = [asan, driver] + env.get("LD_PRELOAD", "").split()
+    env["LD_PRELOAD"] = " ".join(preload)
+
+
+def _linked_library(binary, prefix):
+    listed = subprocess.run(["ldd", binary], capture_output=True, text=True).stdout
+    for line in listed.splitlines():
+        parts = line.split()
+        if len(parts) >= 3 and parts[0].startswith(prefix) and parts[1] == "=>":
+            return parts[2]
+    return None
+
+
+def _software_gl_driver():
+    dirs = os.environ.get("LIBGL_DRIVERS_PATH", "").split(":")
+    dirs += glob.glob("/usr/lib/*/dri") + ["/usr/lib64/dri", "/usr/lib/dri"]
+    for d in dirs:
+        path = os.path.join(d, "swrast_dri.so")
+        if d and os.path.exists(path):
+            return path
+    return None

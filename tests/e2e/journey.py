@@ -1,0 +1,196 @@
+"""Journeys: what a player does with the real program, written as a list of steps.
+
+    JOURNEYS = {
+        "closing the window ends the game at once": [
+            sees("the empty main menu", empty_main_menu),
+            close_window(),
+            exits(status=0, within=1),
+        ],
+    }
+    if __name__ == "__main__":
+        main(JOURNEYS, screen=(1024, 768))
+
+Each journey gets a virtual screen of that size, a fresh user dir and the program started
+on it. After the last step the program must have ended with status 0 (or the status its
+`exits` step expects; it is asked to close if it still runs), and its standard error must
+hold no sanitizer report. The screen, the program's
+output and its user dir stay in the journey's folder (TARSOLAN_E2E_ARTIFACTS/<journey>,
+or a temporary folder that is kept when the journey fails).
+
+The environment says which program: TARSOLAN_E2E_GAME (the binary) and TARSOLAN_E2E_DATA
+(its data dir); CTest sets both. Without Xvfb or xdotool every journey is skipped, with
+exit status 77.
+"""
+
+import os
+import re
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+from game import Game
+from slowness import describe
+from x_display import XDisplay
+from xvfb import Xvfb
+
+SKIPPED = 77
+# What the program needs to end after the last step, when the journey left it running.
+_PLAIN_EXIT_SECONDS = 3
+
+
+class Step:
+    def __init__(self, description, action):
+        self.description = description
+        self.action = action
+
+    def __str__(self):
+        return self.description
+
+
+def press(*keys):
+    return Step(f"press {' '.join(keys)}", lambda game: game.press(*keys))
+
+
+def type_text(text):
+    return Step(f"type {text!r}", lambda game: game.type_text(text))
+
+
+def click(x, y):
+    return Step(f"click at ({x}, {y})", lambda game: game.click(x, y))
+
+
+def move_to(x, y):
+    return Step(f"move the pointer to ({x}, {y})", lambda game: game.move(x, y))
+
+
+def waits(seconds):
+    """The player does nothing for a while (not a limit: the journey goes on after it)."""
+    return Step(f"wait {seconds} s", lambda game: time.sleep(seconds))
+
+
+def sees(what, check, within=5):
+    """The screen comes to show `what`: `check(frame)` holds for a capture within the
+    time (in a plain build's seconds)."""
+    return Step(f"see {what}", lambda game: game.wait_for(check, within, what))
+
+
+def fills_the_screen():
+    def check(game):
+        window = game.window()
+        screen = (0, 0, game.xvfb.width, game.xvfb.height)
+        if tuple(window) != screen:
+            raise AssertionError(f"the window is {window}, the screen {screen}")
+    return Step("find the window covering the whole screen", check)
+
+
+def close_window():
+    return Step("close the window", lambda game: game.close_window())
+
+
+def exits(status=0, within=1):
+    def check(game):
+        game.expected_status = status
+        got, seconds = game.wait_exit(within)
+        print(f"     ended with status {got} after {seconds:.2f} s (limit {describe(within)})")
+        if got != status:
+            raise AssertionError(f"exit status {got}, expected {status}:\n{game.stderr_tail()}")
+    return Step(f"the program ends with status {status} within {within} s", check)
+
+
+class Journey(unittest.TestCase):
+    def __init__(self, name, steps, screen, args):
+        super().__init__()
+        self.name = name
+        self.steps = steps
+        self.screen = screen
+        self.args = args
+
+    def __str__(self):
+        return self.name
+
+    def runTest(self):
+        folder = _journey_folder(self.name)
+        print(f"\n  files in {folder}")
+        try:
+            self._run_in(folder)
+        except BaseException:
+            print(f"  kept for a look: {folder}")
+            raise
+        # A temporary folder goes once its journey passed; a named one stays for a look.
+        if not os.environ.get("TARSOLAN_E2E_ARTIFACTS"):
+            shutil.rmtree(folder, ignore_errors=True)
+
+    def _run_in(self, folder):
+        xvfb = Xvfb(*self.screen, os.path.join(folder, "xvfb.log"))
+        x_display = None
+        game = None
+        try:
+            x_display = XDisplay(xvfb.display)
+            game = Game(xvfb, x_display, os.environ["TARSOLAN_E2E_GAME"],
+                        os.environ["TARSOLAN_E2E_DATA"], folder, self.args)
+            self._play(game)
+        except BaseException:
+            _capture_what_is_shown(game)
+            raise
+        finally:
+            if game is not None:
+                game.stop()
+                if game.last_frame is not None:
+                    game.last_frame.save_png(os.path.join(folder, "last_frame.png"))
+            if x_display is not None:
+                x_display.close()
+            xvfb.stop()
+
+    def _play(self, game):
+        for number, step in enumerate(self.steps, 1):
+            print(f"  {number}. {step}")
+            try:
+                step.action(game)
+            except AssertionError as failure:
+                raise AssertionError(f"step {number}, {step}: {failure}") from None
+        if game.running():
+            print("  then: close the window")
+            game.close_window()
+            game.wait_exit(_PLAIN_EXIT_SECONDS)
+        self.assertEqual(game.status, game.expected_status,
+                         f"exit status at the end:\n{game.stderr_tail()}")
+        report = game.sanitizer_report()
+        self.assertIsNone(report, f"the program's standard error holds a sanitizer report:\n"
+                                  f"{report}")
+
+
+def _capture_what_is_shown(game):
+    # The screen at a failure; a failure to capture it must not hide the journey's own.
+    if game is not None and game.running():
+        try:
+            game.capture()
+        except Exception as failure:
+            print(f"  no capture of the screen at the failure: {failure}")
+
+
+def _journey_folder(name):
+    root = os.environ.get("TARSOLAN_E2E_ARTIFACTS")
+    if not root:
+        return tempfile.mkdtemp(prefix="tarsolan-e2e-")
+    folder = os.path.join(root, re.sub(r"[^a-z0-9]+", "_", name.lower()).strip("_"))
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    return folder
+
+
+def main(journeys, screen=(1024, 768), args=()):
+    missing = [tool for tool in ("Xvfb", "xdotool") if shutil.which(tool) is None]
+    if missing:
+        print(f"SKIPPED: the end-to-end journeys need {' and '.join(missing)} "
+              "(scripts/install-deps.sh installs them)")
+        sys.exit(SKIPPED)
+    for name in ("TARSOLAN_E2E_GAME", "TARSOLAN_E2E_DATA"):
+        if not os.environ.get(name):
+            sys.exit(f"{name} is not set: run the journeys through ctest, or say which "
+                     "program to play (see tests/e2e/journey.py)")
+    suite = unittest.TestSuite(Journey(name, steps, screen, args)
+                               for name, steps in journeys.items())
+    result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
+    sys.exit(0 if result.wasSuccessful() else 1)
