@@ -391,7 +391,8 @@ void SoundDevice::Detach(SoundBuffer* buffer) {
     buffers_.erase(std::remove(buffers_.begin(), buffers_.end(), buffer), buffers_.end());
 }
 
-// Every playing buffer is summed into 32 bits; the sum is clamped to 16 bits once.
+// Every playing buffer is summed into 32 bits; the final stage turns the sum into 16 bits
+// once, through the limiter.
 void SoundDevice::Mix(int16_t* out, int32_t frames) {
     std::lock_guard<std::mutex> hold(mutex_);
     accumulator_.assign(static_cast<size_t>(frames) * kOutputChannels, 0);
@@ -400,9 +401,7 @@ void SoundDevice::Mix(int16_t* out, int32_t frames) {
             buffer->MixInto(accumulator_.data(), frames, kOutputRate);
         }
     }
-    for (size_t i = 0; i < accumulator_.size(); ++i) {
-        out[i] = static_cast<int16_t>(std::clamp(accumulator_[i], -32768, 32767));
-    }
+    limiter_.Process(accumulator_.data(), out, frames);
 }
 
 }  // namespace platform

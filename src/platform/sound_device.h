@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/event.h"
+#include "platform/sound_limiter.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -125,7 +126,8 @@ public:
     // Null when the format or the size cannot be played.
     std::unique_ptr<SoundBuffer> CreateBuffer(const PcmFormat& format, uint32_t bytes);
 
-    // Mixes `frames` frames of interleaved stereo into `out`, moving every cursor on.
+    // Mixes `frames` frames of interleaved stereo into `out`, moving every cursor on. The
+    // limiter carries over from one call to the next.
     void Mix(int16_t* out, int32_t frames);
 
     bool IsDummyOutput() const { return dummyOutput_; }
@@ -149,6 +151,7 @@ private:
     std::mutex mutex_;  // guards every buffer's state and the list
     std::vector<SoundBuffer*> buffers_;
     std::vector<int32_t> accumulator_;
+    SoundLimiter limiter_;
     std::atomic<int> references_{1};
     uint32_t audioDevice_ = 0;
     bool audioSubsystem_ = false;

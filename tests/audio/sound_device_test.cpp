@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/event.h"
+#include "platform/sound_limiter.h"
 
 namespace {
 
@@ -181,24 +183,122 @@ TEST(SoundDevice, AOneShotNotifiesAtItsEndAndStartsOverWhenPlayedAgain) {
     EXPECT_EQ(Mix(device.get(), 1), (std::vector<int16_t>{5, 5}));
 }
 
-TEST(SoundDevice, TheSumIsClampedOnceAfterAllVoices) {
+TEST(SoundDevice, TheSumIsLimitedOnceAfterAllVoices) {
     DevicePtr device = ManualDevice();
-    auto loud = BufferOf(device.get(), 1, 44100, {30000, 30000, -30000});
-    auto louder = BufferOf(device.get(), 1, 44100, {30000, -30000, -30000});
-    auto cancel = BufferOf(device.get(), 1, 44100, {-30000, 0, 30000});
+    auto loud = BufferOf(device.get(), 1, 44100, {20000, 20000, -20000});
+    auto louder = BufferOf(device.get(), 1, 44100, {20000, -20000, -20000});
+    auto cancel = BufferOf(device.get(), 1, 44100, {-20000, 0, 20000});
     loud->Play(false);
     louder->Play(false);
     cancel->Play(false);
     std::vector<int16_t> out = Mix(device.get(), 3);
-    EXPECT_EQ(out[0], 30000) << "30000 + 30000 - 30000 is not clipped on the way";
+    EXPECT_EQ(out[0], 20000) << "20000 + 20000 - 20000 is not limited on the way";
     EXPECT_EQ(out[2], 0);
-    EXPECT_EQ(out[4], -30000);
-    cancel->Stop();
-    loud->SetCurrentPosition(0);
-    louder->SetCurrentPosition(0);
-    loud->Play(false);
-    louder->Play(false);
-    EXPECT_EQ(Mix(device.get(), 1)[0], 32767);
+    EXPECT_EQ(out[4], -20000);
+}
+
+// The loudest sample a sum may have and still pass untouched.
+const int16_t kThresholdSample =
+    static_cast<int16_t>(32767 * std::pow(10.0, platform::SoundLimiter::kThresholdDb / 20.0));
+
+// A sine of `frames` frames, mono.
+std::vector<int16_t> Sine(int frames, double hz, double amplitude) {
+    std::vector<int16_t> samples(frames);
+    for (int i = 0; i < frames; ++i) {
+        samples[i] =
+            static_cast<int16_t>(std::lround(amplitude * std::sin(6.283185307 * hz * i / 44100)));
+    }
+    return samples;
+}
+
+TEST(SoundDevice, OneLoudBufferUpToTheThresholdPassesUnchanged) {
+    DevicePtr device = ManualDevice();
+    std::vector<int16_t> samples(2 * 44100);
+    const std::vector<int16_t> low = Sine(44100, 55, kThresholdSample);
+    const std::vector<int16_t> high = Sine(44100, 1234, kThresholdSample);
+    for (int i = 0; i < 44100; ++i) {
+        samples[2 * i] = low[i];
+        samples[2 * i + 1] = static_cast<int16_t>(-high[i]);
+    }
+    auto buffer = BufferOf(device.get(), 2, 44100, samples);
+    buffer->Play(false);
+    EXPECT_EQ(Mix(device.get(), 44100), samples);
+}
+
+// Twenty buffers, each a loud sine of its own pitch, started together (their sum reaches
+// some fifteen times full scale), and a quiet one playing on after them.
+struct LoudMoment {
+    static constexpr int kQuietFrames = 44100;
+    std::vector<std::unique_ptr<SoundBuffer>> buffers;
+    std::vector<int16_t> quiet = Sine(kQuietFrames, 440, 1000);
+    std::vector<int32_t> sum;  // interleaved stereo, as the mixer adds them up
+
+    LoudMoment(SoundDevice* device, int loudFrames) : sum(2 * kQuietFrames, 0) {
+        for (int v = 0; v <= 20; ++v) {
+            const std::vector<int16_t> samples =
+                v < 20 ? Sine(loudFrames, 55.0 + 61.0 * v, 30000) : quiet;
+            buffers.push_back(BufferOf(device, 1, 44100, samples));
+            buffers.back()->Play(false);
+            for (size_t i = 0; i < samples.size(); ++i) {
+                sum[2 * i] += samples[i];
+                sum[2 * i + 1] += samples[i];
+            }
+        }
+    }
+
+    int32_t SumPeak() const {
+        return std::abs(*std::max_element(sum.begin(), sum.end(), [](int32_t a, int32_t b) {
+            return std::abs(a) < std::abs(b);
+        }));
+    }
+
+    // A gain that jumps moves the output further from one frame to the next than the sum
+    // moves; a gain that glides adds a few steps at most.
+    void ExpectNoJumps(const std::vector<int16_t>& out) const {
+        for (size_t i = 2; i < out.size(); ++i) {
+            const int32_t step = std::abs(out[i] - out[i - 2]);
+            const int32_t sumStep = std::abs(sum[i] - sum[i - 2]);
+            ASSERT_LE(step, sumStep + 16) << "frame " << i / 2;
+        }
+    }
+};
+
+TEST(SoundDevice, TwentyLoudBuffersAreTurnedDownWithoutClippingOrJumps) {
+    DevicePtr device = ManualDevice();
+    LoudMoment moment(device.get(), 22050);
+    const std::vector<int16_t> out = Mix(device.get(), 22050);
+    EXPECT_GT(moment.SumPeak(), 10 * 32767) << "loud enough to need the limiter";
+    int longestAtFullScale = 0;
+    int run = 0;
+    for (int16_t v : out) {
+        run = v == 32767 || v == -32768 ? run + 1 : 0;
+        longestAtFullScale = std::max(longestAtFullScale, run);
+    }
+    EXPECT_LE(longestAtFullScale, 3);
+    moment.ExpectNoJumps(out);
+    const int16_t peak = *std::max_element(out.begin(), out.end());
+    EXPECT_GE(peak, kThresholdSample) << "turned down to the threshold, not further";
+}
+
+TEST(SoundDevice, TheLimiterRecoversToUnityWithinItsReleaseTime) {
+    using platform::SoundLimiter;
+    DevicePtr device = ManualDevice();
+    const int loudFrames = 4410;
+    LoudMoment moment(device.get(), loudFrames);
+    const double reductionDb = 20 * std::log10(moment.SumPeak() / double{kThresholdSample});
+    const double recovery =
+        SoundLimiter::kHoldSeconds + reductionDb / SoundLimiter::kReleaseDbPerSecond;
+    const int recoveryFrames = static_cast<int>(std::ceil(recovery * 44100));
+    ASSERT_LT(loudFrames + recoveryFrames, LoudMoment::kQuietFrames);
+
+    const std::vector<int16_t> out = Mix(device.get(), LoudMoment::kQuietFrames);
+    moment.ExpectNoJumps(out);
+    // Over a cycle of the quiet sine halfway through the release it is still turned down.
+    const int midway = loudFrames + recoveryFrames / 2;
+    EXPECT_LT(*std::max_element(out.begin() + 2 * midway, out.begin() + 2 * (midway + 100)), 900);
+    for (int i = loudFrames + recoveryFrames; i < LoudMoment::kQuietFrames; ++i) {
+        ASSERT_EQ(out[2 * i], moment.quiet[i]) << "frame " << i;
+    }
 }
 
 TEST(SoundDevice, StoppedBuffersKeepTheirCursor) {
