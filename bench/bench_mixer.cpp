@@ -1,6 +1,7 @@
 // The mixer's cost for 10 ms of output with 20 buffers playing (a busy level: music and
-// a crowd of effects at assorted pitches, volumes and pans), against a plain copy of the
-// same number of samples.
+// a crowd of effects at assorted pitches, volumes and pans, loud enough that the limiter
+// turns every frame down), against a plain copy of the same number of samples; and the
+// limiter's own share.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/sound_device.h"
+#include "platform/sound_limiter.h"
 
 namespace {
 
@@ -57,6 +59,22 @@ void BM_Mix20Voices10ms(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Mix20Voices10ms);
+
+// The final stage alone: 10 ms of a sum far over the threshold, every frame turned down.
+void BM_Limit10msLoud(benchmark::State& state) {
+    platform::SoundLimiter limiter;
+    std::vector<int32_t> sums(kFrames * platform::kOutputChannels);
+    for (size_t i = 0; i < sums.size(); ++i) {
+        sums[i] = static_cast<int32_t>((i * 7919) % 400000) - 200000;
+    }
+    std::vector<int16_t> out(sums.size());
+    for (auto _ : state) {
+        limiter.Process(sums.data(), out.data(), kFrames);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Limit10msLoud);
 
 // The floor: copying every sample the 20 voices contribute, once.
 void BM_PlainCopySameSamples(benchmark::State& state) {
