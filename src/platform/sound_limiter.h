@@ -4,7 +4,7 @@
 // clipping, and the sounds can be mastered loud.
 //
 // Below the threshold it does nothing: a sum whose samples stay within it, with the
-// limiter at rest, comes out bit for bit. A louder peak pulls the gain down within about
+// limiter at rest, comes out bit for bit. A louder peak pulls the gain down within half
 // a millisecond (both channels alike, so the stereo picture holds); the gain then holds
 // for a moment and climbs back at a steady rate once the peaks are gone. What the short
 // attack lets through above the threshold is rounded off by a smooth curve that never
@@ -19,7 +19,7 @@ public:
 
     static constexpr float kThresholdDb = -3.0f;  // peaks up to here pass untouched
     static constexpr float kCeilingDb = -0.5f;    // what the curve approaches, never reaches
-    static constexpr float kAttackSeconds = 0.001f;
+    static constexpr float kAttackSeconds = 0.0005f;
     static constexpr float kHoldSeconds = 0.02f;  // longer than a bass note's half period
     static constexpr float kReleaseDbPerSecond = 60.0f;
 

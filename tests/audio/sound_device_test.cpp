@@ -253,12 +253,12 @@ struct LoudMoment {
     }
 
     // A gain that jumps moves the output further from one frame to the next than the sum
-    // moves; a gain that glides adds a few steps at most.
+    // moves; a gain that glides adds a few dozen sample values at most.
     void ExpectNoJumps(const std::vector<int16_t>& out) const {
         for (size_t i = 2; i < out.size(); ++i) {
             const int32_t step = std::abs(out[i] - out[i - 2]);
             const int32_t sumStep = std::abs(sum[i] - sum[i - 2]);
-            ASSERT_LE(step, sumStep + 16) << "frame " << i / 2;
+            ASSERT_LE(step, sumStep + 64) << "frame " << i / 2;
         }
     }
 };
