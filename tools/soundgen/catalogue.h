@@ -1,5 +1,5 @@
 // Every file the generator writes: where it goes, what kind of sound it is, the length it must
-// have, the peak it is levelled to, and the function that makes it.
+// have, the level it is brought to, and the function that makes it.
 #pragma once
 
 #include <span>
@@ -22,7 +22,9 @@ struct Entry {
     Kind kind;
     double minSeconds, maxSeconds;
     float saturation;  // how far its peaks are rounded off first (0 none, 1 strong)
-    float peakDb;      // the level the sound's loudest sample is then brought to
+    // The level it is brought to: an effect's peak, music's average (RMS) level. No file's
+    // peak goes over -3 dBFS (kMaxPeakDb in checks.h).
+    float levelDb;
     Sound (*render)();
 
     std::string RelativePath() const { return std::string(folder) + "/" + name + ".ogg"; }

@@ -10,7 +10,6 @@ namespace soundgen {
 
 namespace {
 
-constexpr float kMaxPeakDb = -1.0f;
 constexpr float kOnsetBelowPeakDb = -30.0f;
 constexpr float kEffectOnsetMs = 2.0f;  // an effect is heard from its first samples
 constexpr float kJingleOnsetMs = 15.0f;
@@ -122,21 +121,21 @@ Verdict Inspect(const Entry& e, const Sound& s, int sampleRate) {
     if (e.IsMusic() && s.channels() != 2)
         v.faults.push_back("music must be stereo");
     const float peak = s.Peak();
-    double sum = 0.0;
-    for (float x : s.left)
-        sum += static_cast<double>(x) * x;
-    for (float x : s.right)
-        sum += static_cast<double>(x) * x;
     v.measured.seconds = static_cast<double>(s.frames()) / kRate;
     v.measured.peakDb = GainToDb(peak);
-    v.measured.rmsDb = GainToDb(static_cast<float>(std::sqrt(sum / (s.frames() * s.channels()))));
+    v.measured.rmsDb = GainToDb(s.Rms());
     v.measured.onsetMs = OnsetMs(s, peak);
     v.measured.loudestDb = GainToDb(LoudestRms(s));
 
     if (v.measured.seconds < e.minSeconds || v.measured.seconds > e.maxSeconds)
         v.faults.push_back(Format("length %.2f s outside its range", v.measured.seconds));
     if (v.measured.peakDb > kMaxPeakDb)
-        v.faults.push_back(Format("peak %.2f dBFS above -1 dBFS", v.measured.peakDb));
+        v.faults.push_back(Format("peak %.2f dBFS above %.0f dBFS", v.measured.peakDb, kMaxPeakDb));
+    const float level = e.IsMusic() ? v.measured.rmsDb : v.measured.peakDb;
+    if (std::fabs(level - e.levelDb) > kLevelToleranceDb)
+        v.faults.push_back(Format(e.IsMusic() ? "average level %.2f dBFS, not %.1f dBFS"
+                                              : "peak %.2f dBFS, not %.1f dBFS",
+                                  level, e.levelDb));
     if (e.Loops())
         CheckLoop(s, v);
     else
@@ -189,6 +188,8 @@ Sound MixEffects(const BusyMoment& m, Noise& rng) {
         starts.push_back(groupStart[g]);
         frames = std::max(frames, starts.back() + m.effects[k]->frames());
     }
+    if (m.loopingEffect)
+        frames = std::max(frames, m.loopingEffect->frames());
     Sound mix = Sound::Stereo(frames);
     for (size_t k = 0; k < m.effects.size(); ++k)
         for (size_t i = 0; i < m.effects[k]->frames(); ++i) {
@@ -206,31 +207,79 @@ Sound MixEffects(const BusyMoment& m, Noise& rng) {
     return mix;
 }
 
-// The peak of effects plus music, the effects starting `offset` frames into the music.
-float PeakWithMusic(const Sound& fx, const Sound& music, size_t offset) {
-    float peak = 0.0f;
+// The limiter's gain reductions in hundredths of a decibel, counted.
+class ReductionCounts {
+public:
+    void Add(float db) { ++counts_[std::min(static_cast<size_t>(db * 100.0f), kBins - 1)]; }
+    // The reduction that the given share of all frames stays at or under.
+    float Quantile(double share) const {
+        uint64_t total = 0, below = 0;
+        for (uint64_t c : counts_)
+            total += c;
+        for (size_t bin = 0; bin < kBins; ++bin)
+            if ((below += counts_[bin]) >= share * total)
+                return bin / 100.0f;
+        return kBins / 100.0f;
+    }
+
+private:
+    static constexpr size_t kBins = 6000;  // up to 60 dB
+    std::vector<uint64_t> counts_ = std::vector<uint64_t>(kBins, 0);
+};
+
+struct Run {
+    float sumPeak = 0.0f, peak = 0.0f;
+    uint64_t frames = 0, limited = 0;
+};
+
+// Effects plus music, the effects starting `offset` frames into the music, through the
+// limiter as the mixer sums them: in 16-bit sample values.
+Run Play(const Sound& fx, const Sound& music, size_t offset, ReductionCounts& reductions) {
+    platform::SoundLimiter limiter;
+    Run run;
     for (size_t i = 0; i < fx.frames(); ++i) {
         size_t j = (i + offset) % music.frames();
-        peak = std::max({peak, std::fabs(fx.left[i] + Side(music, j, false)),
-                         std::fabs(fx.right[i] + Side(music, j, true))});
+        const float left = fx.left[i] + Side(music, j, false);
+        const float right = fx.right[i] + Side(music, j, true);
+        const int32_t sums[2] = {static_cast<int32_t>(std::lrint(left * 32768.0f)),
+                                 static_cast<int32_t>(std::lrint(right * 32768.0f))};
+        int16_t out[2];
+        limiter.Process(sums, out, 1);
+        reductions.Add(-GainToDb(limiter.Gain()));
+        run.sumPeak = std::max({run.sumPeak, std::fabs(left), std::fabs(right)});
+        run.peak = std::max({run.peak, std::abs(out[0]) / 32768.0f, std::abs(out[1]) / 32768.0f});
+        run.limited += out[0] != sums[0] || out[1] != sums[1];
     }
-    return peak;
+    run.frames = fx.frames();
+    return run;
 }
 
 }  // namespace
 
-BusyPeaks BusyPeak(const BusyMoment& m, const std::vector<Sound>& musicExcerpts, uint32_t seed) {
+BusyMix MeasureBusyMix(const BusyMoment& m, const std::vector<Sound>& musicExcerpts,
+                       uint32_t seed) {
     Noise rng(seed);
-    std::vector<float> peaks;
+    ReductionCounts reductions;
+    std::vector<float> sumPeaks;
+    BusyMix result{};
+    uint64_t frames = 0, limited = 0;
     for (int t = 0; t < kTrials; ++t) {
         Sound fx = MixEffects(m, rng);
         for (const Sound& music : musicExcerpts) {
             size_t offset = static_cast<size_t>(rng.Below(static_cast<int>(music.frames())));
-            peaks.push_back(PeakWithMusic(fx, music, offset));
+            Run run = Play(fx, music, offset, reductions);
+            sumPeaks.push_back(run.sumPeak);
+            result.worstPeak = std::max(result.worstPeak, run.peak);
+            frames += run.frames;
+            limited += run.limited;
         }
     }
-    std::sort(peaks.begin(), peaks.end());
-    return {peaks[peaks.size() / 2], peaks.back()};
+    std::sort(sumPeaks.begin(), sumPeaks.end());
+    result.medianSumPeak = sumPeaks[sumPeaks.size() / 2];
+    result.worstSumPeak = sumPeaks.back();
+    result.limitedShare = static_cast<float>(limited) / std::max<uint64_t>(frames, 1);
+    result.reductionDb999 = reductions.Quantile(0.999);
+    return result;
 }
 
 }  // namespace soundgen

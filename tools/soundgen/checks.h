@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "platform/sound_limiter.h"
 #include "sound.h"
 
 namespace soundgen {
+
+// No file's peak goes over this: one sound alone never reaches the mixer's limiter.
+inline constexpr float kMaxPeakDb = platform::SoundLimiter::kThresholdDb;
+// How far a file's level may miss its catalogue entry's.
+inline constexpr float kLevelToleranceDb = 1.0f;
 
 struct Measurement {
     double seconds = 0.0;
@@ -27,9 +33,10 @@ struct Verdict {
 // Length, level, channels, the start and end of one-shots, and the seam of loops.
 Verdict Inspect(const Entry& entry, const Sound& decoded, int sampleRate);
 
-// One busy moment of a level: eight effects started within a third of a second of each other,
-// each on a game tick, over the music. Events that come together (a hit and its explosion)
-// share a group and start on the same tick.
+// One busy moment of a level: effects started within a third of a second of each other, each
+// on a game tick, over the music, with the booster running throughout. Events that come
+// together (a hit and its explosion) share a group and start on the same tick. With no effects,
+// the moment lasts as long as the booster's loop.
 struct BusyMoment {
     std::string name;
     std::vector<const Sound*> effects;
@@ -37,13 +44,16 @@ struct BusyMoment {
     const Sound* loopingEffect;  // the booster, running throughout
 };
 
-// The highest sample the game's mixer reaches over many random timings of the moment, each
-// over a random point of the loudest stretch of each level track: the median and the worst.
-struct BusyPeaks {
-    float median, worst;
+// What the game's mixer makes of the moment, its limiter included, over many random timings,
+// each over a random point of the loudest stretch of each level track.
+struct BusyMix {
+    float medianSumPeak, worstSumPeak;  // the sum going into the limiter
+    float worstPeak;                    // what comes out
+    float limitedShare;                 // of all frames, those the limiter changed
+    float reductionDb999;               // the limiter's gain reduction: 99.9 % of frames less
 };
-BusyPeaks BusyPeak(const BusyMoment& moment, const std::vector<Sound>& musicExcerpts,
-                   uint32_t seed);
+BusyMix MeasureBusyMix(const BusyMoment& moment, const std::vector<Sound>& musicExcerpts,
+                       uint32_t seed);
 
 // A stretch of music centred on its loudest sample, for the busy-mix check.
 Sound LoudestExcerpt(const Sound& music, double seconds);

@@ -3,8 +3,10 @@
 // made (and the busy-mix check is skipped). Exits non-zero on any fault.
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,14 +24,17 @@ using namespace soundgen;
 namespace {
 
 constexpr float kQuality = 0.45f;
-constexpr float kBusyLimitDb = -0.5f;
+// A busy moment never reaches full scale (the mixer's last clamp), and the limiter turns it
+// down by at most this much but for a thousandth of its frames.
+constexpr float kFullScale = 32767.0f / 32768.0f;
+constexpr float kBusyReductionLimitDb = 12.0f;
 constexpr unsigned kMaxThreads = 8;
 
 struct Result {
     const Entry* entry;
     Verdict verdict;
     double renderSeconds = 0.0;
-    bool reencoded = false;
+    int encodings = 1;
     Sound kept;  // the decoded effects and level music's loudest stretch, for the busy mix
 };
 
@@ -38,12 +43,29 @@ double Now() {
         .count();
 }
 
-// The codec overshoots the rounded peaks of a saturated sound by about two decibels, so a sound
-// is encoded that much under its target; one whose decoded peak still lands more than a decibel
-// above the target is encoded once more, scaled down by the overshoot. Smaller errors stand:
-// the checks run on the decoded files.
+// The codec moves the peaks of a sound, by up to three decibels and not in proportion to its
+// level, so a sound is first encoded two decibels under the loudest peak it may have; then,
+// while the decoded file misses its level by more than half a decibel or peaks too high, it is
+// encoded again, scaled by what it missed (its peak aimed a quarter of a decibel under the
+// highest allowed), a few times at most. The checks run on the decoded files.
 constexpr float kCodecHeadroomDb = 2.0f;
-constexpr float kOvershootDb = 1.0f;
+constexpr float kAimUnderDb = 0.25f;
+constexpr float kMissDb = 0.5f;
+constexpr int kMostEncodings = 5;
+
+// The gain that brings a sound to its level (music by its average, an effect by its peak), but
+// its peak no nearer than `headroomDb` to the highest allowed.
+float LevelGain(const Entry& e, const Sound& s, float headroomDb) {
+    const float level = e.IsMusic() ? s.Rms() : s.Peak();
+    const float byPeak = DbToGain(kMaxPeakDb - headroomDb) / s.Peak();
+    return std::min(byPeak, DbToGain(e.levelDb) / level);
+}
+
+bool Levelled(const Entry& e, const Sound& decoded) {
+    const float level = e.IsMusic() ? decoded.Rms() : decoded.Peak();
+    return decoded.Peak() <= DbToGain(kMaxPeakDb) &&
+           std::fabs(GainToDb(level) - e.levelDb) <= kMissDb;
+}
 
 bool Encode(const fs::path& path, const Sound& s, Sound* decoded, int* rate) {
     const fs::path part = path.string() + ".part";
@@ -63,18 +85,16 @@ void Make(const fs::path& dataDir, Result& r) {
     const double start = Now();
     Sound s = e.render();
     Saturate(s, e.saturation);
-    const float peak = s.Peak();
-    if (peak > 0.0f)
-        s.Scale(DbToGain(e.peakDb - kCodecHeadroomDb) / peak);
+    if (s.Peak() > 0.0f)
+        s.Scale(LevelGain(e, s, kCodecHeadroomDb));
     const fs::path path = dataDir / e.RelativePath();
     Sound decoded;
     int rate = 0;
     bool ok = Encode(path, s, &decoded, &rate);
-    const float over = ok ? GainToDb(decoded.Peak()) - e.peakDb : 0.0f;
-    if (ok && over > kOvershootDb) {
-        s.Scale(DbToGain(-over));
+    while (ok && decoded.Peak() > 0.0f && !Levelled(e, decoded) && r.encodings < kMostEncodings) {
+        s.Scale(LevelGain(e, decoded, kAimUnderDb));
         ok = Encode(path, s, &decoded, &rate);
-        r.reencoded = true;
+        ++r.encodings;
     }
     if (!ok) {
         r.verdict.faults.push_back(
@@ -102,7 +122,8 @@ void RunAll(const fs::path& dataDir, std::vector<Result>& results) {
         t.join();
 }
 
-// Busy moments of a level, over the loudest stretch of each level track.
+// Busy moments of a level, over the loudest stretch of each level track, through the mixer's
+// limiter (a moment on its own thread).
 bool CheckBusyMixes(const std::vector<Result>& results) {
     std::map<std::string, const Sound*> fx;
     std::vector<Sound> music;
@@ -122,6 +143,7 @@ bool CheckBusyMixes(const std::vector<Result>& results) {
         return m;
     };
     const BusyMoment moments[] = {
+        moment("cruising", {}),  // the booster alone over the music
         moment("mine field", {{"Explosion1", 0},
                               {"Hit", 0},
                               {"Explosion2", 1},
@@ -151,15 +173,25 @@ bool CheckBusyMixes(const std::vector<Result>& results) {
                                       {"OpenLandingGear", 4},
                                       {"BounceOnPlanet", 5}}),
     };
+    BusyMix measured[std::size(moments)];
+    std::vector<std::thread> pool;
+    for (size_t k = 0; k < std::size(moments); ++k)
+        pool.emplace_back([&, k] {
+            measured[k] = MeasureBusyMix(moments[k], music, static_cast<uint32_t>(k + 1));
+        });
+    for (auto& t : pool)
+        t.join();
     bool ok = true;
-    uint32_t seed = 1;
-    for (const BusyMoment& m : moments) {
-        BusyPeaks p = BusyPeak(m, music, seed++);
-        float db = GainToDb(p.worst);
-        bool pass = db <= kBusyLimitDb;
+    for (size_t k = 0; k < std::size(moments); ++k) {
+        const BusyMix& b = measured[k];
+        const bool pass = b.worstPeak < kFullScale && b.reductionDb999 <= kBusyReductionLimitDb;
         std::printf(
-            "busy mix %-20s music + 8 effects peak: median %6.2f dBFS, worst %6.2f dBFS %s\n",
-            m.name.c_str(), GainToDb(p.median), db, pass ? "ok" : "CLIPS");
+            "busy mix %-18s music, booster + %zu: sum peak median %5.2f, worst %5.2f dBFS; "
+            "out: peak %5.2f dBFS, %4.1f %% of frames limited, gain reduction 99.9th percentile "
+            "%4.2f dB %s\n",
+            moments[k].name.c_str(), moments[k].effects.size(), GainToDb(b.medianSumPeak),
+            GainToDb(b.worstSumPeak), GainToDb(b.worstPeak), 100.0f * b.limitedShare,
+            b.reductionDb999, pass ? "ok" : "TOO LOUD");
         ok = ok && pass;
     }
     return ok;
@@ -173,7 +205,10 @@ void Report(const Result& r) {
         std::printf("  seam %.2f", m.seamStep);
     else
         std::printf("  onset %.2f ms", m.onsetMs);
-    std::printf("  (%.1f s%s)\n", r.renderSeconds, r.reencoded ? ", levelled again" : "");
+    std::printf("  (%.1f s", r.renderSeconds);
+    if (r.encodings > 1)
+        std::printf(", encoded %d times", r.encodings);
+    std::printf(")\n");
     for (const std::string& f : r.verdict.faults)
         std::printf("  FAULT: %s\n", f.c_str());
 }
@@ -190,7 +225,7 @@ int main(int argc, char** argv) {
     std::vector<Result> results;
     if (argc == 2) {
         for (const Entry& e : Catalogue())
-            results.push_back({&e, {}, 0.0, false, {}});
+            results.push_back({&e, {}, 0.0, 1, {}});
     } else {
         for (int i = 2; i < argc; ++i) {
             const Entry* e = FindEntry(argv[i]);
@@ -198,7 +233,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "soundgen: no sound named %s\n", argv[i]);
                 return 2;
             }
-            results.push_back({e, {}, 0.0, false, {}});
+            results.push_back({e, {}, 0.0, 1, {}});
         }
     }
     std::error_code ec;

@@ -27,6 +27,15 @@ struct Sound {
             p = std::max(p, std::fabs(v));
         return p;
     }
+    // Over both channels: the sound's average level.
+    float Rms() const {
+        double sum = 0.0;
+        for (float v : left)
+            sum += static_cast<double>(v) * v;
+        for (float v : right)
+            sum += static_cast<double>(v) * v;
+        return static_cast<float>(std::sqrt(sum / std::max<size_t>(frames() * channels(), 1)));
+    }
     void Scale(float g) {
         for (float& v : left)
             v *= g;

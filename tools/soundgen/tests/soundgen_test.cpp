@@ -8,6 +8,7 @@
 #include "checks.h"
 #include "composer.h"
 #include "patches.h"
+#include "platform/sound_limiter.h"
 #include "sequencer.h"
 #include "vorbis_file.h"
 
@@ -47,21 +48,29 @@ TEST(SoundChecks, FindEachFaultAndPassWellMadeSounds) {
     loud.Scale(0.95f / loud.Peak());
     Sound gap = Sine(1.0, 441.0, 0.3f);
     std::fill(gap.left.end() - Seconds(0.2), gap.left.end(), 0.0f);
+    Sound quiet = Ping(0.5);
+    quiet.Scale(0.5f);
 
     const CheckCase cases[] = {
         {"a clean effect", Kind::Effect, Ping(0.5), nullptr},
         {"20 ms of silence first", Kind::Effect, late, "starts late"},
         {"cut off while sounding", Kind::Effect, abrupt, "does not end in silence"},
-        {"peak at -0.4 dBFS", Kind::Effect, loud, "above -1 dBFS"},
+        {"peak at -0.4 dBFS", Kind::Effect, loud, "above -3 dBFS"},
+        {"6 dB under its level", Kind::Effect, quiet, "not -10.5 dBFS"},
         {"too long", Kind::Effect, Ping(2.0), "outside its range"},
         {"a loop of whole cycles", Kind::LoopingEffect, Sine(1.0, 441.0, 0.3f), nullptr},
         {"a loop ending mid-cycle", Kind::LoopingEffect, Sine(1.0, 441.25, 0.3f),
          "click at the loop point"},
         {"a loop that falls silent", Kind::LoopingEffect, gap, "gap at the loop point"},
         {"mono music", Kind::LoopingMusic, Sine(1.0, 441.0, 0.3f), "must be stereo"},
+        // Music goes by its average level: a sine's is 3 dB under its peak.
+        {"music at its level", Kind::LoopingMusic, Sine(1.0, 441.0, 0.42f, 2), nullptr},
+        {"music 3 dB under its level", Kind::LoopingMusic, Sine(1.0, 441.0, 0.3f, 2),
+         "average level -13.47 dBFS"},
     };
     for (const CheckCase& c : cases) {
-        Entry e{"sounds", "Test", c.kind, 0.4, 1.1, 0.0f, -6.0f, nullptr};
+        // Its level that of the clean effect's peak, 0.3.
+        Entry e{"sounds", "Test", c.kind, 0.4, 1.1, 0.0f, -10.5f, nullptr};
         Verdict v = Inspect(e, c.sound, kRate);
         if (!c.fault) {
             EXPECT_TRUE(v.faults.empty())
@@ -76,10 +85,35 @@ TEST(SoundChecks, FindEachFaultAndPassWellMadeSounds) {
 }
 
 TEST(SoundChecks, RefuseAnotherSampleRate) {
-    Entry e{"sounds", "Test", Kind::Effect, 0.4, 1.1, 0.0f, -6.0f, nullptr};
+    Entry e{"sounds", "Test", Kind::Effect, 0.4, 1.1, 0.0f, -10.5f, nullptr};
     Verdict v = Inspect(e, Ping(0.5), 22050);
     ASSERT_FALSE(v.faults.empty());
     EXPECT_NE(v.faults[0].find("sample rate"), std::string::npos);
+}
+
+// The busy mix is heard through the game's limiter: a moment whose sum stays under its
+// threshold passes untouched; a louder one is turned down, at most by what its sum exceeds.
+TEST(BusyMix, ReportsWhatTheLimiterDoes) {
+    const Sound music = Sine(2.0, 441.0, 0.2f, 2);
+    const Sound booster = Sine(1.0, 220.0, 0.1f);
+    for (float effectPeak : {0.2f, 0.8f}) {
+        const Sound effect = Sine(0.5, 330.0, effectPeak);
+        const BusyMoment moment{"test", {&effect}, {0}, &booster};
+        const BusyMix b = MeasureBusyMix(moment, {music}, 1);
+        EXPECT_NEAR(b.worstSumPeak, 0.3f + effectPeak, 0.02f) << effectPeak;
+        EXPECT_LT(b.worstPeak, 1.0f) << effectPeak;
+        const float overDb = GainToDb(b.worstSumPeak) - platform::SoundLimiter::kThresholdDb;
+        if (overDb < 0.0f) {
+            EXPECT_EQ(b.limitedShare, 0.0f);
+            EXPECT_EQ(b.reductionDb999, 0.0f);
+            EXPECT_NEAR(b.worstPeak, b.worstSumPeak, 1.0f / 32768);
+            continue;
+        }
+        EXPECT_GT(b.limitedShare, 0.3f) << "half the moment holds the loud effect";
+        EXPECT_LT(b.limitedShare, 0.9f);
+        EXPECT_LE(b.reductionDb999, overDb + 0.05f);
+        EXPECT_GT(b.reductionDb999, overDb - 1.5f);
+    }
 }
 
 Arrangement OneNote(bool loop) {
