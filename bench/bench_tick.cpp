@@ -103,7 +103,7 @@ public:
         InitPixelFormatFromMasks(0x07E0, 0x001F);
         screen = platform::Surface::Create(800, 600);
         backBuffer = screen.get();
-        ShellFlags.appActive = 1;
+        platform::SetWindowActive(true);
         ShellFlags.customActive = 1;
         Game.screen = 1;
         Game.level = 0;
@@ -165,9 +165,9 @@ void RunTicks(benchmark::State& state, bool contacts) {
         level.Tick();
     }
     for (auto _ : state) {
-        ShellFlags.appActive = contacts ? 1 : 0;
+        platform::SetWindowActive(contacts);
         level.Tick();
-        ShellFlags.appActive = 1;
+        platform::SetWindowActive(true);
     }
     state.counters["obstacles_in_view"] = level.inView;
     state.counters["pictures_loaded"] = level.picturesLoaded;

@@ -85,7 +85,6 @@ bool StartCustomLevel() {
 void MainWndProc(const platform::WindowEvent& event) {
     switch (event.type) {
         case platform::WindowEvent::Type::kActivate:
-            ShellFlags.appActive = event.minimized ? 0 : 1;
             ClearKeys();
             break;
         case platform::WindowEvent::Type::kClose:

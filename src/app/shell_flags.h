@@ -6,7 +6,6 @@
 #include "platform/shared_value.h"
 
 struct ShellFlagsRecord {
-    Shared<int32_t> appActive{1};        // the window is not minimised; workers draw only then
     Shared<int32_t> gameRunning{0};      // the game thread keeps looping
     Shared<int32_t> gameThreadIdle{1};   // no game thread is running
     Shared<int32_t> frontEndRunning{1};  // the front-end thread keeps looping

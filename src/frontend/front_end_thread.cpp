@@ -5,6 +5,7 @@
 #include "app/shell_flags.h"
 #include "game/records.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "render/display_surfaces.h"
 
 Shared<int32_t> nameDialogShown{0};
@@ -72,7 +73,7 @@ bool FrontEndPass(uint32_t now) {
     }
     ShellFlags.frontEndParked = 0;
     ReadKeyboard();
-    if (ShellFlags.appActive && FrontEndOwnsScreen(Game.screen, LevelState.paused)) {
+    if (platform::WindowActive() && FrontEndOwnsScreen(Game.screen, LevelState.paused)) {
         DrawFrame();
     }
     return true;

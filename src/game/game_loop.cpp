@@ -204,7 +204,7 @@ void GameLoopPass(uint32_t now) {
     }
     LevelState.lastTick = now;
     LevelState.ticked = 1;
-    if (!ShellFlags.appActive) {
+    if (!platform::WindowActive()) {
         return;
     }
     std::lock_guard<std::mutex> screen(FrontEndLock());

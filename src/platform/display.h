@@ -29,11 +29,18 @@ void MainWindowSize(int32_t* width, int32_t* height);
 // transparent.
 void SetWindowIcon(const uint16_t* pixels, int32_t width, int32_t height);
 
+// Any thread: whether the window shows (is not minimised). The game draws, tests contacts
+// and restores lost surfaces only then. A new window shows; the window's events keep it
+// up to date as they are taken (tests set it themselves).
+bool WindowActive();
+void SetWindowActive(bool active);
+
 // What the window procedure is told about. Keys do not arrive here: they go to the
 // buffered keyboard (keyboard.h).
 struct WindowEvent {
     enum class Type {
-        kActivate,     // focus or minimised state changed; `minimized` says which
+        kActivate,     // focus or minimised state changed; `minimized` says which (and
+                       // WindowActive() already tells the new state)
         kClose,        // the user asked to close the window
         kMouseMove,    // x, y in the 800x600 screen, clamped to it
         kMouseButton,  // the left button went down (`down`) or up

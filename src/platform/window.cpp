@@ -18,8 +18,9 @@
 namespace platform {
 namespace {
 
-SDL_Window* mainWindow = nullptr;     // main thread only
-std::atomic<bool> windowOpen{false};  // any thread may ask
+SDL_Window* mainWindow = nullptr;      // main thread only
+std::atomic<bool> windowOpen{false};   // any thread may ask
+std::atomic<bool> windowActive{true};  // any thread may ask
 // SDL user events: a wake-up from another thread, and a presented frame.
 std::atomic<uint32_t> userEventBase{0};
 std::atomic<bool> framePending{false};
@@ -153,7 +154,13 @@ bool Translate(const SDL_Event& e, WindowEvent* out) {
             out->type = WindowEvent::Type::kClose;
             return true;
         case SDL_WINDOWEVENT:
-            return TranslateWindowEvent(e.window, out);
+            if (!TranslateWindowEvent(e.window, out)) {
+                return false;
+            }
+            if (out->type == WindowEvent::Type::kActivate) {
+                SetWindowActive(!out->minimized);
+            }
+            return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             QueueKey(e.key);
@@ -202,6 +209,7 @@ bool OpenMainWindow(const char* title) {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_RaiseWindow(mainWindow);
     windowOpen.store(true);
+    windowActive.store(true);
     return true;
 }
 
@@ -221,6 +229,14 @@ void CloseMainWindow() {
 
 bool MainWindowOpen() {
     return windowOpen.load();
+}
+
+bool WindowActive() {
+    return windowActive.load();
+}
+
+void SetWindowActive(bool active) {
+    windowActive.store(active);
 }
 
 void MainWindowSize(int32_t* width, int32_t* height) {

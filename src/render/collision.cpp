@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/shell_flags.h"
+#include "platform/display.h"
 #include "render/pixel_format.h"
 
 namespace {
@@ -107,7 +107,7 @@ bool ScanForHit(const SheetScan& a, const SheetScan& b, int32_t width, int32_t h
 }  // namespace
 
 int SpritesCollide(const Sprite* a, const Sprite* b) {
-    if (!ShellFlags.appActive || a == nullptr || b == nullptr) {
+    if (!platform::WindowActive() || a == nullptr || b == nullptr) {
         return 0;
     }
     if (a->drawnRect.left == 0 || b->drawnRect.left == 0) {

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "app/shell_flags.h"
+#include "platform/display.h"
 #include "render/display_surfaces.h"
 
 int32_t redShift = 11;
@@ -33,7 +33,7 @@ namespace {
 // The pixel functions work only once the format is known and while the window shows;
 // a lost surface is restored and the pixel skipped.
 bool PixelAccessAllowed(platform::Surface* surface) {
-    if (!pixelFormatReady || !ShellFlags.appActive) {
+    if (!pixelFormatReady || !platform::WindowActive()) {
         return false;
     }
     if (surface != nullptr && surface->IsLost()) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/shell_flags.h"
 #include "app/show_error.h"
 #include "platform/display.h"
 #include "render/bitmap_loader.h"
@@ -96,7 +95,7 @@ platform::Result Sprite::Draw(int32_t x, int32_t y) {
     if (target->Copy(*sheet, source, dx, dy, true) != platform::kSurfaceLost) {
         return platform::kOk;
     }
-    if (ShellFlags.appActive) {
+    if (platform::WindowActive()) {
         target->Restore();
         sheet->Restore();
         Load();

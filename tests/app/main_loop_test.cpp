@@ -36,16 +36,11 @@ int HeldKeys() {
     return Keys.booster + Keys.left + Keys.right + Keys.shield + Keys.powerup;
 }
 
-TEST(MainWndProc, FocusAndMinimisingSwitchDrawingAndDropHeldKeys) {
-    struct Case {
-        bool minimized;
-        int appActive;
-    };
-    for (const Case& c : {Case{true, 0}, Case{false, 1}}) {
+TEST(MainWndProc, FocusAndMinimisingDropHeldKeys) {
+    for (bool minimized : {true, false}) {
         HoldEveryKey();
-        MainWndProc(Event(Type::kActivate, c.minimized));
-        EXPECT_EQ(ShellFlags.appActive, c.appActive) << c.minimized;
-        EXPECT_EQ(HeldKeys(), 0) << c.minimized;
+        MainWndProc(Event(Type::kActivate, minimized));
+        EXPECT_EQ(HeldKeys(), 0) << minimized;
     }
 }
 

@@ -92,7 +92,7 @@ TEST_F(FrontEndLoopTest, ParksWhileALevelIsSetUpAndReadsNothing) {
 }
 
 TEST_F(FrontEndLoopTest, MinimisedReadsTheKeyboardButDrawsNothing) {
-    ShellFlags.appActive = 0;
+    platform::SetWindowActive(false);
     keyboard->QueueKey(0x1E, true);
     now += 7;
     FrontEndPass(now);

@@ -130,7 +130,7 @@ TEST_F(GameLoopTest, TicksAtMostEverySevenMillisecondsAndOnlyWhenItsScreenIsUp) 
     struct Case {
         const char* name;
         uint32_t sinceLast;
-        int appActive, screen, paused;
+        int windowActive, screen, paused;
         bool ticked;  // lastTick taken
         bool played;  // the level end was looked at
     };
@@ -143,7 +143,7 @@ TEST_F(GameLoopTest, TicksAtMostEverySevenMillisecondsAndOnlyWhenItsScreenIsUp) 
     };
     for (const Case& c : cases) {
         SetUp();
-        ShellFlags.appActive = c.appActive;
+        platform::SetWindowActive(c.windowActive);
         Game.screen = c.screen;
         LevelState.paused = c.paused;
         LevelState.endTick = clock.Now() - 6000;

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/shell_flags.h"
 #include "game/level_sprites.h"
 #include "game/obstacles/obstacle_timers.h"
 #include "game/obstacles/obstacles.h"
@@ -14,6 +13,7 @@
 #include "game/records.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/surface.h"
 #include "render/display_surfaces.h"
 #include "render/pixel_format.h"
@@ -41,7 +41,7 @@ protected:
         screen = platform::Surface::Create(800, 600);
         savedBackBuffer = backBuffer;
         backBuffer = screen.get();
-        ShellFlags.appActive = 1;
+        platform::SetWindowActive(true);
         Ship = ShipRecord{};
         LevelState = LevelStateRecord{};
         LevelParams = LevelParamsRecord{};

@@ -264,4 +264,30 @@ TEST_F(DisplayTest, LosingTheFocusLosesTheKeyboardsInput) {
     EXPECT_TRUE(e.minimized);
 }
 
+// The window counts as active (drawn into) from its opening until it is minimised, and
+// again once it is restored or shown; losing the focus alone leaves it drawn.
+TEST_F(DisplayTest, TheWindowIsActiveUnlessMinimised) {
+    EXPECT_TRUE(platform::WindowActive()) << "a new window shows";
+    struct Case {
+        SDL_WindowEventID event;
+        bool active;
+    };
+    const Case cases[] = {
+        {SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_RESTORED, true},
+        {SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_FOCUS_GAINED, true},
+        {SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_SHOWN, true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, true},
+    };
+    for (const Case& c : cases) {
+        SDL_Event change{};
+        change.type = SDL_WINDOWEVENT;
+        change.window.event = c.event;
+        SDL_PushEvent(&change);
+        WindowEvent e;
+        ASSERT_TRUE(platform::WaitWindowEvent(&e, 100));
+        EXPECT_EQ(e.type, WindowEvent::Type::kActivate) << int{c.event};
+        EXPECT_EQ(platform::WindowActive(), c.active) << int{c.event};
+    }
+}
+
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell_flags.h"
 #include "hand_sheets.h"
+#include "platform/display.h"
 #include "render/pixel_format.h"
 
 namespace {
@@ -19,7 +19,7 @@ protected:
         InitPixelFormatFromMasks(0x07E0, 0x001F);
         target = platform::Surface::Create(800, 600);
     }
-    void TearDown() override { ShellFlags.appActive = 1; }
+    void TearDown() override { platform::SetWindowActive(true); }
 
     // A sprite of one frame, every pixel the same word.
     std::unique_ptr<Sprite> Plain(int32_t w, int32_t h, uint16_t word, uint16_t key = 0) {
@@ -144,9 +144,9 @@ TEST_F(Collision, NothingCollidesWithoutBothDrawsAndTheirSheets) {
     ASSERT_EQ(SpritesCollide(a.get(), b.get()), 1);
     EXPECT_EQ(SpritesCollide(a.get(), a.get()), 1) << "a sprite covers itself";
 
-    ShellFlags.appActive = 0;
+    platform::SetWindowActive(false);
     EXPECT_EQ(SpritesCollide(a.get(), b.get()), 0) << "minimised";
-    ShellFlags.appActive = 1;
+    platform::SetWindowActive(true);
 
     pixelFormatReady = 0;
     EXPECT_EQ(SpritesCollide(a.get(), b.get()), 0) << "pixel format not read yet";

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell_flags.h"
+#include "platform/display.h"
 #include "render/display_surfaces.h"
 
 namespace {
@@ -16,7 +16,7 @@ protected:
     }
     void TearDown() override {
         surface_->Unlock();
-        ShellFlags.appActive = 1;
+        platform::SetWindowActive(true);
         InitPixelFormatFromMasks(0x07E0, 0x001F);
     }
 
@@ -88,11 +88,11 @@ TEST_F(PixelFormatTest, NothingIsReadOrWrittenWhileMinimisedOrLost) {
     int32_t r = 0;
     int32_t g = 0;
     int32_t b = 0;
-    ShellFlags.appActive = 0;
+    platform::SetWindowActive(false);
     EXPECT_EQ(PutPixel(1, 1, 1, 0, 0, lock_, surface_.get()), 0);
     EXPECT_EQ(GetPixel(0, 0, &r, &g, &b, lock_, surface_.get()), 0);
     EXPECT_EQ(surface_->Pixels()[0], 0);
-    ShellFlags.appActive = 1;
+    platform::SetWindowActive(true);
 
     surface_->MarkLost();
     EXPECT_EQ(PutPixel(1, 1, 1, 0, 0, lock_, surface_.get()), 0);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_flags.h"
 #include "hand_sheets.h"
+#include "platform/display.h"
 #include "platform/message_box.h"
 #include "render/bitmap_loader.h"
 #include "render/pixel_format.h"
@@ -193,22 +193,22 @@ TEST_F(SpriteDraw, LostSurfaceIsRestoredAndTheSheetReloadedWhileActive) {
     struct {
         const char* what;
         bool loseTarget;
-        int32_t appActive;
+        bool windowActive;
     } const cases[] = {
-        {"target lost, active", true, 1},
-        {"sheet lost, active", false, 1},
-        {"target lost, minimised", true, 0},
-        {"sheet lost, minimised", false, 0},
+        {"target lost, active", true, true},
+        {"sheet lost, active", false, true},
+        {"target lost, minimised", true, false},
+        {"sheet lost, minimised", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         platform::Surface* oldSheet = sprite->sheet.get();
         (c.loseTarget ? target.get() : oldSheet)->MarkLost();
-        ShellFlags.appActive = c.appActive;
+        platform::SetWindowActive(c.windowActive);
         EXPECT_EQ(sprite->Draw(10, 10), platform::kSurfaceLost);
-        ShellFlags.appActive = 1;
-        if (c.appActive) {
+        platform::SetWindowActive(true);
+        if (c.windowActive) {
             EXPECT_FALSE(target->IsLost());
             // The reload reads the picture again; this one has none, so no sheet is left.
             EXPECT_EQ(sprite->sheet, nullptr);
