@@ -3,13 +3,13 @@
 #include "app/devices.h"
 #include "app/mouse_input.h"
 #include "app/shell_flags.h"
-#include "app/show_error.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "game/briefing.h"
 #include "game/game_loop.h"
 #include "game/level_generator.h"
 #include "game/records.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ bool StartGameThread(bool custom) {
     if (gameThread == nullptr) {
         ShellFlags.gameRunning = 0;
         ShellFlags.gameThreadIdle = 1;
-        ShowError("Couldn't create game thread.");
+        platform::ShowError("Couldn't create game thread.");
         return false;
     }
     return true;

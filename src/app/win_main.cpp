@@ -7,7 +7,6 @@
 #include "app/devices.h"
 #include "app/main_loop.h"
 #include "app/shell_flags.h"
-#include "app/show_error.h"
 #include "audio/sound_catalogue.h"
 #include "audio/sound_manager.h"
 #include "frontend/front_end_thread.h"
@@ -87,7 +86,7 @@ void ReleaseInput() {
 // A keyboard set-up step: on failure everything is released before the box.
 int KeyboardStepFailed(const char* message) {
     ReleaseAll();
-    ShowError(message);
+    platform::ShowError(message);
     return 0;
 }
 
@@ -95,11 +94,11 @@ int KeyboardStepFailed(const char* message) {
 // releases only after it).
 bool ClearDisplaySurfaces() {
     if (ClearSurface(primarySurface) != platform::kOk) {
-        ShowError("Couldn't clear the primary surface.");
+        platform::ShowError("Couldn't clear the primary surface.");
         return false;
     }
     if (ClearSurface(backBuffer) != platform::kOk) {
-        ShowError("Couldn't clear the double buffer.");
+        platform::ShowError("Couldn't clear the double buffer.");
         return false;
     }
     return true;
@@ -120,7 +119,7 @@ bool StartFrontEndThread() {
     if (frontEndThread == nullptr) {
         ShellFlags.frontEndDone = 1;
         ShellFlags.frontEndRunning = 0;
-        ShowError("Couldn't create GUI thread.");
+        platform::ShowError("Couldn't create GUI thread.");
         return false;
     }
     return true;
@@ -135,29 +134,29 @@ int CreateMainWindow() {
 int InitDirectDraw() {
     displayDevice = platform::Display::Create().release();
     if (displayDevice == nullptr) {
-        ShowError("Couldn't create DirectDraw object.");
+        platform::ShowError("Couldn't create DirectDraw object.");
         return 0;
     }
     if (!displayDevice->SetExclusiveMode()) {
         ReleaseAll();
-        ShowError("Couldn't set DirectDraw cooperative level.");
+        platform::ShowError("Couldn't set DirectDraw cooperative level.");
         return 0;
     }
     if (!displayDevice->SetVideoMode(platform::kScreenWidth, platform::kScreenHeight, 16)) {
         ReleaseAll();
-        ShowError("Couldn't set video mode.");
+        platform::ShowError("Couldn't set video mode.");
         return 0;
     }
     primarySurface = displayDevice->CreatePrimarySurface();
     if (primarySurface == nullptr) {
         ReleaseAll();
-        ShowError("Couldn't create primary surface.");
+        platform::ShowError("Couldn't create primary surface.");
         return 0;
     }
     backBuffer = displayDevice->CreateBackBuffer().release();
     if (backBuffer == nullptr) {
         ReleaseAll();
-        ShowError("Couldn't create double buffer.");
+        platform::ShowError("Couldn't create double buffer.");
         return 0;
     }
     return 1;
@@ -199,12 +198,12 @@ int InitDirectSound() {
     directSound = platform::SoundDevice::Create();
     if (directSound == nullptr) {
         ReleaseAll();
-        ShowError("Couldn't create DirectSound object.");
+        platform::ShowError("Couldn't create DirectSound object.");
         return 0;
     }
     if (platform::FaultFires(platform::Fault::kSoundCooperativeLevel)) {
         ReleaseAll();
-        ShowError("Couldn't set DirectSound cooperative level.");
+        platform::ShowError("Couldn't set DirectSound cooperative level.");
         return 0;
     }
     return 1;

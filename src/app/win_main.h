@@ -1,6 +1,5 @@
 #pragma once
 // Start-up, the main loop and shutdown.
-#include "app/show_error.h"
 
 // Brings the program up in its fixed order, runs the main loop until the window is
 // closed, and takes everything down. Returns the process's exit status: the main loop's

@@ -33,6 +33,10 @@ void ShowMessageBox(const char* caption, const char* text, bool owned) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, owner);
 }
 
+void ShowError(const char* text) {
+    ShowMessageBox("Error!", text, true);
+}
+
 void RecordMessageBoxes(bool on) {
     recording.store(on);
 }

@@ -9,6 +9,10 @@ namespace platform {
 
 void ShowMessageBox(const char* caption, const char* text, bool owned);
 
+// The game's error box: caption "Error!", an error icon and an OK button, over the main
+// window (modal); the text also goes to standard error.
+void ShowError(const char* text);
+
 // Tests: boxes are recorded instead of opened (standard error still gets the text).
 void RecordMessageBoxes(bool on);
 // Tests: called with each recorded box as it is shown (null: none).

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/show_error.h"
 #include "platform/display.h"
+#include "platform/message_box.h"
 #include "render/bitmap_loader.h"
 
 // Sprites always draw on the back buffer, which is the size of the screen.
@@ -21,7 +21,7 @@ Sprite::Sprite(int32_t frameWidth, int32_t frameHeight, int32_t columns, int32_t
       rows(rows) {
     this->colorKey[0] = colorKey;
     if (target == nullptr) {
-        ShowError("Tried to pass a NULL surface to Sprite.");
+        platform::ShowError("Tried to pass a NULL surface to Sprite.");
         return;
     }
     this->target = target;

@@ -16,4 +16,23 @@ TEST(MessageBox, TheTextGoesToStandardErrorAndTheRecord) {
     EXPECT_TRUE(platform::TakeRecordedMessageBoxes().empty());
 }
 
+std::string caption;
+bool owned = false;
+
+void Note(const char* shownCaption, const char*, bool shownOwned) {
+    caption = shownCaption;
+    owned = shownOwned;
+}
+
+TEST(MessageBox, AnErrorBoxHasItsCaptionAndTheMainWindowForOwner) {
+    platform::TakeRecordedMessageBoxes();
+    platform::SetMessageBoxObserver(Note);
+    platform::ShowError("Couldn't create game thread.");
+    platform::SetMessageBoxObserver(nullptr);
+    EXPECT_EQ(caption, "Error!");
+    EXPECT_TRUE(owned);
+    EXPECT_EQ(platform::TakeRecordedMessageBoxes(),
+              std::vector<std::string>{"Couldn't create game thread."});
+}
+
 }  // namespace
