@@ -1,6 +1,7 @@
 #include "app/keyboard_input.h"
 
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "app/shell_flags.h"
@@ -13,6 +14,7 @@
 #include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "render/display_surfaces.h"
 
 namespace {
 
@@ -85,14 +87,14 @@ int EditingCode(int scan) {
 
 // The booster's roar (a looping sound) plays from its beginning while the key is held.
 // The key may come as the level's clean-up deletes the sound on the game thread; that
-// happens under the screen's lock, so the sound is used under it too.
+// happens under the back buffer's lock, so the sound is used under it too.
 void StartBoosterSound() {
-    std::lock_guard<std::mutex> level(FrontEndLock());
+    std::lock_guard<std::mutex> level(BackBufferLock());
     PlayEffect(boosterSound);
 }
 
 void StopBoosterSound() {
-    std::lock_guard<std::mutex> level(FrontEndLock());
+    std::lock_guard<std::mutex> level(BackBufferLock());
     if (OggSound* booster = boosterSound) {
         booster->Stop();
     }

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "frontend/front_end_thread.h"
+#include "render/display_surfaces.h"
 
 MouseRecord Mouse;
 
@@ -14,12 +14,12 @@ std::vector<MouseTakingWidget*> mouseWidgets;
 }  // namespace
 
 void AddMouseWidget(MouseTakingWidget* widget) {
-    std::lock_guard<std::mutex> hold(FrontEndLock());
+    std::lock_guard<std::mutex> hold(BackBufferLock());
     mouseWidgets.push_back(widget);
 }
 
 void ClearMouseWidgets() {
-    std::lock_guard<std::mutex> hold(FrontEndLock());
+    std::lock_guard<std::mutex> hold(BackBufferLock());
     mouseWidgets.clear();
 }
 
@@ -33,7 +33,7 @@ void MouseButton(int32_t down) {
     if (Mouse.buttonDown.exchange(pressed) == pressed) {
         return;
     }
-    std::lock_guard<std::mutex> hold(FrontEndLock());
+    std::lock_guard<std::mutex> hold(BackBufferLock());
     for (MouseTakingWidget* widget : mouseWidgets) {
         widget->PlaceForHitTest(Mouse.x, Mouse.y);
         if (pressed) {

@@ -28,5 +28,5 @@ void AddMouseWidget(MouseTakingWidget* widget);
 void ClearMouseWidgets();
 
 void SetMousePosition(int32_t x, int32_t y);
-// Acts on a change only: tells every mouse-taking widget, under the front-end lock.
+// Acts on a change only: tells every mouse-taking widget, under the back buffer's lock.
 void MouseButton(int32_t down);

@@ -1,5 +1,7 @@
 #include "frontend/front_end_thread.h"
 
+#include <mutex>
+
 #include "app/keyboard_input.h"
 #include "app/mouse_input.h"
 #include "app/shell_flags.h"
@@ -28,7 +30,7 @@ Shared<uint32_t> frontEndLastTick{0};
 FrontEndScreens screens;
 
 void DrawFrame() {
-    std::lock_guard<std::mutex> hold(FrontEndLock());
+    std::lock_guard<std::mutex> hold(BackBufferLock());
     ClearSurface(backBuffer);
     if (screens.draw != nullptr) {
         screens.draw();
@@ -45,11 +47,6 @@ void DrawFrame() {
 }
 
 }  // namespace
-
-std::mutex& FrontEndLock() {
-    static std::mutex lock;
-    return lock;
-}
 
 void SetFrontEndScreens(const FrontEndScreens& installed) {
     screens = installed;

@@ -3,7 +3,6 @@
 // whole program. Its loop ticks at most once per 7 ms, parks while a level is being set
 // up, and draws only when the screen is its own.
 #include <cstdint>
-#include <mutex>
 
 #include "platform/shared_value.h"
 
@@ -19,13 +18,6 @@ extern Shared<int32_t> screenChanging;
 extern Shared<int32_t> helpPage;
 extern Shared<int32_t> menuStep;
 extern Shared<uint32_t> menuStepTick;
-
-// The screen's lock. Whoever draws a frame on the back buffer holds it for that frame: the
-// front end, the game thread for each tick, the main thread for the new-planet picture and
-// the briefing. The main thread also holds it while it hands a mouse button to the widgets,
-// whose hit test moves the sprites' drawn rectangles. So a tick that is still drawing when
-// the pause begins finishes before the pause screen is drawn.
-std::mutex& FrontEndLock();
 
 // What the front end does beyond the loop: build its screens; draw a frame in two parts
 // on the cleared back buffer, the screen that is up (with the pointer's hot spot) and then

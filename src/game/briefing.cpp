@@ -1,11 +1,11 @@
 #include "game/briefing.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "app/devices.h"
 #include "app/shell_flags.h"
 #include "audio/sound_catalogue.h"
-#include "frontend/front_end_thread.h"
 #include "game/level_generator.h"
 #include "game/records.h"
 #include "render/display_surfaces.h"
@@ -118,7 +118,7 @@ void StopLoadingMusic() {
 
 void DrawBriefing() {
     StartLoadingMusicOnce();
-    std::lock_guard<std::mutex> screen(FrontEndLock());
+    std::lock_guard<std::mutex> screen(BackBufferLock());
     ClearSurface(backBuffer);
     for (const BriefingLine& line : BriefingLines()) {
         if (line.font == BriefingLine::Font::kTextY) {
@@ -131,7 +131,7 @@ void DrawBriefing() {
 }
 
 void DrawNewPlanetPicture() {
-    std::lock_guard<std::mutex> screen(FrontEndLock());
+    std::lock_guard<std::mutex> screen(BackBufferLock());
     ClearSurface(backBuffer);
     if (Sprite* picture = newPlanetPictures[PlanetOfLevel(Game.level) - 1]) {
         picture->Draw(0, 0);

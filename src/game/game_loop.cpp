@@ -1,9 +1,10 @@
 #include "game/game_loop.h"
 
+#include <mutex>
+
 #include "app/shell_flags.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
-#include "frontend/front_end_thread.h"
 #include "game/belts.h"
 #include "game/effects/booster_exhaust.h"
 #include "game/effects/explosions.h"
@@ -207,7 +208,7 @@ void GameLoopPass(uint32_t now) {
     if (!platform::WindowActive()) {
         return;
     }
-    std::lock_guard<std::mutex> screen(FrontEndLock());
+    std::lock_guard<std::mutex> screen(BackBufferLock());
     if (Game.screen == kScreenPlaying && !LevelState.paused) {
         PlayTick(now);
     } else if (Game.screen == kScreenGameOver) {
@@ -216,9 +217,9 @@ void GameLoopPass(uint32_t now) {
 }
 
 void CleanupLevel() {
-    // Under the screen's lock: the keyboard (front-end thread) starts and stops the booster
+    // Under the back buffer's lock: the keyboard (front-end thread) starts and stops the booster
     // sound under it, and the pause menu's sound switch sets the level sounds' volume.
-    std::lock_guard<std::mutex> screen(FrontEndLock());
+    std::lock_guard<std::mutex> screen(BackBufferLock());
     DeleteLevelSprites();
     FreeHudIndicators();
     FreePowerups();

@@ -25,3 +25,8 @@ platform::Result PresentBackBuffer() {
     }
     return result;
 }
+
+std::mutex& BackBufferLock() {
+    static std::mutex lock;
+    return lock;
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The display device and its two 800x600 surfaces: the visible primary and the back
 // buffer every picture is drawn on. Made by the start-up, released by the shutdown.
+#include <mutex>
+
 #include "platform/display.h"
 #include "platform/surface.h"
 
@@ -15,3 +17,11 @@ platform::Result ClearSurface(platform::Surface* surface);
 // Copies the whole back buffer to the primary, which the main thread then shows. A lost
 // primary is restored (the frame is not repeated).
 platform::Result PresentBackBuffer();
+
+// The back buffer's lock. Whoever draws a frame on the back buffer holds it for that frame:
+// the front end, the game thread for each tick, the main thread for the new-planet picture
+// and the briefing. What a frame draws is used under it too: the main thread holds it while
+// it hands a mouse button to the widgets, whose hit test moves the sprites' drawn
+// rectangles, and the level's clean-up frees the level's pictures and sounds under it. So a
+// tick that is still drawing when the pause begins finishes before the pause screen is drawn.
+std::mutex& BackBufferLock();

@@ -9,7 +9,6 @@
 #include "app/devices.h"
 #include "app/shell_flags.h"
 #include "audio/sound_catalogue.h"
-#include "frontend/front_end_thread.h"
 #include "game/game_start.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
@@ -115,9 +114,9 @@ TEST(CareerFlow, EscapePausesAndResumesAndTheClockSkipsThePause) {
         const uint32_t pressed = GameDriver::Now();
         ASSERT_TRUE(game.HoldUntil(
             platform::kScanEscape, [] { return LevelState.paused == 1; }, 2000));
-        // A tick that began before the pause holds the screen's lock until it has drawn.
+        // A tick that began before the pause holds the back buffer's lock until it has drawn.
         const float descent = [] {
-            std::lock_guard<std::mutex> screen(FrontEndLock());
+            std::lock_guard<std::mutex> screen(BackBufferLock());
             return Ship.descent.load();
         }();
         game.WaitFor([] { return false; }, 400);

@@ -10,7 +10,6 @@
 #include "app/devices.h"
 #include "app/shell_flags.h"
 #include "app/win_main.h"
-#include "frontend/front_end_thread.h"
 #include "game/records.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
@@ -93,7 +92,7 @@ bool GameDriver::HoldUntil(uint8_t scanCode, const std::function<bool()>& condit
 }
 
 void GameDriver::BetweenFrames(const std::function<void()>& look) {
-    std::lock_guard<std::mutex> screen(FrontEndLock());
+    std::lock_guard<std::mutex> screen(BackBufferLock());
     look();
 }
 

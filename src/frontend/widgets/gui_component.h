@@ -5,9 +5,10 @@
 // id and an event code. Positions are floats; every conversion to pixels truncates toward
 // zero. The pictures are the front end's, never the widgets'.
 //
-// Widgets take no lock of their own. Whoever calls into one holds the front end's screen
-// lock (FrontEndLock): the frame and the mouse dispatch with the action handler under it
-// do, and so must the key dispatch and anything else that reaches a widget.
+// Widgets take no lock of their own. Whoever calls into one holds the back buffer's lock
+// (BackBufferLock, render/display_surfaces.h): the frame and the mouse dispatch with the
+// action handler under it do, and so must the key dispatch and anything else that reaches
+// a widget.
 #include <cstdint>
 
 class GUIPanel;
