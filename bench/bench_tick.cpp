@@ -12,7 +12,6 @@
 
 #include <memory>
 
-#include "app/shell_flags.h"
 #include "game/effects/booster_exhaust.h"
 #include "game/game_loop.h"
 #include "game/hud/hud.h"
@@ -30,6 +29,7 @@
 #include "game/obstacles/supernova.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "game/starfield.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"

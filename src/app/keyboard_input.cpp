@@ -4,13 +4,13 @@
 #include <mutex>
 #include <vector>
 
-#include "app/shell_flags.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
 #include "game/obstacles/obstacles.h"
 #include "game/powerups/powerups.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"

@@ -2,13 +2,13 @@
 
 #include "app/devices.h"
 #include "app/mouse_input.h"
-#include "app/shell_flags.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "game/briefing.h"
 #include "game/game_loop.h"
 #include "game/level_generator.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "platform/message_box.h"
 
 namespace {

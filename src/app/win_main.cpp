@@ -6,12 +6,12 @@
 
 #include "app/devices.h"
 #include "app/main_loop.h"
-#include "app/shell_flags.h"
 #include "audio/sound_catalogue.h"
 #include "audio/sound_manager.h"
 #include "frontend/front_end_thread.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/display.h"

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "app/shell_flags.h"
 #include "audio/sound_manager.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "persist/options_file.h"
 
 platform::SoundDevice* directSound = nullptr;

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app/shell_flags.h"
+#include "game/shell_flags.h"
 
 std::vector<OggSound*> soundList;
 Shared<int32_t> soundManagerReady{0};

@@ -4,8 +4,8 @@
 
 #include "app/keyboard_input.h"
 #include "app/mouse_input.h"
-#include "app/shell_flags.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "render/display_surfaces.h"

@@ -4,10 +4,10 @@
 #include <mutex>
 
 #include "app/devices.h"
-#include "app/shell_flags.h"
 #include "audio/sound_catalogue.h"
 #include "game/level_generator.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "render/display_surfaces.h"
 #include "render/fonts.h"
 

@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-#include "app/shell_flags.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "game/belts.h"
@@ -16,6 +15,7 @@
 #include "game/powerups/powerups.h"
 #include "game/records.h"
 #include "game/results.h"
+#include "game/shell_flags.h"
 #include "game/ship.h"
 #include "game/starfield.h"
 #include "persist/options_file.h"

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "app/shell_flags.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "persist/player_settings.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/shell_flags.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "audio/sound_manager.h"
@@ -15,6 +14,7 @@
 #include "game/powerups/powerups.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "game/starfield.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "app/shell_flags.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "game/ship_landing.h"
 #include "persist/high_scores.h"
 #include "persist/options_file.h"

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "app/shell_flags.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "game/effects/booster_exhaust.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "game/ship_landing.h"
 #include "platform/clock.h"
 

@@ -1,9 +1,9 @@
 #include "game/ship_landing.h"
 
-#include "app/shell_flags.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
 

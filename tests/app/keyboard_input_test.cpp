@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell_flags.h"
 #include "frontend/front_end_thread.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/mouse_input.h"
-#include "app/shell_flags.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 
 namespace {
 

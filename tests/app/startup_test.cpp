@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "app/devices.h"
-#include "app/shell_flags.h"
 #include "app/win_main.h"
 #include "audio/sound_catalogue.h"
 #include "audio/sound_manager.h"
+#include "game/shell_flags.h"
 #include "platform/display.h"
 #include "platform/faults.h"
 #include "platform/message_box.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_flags.h"
 #include "audio/sound_manager.h"
 #include "audio/test_ogg_files.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "persist/options_file.h"
 #include "platform/file_locations.h"
 

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/shell_flags.h"
 #include "audio/test_ogg_files.h"
+#include "game/shell_flags.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/shell_flags.h"
 #include "frontend/front_end_thread.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "platform/keyboard.h"
 #include "platform/surface.h"
 #include "render/display_surfaces.h"

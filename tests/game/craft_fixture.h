@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/shell_flags.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/surface.h"

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "app/shell_flags.h"
 #include "game/game_start.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "platform/clock.h"
 #include "render/display_surfaces.h"
 

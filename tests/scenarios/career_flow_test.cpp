@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/devices.h"
-#include "app/shell_flags.h"
 #include "audio/sound_catalogue.h"
 #include "game/game_start.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "game/starfield.h"
 #include "platform/clock.h"
 #include "platform/display.h"

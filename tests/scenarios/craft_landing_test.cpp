@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_flags.h"
 #include "game/game_start.h"
 #include "game/records.h"
 #include "game/results.h"
+#include "game/shell_flags.h"
 #include "persist/high_scores.h"
 #include "platform/keyboard.h"
 #include "support/game_run.h"

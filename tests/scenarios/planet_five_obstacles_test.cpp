@@ -6,7 +6,6 @@
 #include <chrono>
 #include <thread>
 
-#include "app/shell_flags.h"
 #include "game/obstacles/black_hole.h"
 #include "game/obstacles/deadmine.h"
 #include "game/obstacles/large_debris.h"
@@ -18,6 +17,7 @@
 #include "game/obstacles/supernova.h"
 #include "game/powerups/powerup_tables.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "persist/options_file.h"
 #include "platform/keyboard.h"
 #include "support/game_run.h"

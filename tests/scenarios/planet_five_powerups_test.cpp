@@ -8,7 +8,6 @@
 #include <functional>
 #include <thread>
 
-#include "app/shell_flags.h"
 #include "game/obstacles/deadmine.h"
 #include "game/obstacles/large_debris.h"
 #include "game/obstacles/medium_debris.h"
@@ -17,6 +16,7 @@
 #include "game/obstacles/small_debris.h"
 #include "game/powerups/powerup_tables.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "persist/options_file.h"
 #include "platform/keyboard.h"
 #include "support/game_run.h"

@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "app/devices.h"
-#include "app/shell_flags.h"
 #include "app/win_main.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "render/display_surfaces.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell_flags.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "game/records.h"
+#include "game/shell_flags.h"
 #include "game_run.h"
 #include "platform/keyboard.h"
 

@@ -1,3 +1,3 @@
-#include "app/shell_flags.h"
+#include "game/shell_flags.h"
 
 ShellFlagsRecord ShellFlags;
