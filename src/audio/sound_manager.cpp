@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
-#include "game/shell_flags.h"
+#include "platform/thread.h"
 
 std::vector<OggSound*> soundList;
 Shared<int32_t> soundManagerReady{0};
@@ -18,20 +19,21 @@ namespace {
 
 std::mutex soundListMutex;
 
+// Raised by the level set-up for as long as it loads.
+Shared<int32_t> parkRequested{0};
+
 // The period is real time whatever clock the game reads: the streams drain in real time.
 std::mutex periodMutex;
 std::condition_variable periodWake;
 
 // The audio thread, stopped and waited for at the latest when the program ends.
 struct AudioThreadHandle {
-    std::thread thread;
+    std::unique_ptr<platform::Thread> thread;
     ~AudioThreadHandle() { Close(); }
     void Close() {
         audioThreadRunning = 0;
         periodWake.notify_all();
-        if (thread.joinable()) {
-            thread.join();
-        }
+        thread.reset();  // waits for it
     }
 } audioThreadHandle;
 
@@ -63,7 +65,7 @@ void WaitOnePeriod() {
 void AudioThreadMain() {
     while (audioThreadRunning) {
         WaitOnePeriod();
-        if (ShellFlags.levelLoading) {
+        if (parkRequested) {
             if (!audioParked) {
                 audioParked = 1;
             }
@@ -105,10 +107,9 @@ int StartAudioThread() {
     if (!audioThreadRunning) {
         audioThreadHandle.Close();
         audioThreadRunning = 1;
-        try {
-            audioThreadHandle.thread = std::thread(AudioThreadMain);
-            started = 1;
-        } catch (const std::system_error&) {
+        audioThreadHandle.thread = platform::Thread::Start(AudioThreadMain);
+        started = audioThreadHandle.thread != nullptr ? 1 : 0;
+        if (!started) {
             audioThreadRunning = 0;
         }
     }
@@ -160,6 +161,10 @@ void ShutdownSoundManager() {
     }
     std::lock_guard<std::mutex> hold(soundListMutex);
     soundManagerReady = 0;
+}
+
+void RequestAudioPark(bool park) {
+    parkRequested = park ? 1 : 0;
 }
 
 void WaitForAudioParked(int32_t parked) {

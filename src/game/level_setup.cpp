@@ -56,12 +56,14 @@ void ShowStage(Sprite* loading, int stage) {
 
 void ParkOtherThreads() {
     ShellFlags.levelLoading = 1;
+    RequestAudioPark(true);
     WaitUntil(FrontEndParkedOrGone);
     WaitForAudioParked(1);
 }
 
 void ResumeOtherThreads() {
     ShellFlags.levelLoading = 0;
+    RequestAudioPark(false);
     WaitUntil(FrontEndResumedOrGone);
     WaitForAudioParked(0);
 }

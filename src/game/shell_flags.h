@@ -17,7 +17,7 @@ struct ShellFlagsRecord {
     Shared<int32_t> customRequested{0};  // a custom level is to be started
     Shared<int32_t> customActive{0};     // the running level is a custom level
     Shared<int32_t> keyPressed{0};       // the "any key" latch
-    Shared<int32_t> levelLoading{0};     // level set-up runs: the other threads park
+    Shared<int32_t> levelLoading{0};     // level set-up runs: the front end parks
     Shared<int32_t> frontEndParked{0};   // the front end acknowledges levelLoading
     Shared<int32_t> pauseAllowed{0};     // Esc may pause
     Shared<int32_t> loadingMusicOn{0};   // the loading music is playing

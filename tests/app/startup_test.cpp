@@ -103,7 +103,7 @@ const FailureCase kFailures[] = {
     {Fault::kKeyboardBufferSize, 0, "Error setting keyboard buffer size.", false},
     {Fault::kKeyboardAcquire, 0, "Error acquiring keyboard.", false},
     {Fault::kSoundCooperativeLevel, 0, "Couldn't set DirectSound cooperative level.", false},
-    {Fault::kStartThread, 0, "Couldn't create GUI thread.", true},
+    {Fault::kStartThread, 1, "Couldn't create GUI thread.", true},  // after the audio thread
 };
 
 TEST_F(StartupTest, EachFailingStepShowsItsMessageReleasesAllAndFails) {

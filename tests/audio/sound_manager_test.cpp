@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "audio/test_ogg_files.h"
-#include "game/shell_flags.h"
+#include "platform/faults.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         ShutdownSoundManager();
-        ShellFlags.levelLoading = 0;
+        RequestAudioPark(false);
         device->Release();
     }
     OggSound* NewStream() {
@@ -99,6 +99,13 @@ TEST_F(SoundManagerTest, StartsOneThreadOnlyAndInitShutsTheOldOneDown) {
     EXPECT_EQ(StartAudioThread(), 1);
 }
 
+TEST_F(SoundManagerTest, AThreadThatCannotStartIsReportedAndLeavesNoneRunning) {
+    platform::ArmFault(platform::Fault::kStartThread);
+    EXPECT_EQ(StartAudioThread(), 0);
+    EXPECT_EQ(audioThreadRunning, 0);
+    EXPECT_EQ(StartAudioThread(), 1) << "the next start succeeds";
+}
+
 TEST_F(SoundManagerTest, TheThreadServicesRegisteredSounds) {
     std::unique_ptr<OggSound> sound(NewStream());
     RegisterSound(sound.get());
@@ -108,11 +115,11 @@ TEST_F(SoundManagerTest, TheThreadServicesRegisteredSounds) {
         << "the service moved the lap on";
 }
 
-TEST_F(SoundManagerTest, ParksWhileALevelLoadsAndServicesNothing) {
+TEST_F(SoundManagerTest, ParksWhileAskedAndServicesNothing) {
     std::unique_ptr<OggSound> sound(NewStream());
     RegisterSound(sound.get());
     StartAudioThread();
-    ShellFlags.levelLoading = 1;
+    RequestAudioPark(true);
     WaitForAudioParked(1);
     EXPECT_EQ(audioParked, 1);
     sound->endEvent->Set();
@@ -120,7 +127,7 @@ TEST_F(SoundManagerTest, ParksWhileALevelLoadsAndServicesNothing) {
     EXPECT_TRUE(sound->endEvent->Wait(0)) << "no service took the end of the buffer";
 
     sound->endEvent->Set();
-    ShellFlags.levelLoading = 0;
+    RequestAudioPark(false);
     WaitForAudioParked(0);
     EXPECT_EQ(audioParked, 0);
     EXPECT_TRUE(Eventually([&] { return StartSample(*sound) == 2 * 44100; }));
@@ -128,14 +135,14 @@ TEST_F(SoundManagerTest, ParksWhileALevelLoadsAndServicesNothing) {
 
 TEST_F(SoundManagerTest, ParkingAcknowledgementsComeWithinAPeriodOrTwo) {
     StartAudioThread();
-    for (int32_t loading : {1, 0, 1, 0}) {
-        ShellFlags.levelLoading = loading;
-        EXPECT_TRUE(Eventually([&] { return audioParked == loading; })) << loading;
+    for (int32_t park : {1, 0, 1, 0}) {
+        RequestAudioPark(park != 0);
+        EXPECT_TRUE(Eventually([&] { return audioParked == park; })) << park;
     }
 }
 
 TEST_F(SoundManagerTest, WaitingForTheParkNeverHangsWithoutAThread) {
-    ShellFlags.levelLoading = 1;
+    RequestAudioPark(true);
     WaitForAudioParked(1);
     EXPECT_EQ(audioParked, 0) << "nobody parked; the wait returned anyway";
 }

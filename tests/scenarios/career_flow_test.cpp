@@ -180,7 +180,7 @@ TEST(CareerFlow, ClosingTheWindowOnTheBriefingEndsCleanly) {
 
 TEST(CareerFlow, AGameThreadThatCannotStartEndsTheProgram) {
     platform::TakeRecordedMessageBoxes();
-    platform::ArmFault(platform::Fault::kStartThread, 1);  // the front end's thread starts
+    platform::ArmFault(platform::Fault::kStartThread, 2);  // the audio and front-end threads start
     GameRunResult run = RunGame([](GameDriver& game) {
         StartCareerGame("Tester");
         ASSERT_TRUE(game.HoldUntil(
