@@ -266,7 +266,7 @@ int WinMain() {
     InitSoundManager();
     StartAudioThread();
     CreateNewPlanetPictures();
-    LoadRunSounds();
+    LoadRunSounds(Options.music != 0);
     Game.screen = 0;
     if (!StartFrontEndThread()) {
         return StartupFailed();

@@ -3,10 +3,6 @@
 #include <cstdio>
 
 #include "audio/sound_manager.h"
-#include "game/random.h"
-#include "game/records.h"
-#include "game/shell_flags.h"
-#include "persist/options_file.h"
 
 platform::SoundDevice* directSound = nullptr;
 
@@ -80,8 +76,8 @@ const EffectEntry kFrontEndEffects[] = {
     {&miscSound, "sounds\\Misc.ogg"},
 };
 
-void MuteIfSwitchedOff(OggSound* sound) {
-    if (Options.music == 0) {
+void MuteIfSwitchedOff(OggSound* sound, bool soundOn) {
+    if (!soundOn) {
         sound->SetVolume(platform::kVolumeMin);
     }
 }
@@ -97,47 +93,25 @@ void DeleteMusic(Shared<OggSound*>& music) {
     }
 }
 
-// Whether a career level may play the track: a new pair joins with each planet.
-bool TrackAllowed(int track, int level) {
-    switch (track) {
-        case 7:
-        case 8:
-            return true;
-        case 1:
-        case 2:
-            return level >= 6;
-        case 3:
-        case 4:
-            return level >= 14;
-        case 5:
-        case 6:
-            return level >= 22;
-        case 9:
-            return level >= 30;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
-OggSound* CreateMusic(const char* fileName) {
+OggSound* CreateMusic(const char* fileName, bool soundOn) {
     auto* music = new OggSound(fileName, directSound, 0);
-    MuteIfSwitchedOff(music);
+    MuteIfSwitchedOff(music, soundOn);
     return music;
 }
 
-OggSound* CreateEffect(const char* fileName) {
+OggSound* CreateEffect(const char* fileName, bool soundOn) {
     auto* effect = new OggSound(fileName, directSound, 1);
     effect->SetLooping(0);
     effect->Play(0, 1);
-    MuteIfSwitchedOff(effect);
+    MuteIfSwitchedOff(effect, soundOn);
     return effect;
 }
 
-void LoadRunSounds() {
-    loadingMusic = CreateMusic("music\\Loading.ogg");
-    loadSound = CreateEffect("sounds\\LoadSound.ogg");
+void LoadRunSounds(bool soundOn) {
+    loadingMusic = CreateMusic("music\\Loading.ogg", soundOn);
+    loadSound = CreateEffect("sounds\\LoadSound.ogg", soundOn);
     RegisterSound(loadingMusic);
 }
 
@@ -146,13 +120,13 @@ void FreeRunSounds() {
     DeleteSound(loadSound);
 }
 
-void LoadFrontEndSounds() {
-    titleMusic = CreateMusic("music\\Title.ogg");
-    creditsMusic = CreateMusic("music\\Credits.ogg");
+void LoadFrontEndSounds(bool soundOn) {
+    titleMusic = CreateMusic("music\\Title.ogg", soundOn);
+    creditsMusic = CreateMusic("music\\Credits.ogg", soundOn);
     RegisterSound(titleMusic);
     RegisterSound(creditsMusic);
     for (const EffectEntry& entry : kFrontEndEffects) {
-        *entry.sound = CreateEffect(entry.file);
+        *entry.sound = CreateEffect(entry.file, soundOn);
     }
 }
 
@@ -164,23 +138,14 @@ void FreeFrontEndSounds() {
     }
 }
 
-int ChooseLevelTrack(int custom, int level) {
-    int track = RandomRange(1, 10);
-    while (!custom && !TrackAllowed(track, level)) {
-        track = RandomRange(1, 10);
-    }
-    return track;
-}
-
 // Loading runs at normal priority: the audio thread is parked meanwhile and the game
 // thread has the processor to itself.
-void LoadLevelSounds() {
+void LoadLevelSounds(int track, bool soundOn) {
     char fileName[32];
-    std::snprintf(fileName, sizeof fileName, "music\\Tarsolan%d.ogg",
-                  ChooseLevelTrack(ShellFlags.customActive, Game.level));
-    levelMusic = CreateMusic(fileName);
+    std::snprintf(fileName, sizeof fileName, "music\\Tarsolan%d.ogg", track);
+    levelMusic = CreateMusic(fileName, soundOn);
     for (const EffectEntry& entry : kLevelEffects) {
-        *entry.sound = CreateEffect(entry.file);
+        *entry.sound = CreateEffect(entry.file, soundOn);
     }
     uint32_t frequency = 0;
     bounceOnPlanetSound->GetFrequency(&frequency);

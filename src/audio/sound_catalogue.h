@@ -2,7 +2,8 @@
 // Every sound the game holds, by the name it is played under, and who loads it when.
 // Background music streams and is registered with the sound manager; everything else is
 // static and primed at creation, so an effect starts at once. With the sound switched off
-// the sounds are still made, at volume -10000.
+// (`soundOn` false: the player's setting, passed in by whoever loads) the sounds are still
+// made, at volume -10000.
 #include <cstdint>
 
 #include "audio/ogg_sound.h"
@@ -52,27 +53,23 @@ extern Shared<OggSound*> gameOverMusic;
 extern Shared<uint32_t> bounceBaseFrequency;
 
 // A streaming sound, looping; muted when the sound is switched off. Not registered.
-OggSound* CreateMusic(const char* fileName);
+OggSound* CreateMusic(const char* fileName, bool soundOn);
 // A static sound, not looping, primed at its start; muted when the sound is switched off.
-OggSound* CreateEffect(const char* fileName);
+OggSound* CreateEffect(const char* fileName, bool soundOn);
 
 // The loading music (registered) and the load sound.
-void LoadRunSounds();
+void LoadRunSounds(bool soundOn);
 void FreeRunSounds();
 
 // The title and credits music (registered) and the four menu effects.
-void LoadFrontEndSounds();
+void LoadFrontEndSounds(bool soundOn);
 void FreeFrontEndSounds();
 
-// The level's music track and its 18 effects, and the bounce sound's frequency.
-void LoadLevelSounds();
+// The level's music, "music\\TarsolanN.ogg" for track N (1 to 9), and its 18 effects, and
+// the bounce sound's frequency.
+void LoadLevelSounds(int track, bool soundOn);
 // Every level sound that exists, the booster and the game-over music included.
 void FreeLevelSounds();
-
-// The music track a level plays: any of 1 to 9 for a custom level; otherwise one allowed
-// at the career level (7 and 8 always, 1 and 2 from level 6, 3 and 4 from 14, 5 and 6
-// from 22, 9 from 30).
-int ChooseLevelTrack(int custom, int level);
 
 // The menus' music from its beginning, looping.
 void StartTitleMusic();

@@ -10,6 +10,7 @@
 #include "game/effects/booster_exhaust.h"
 #include "game/hud/hud.h"
 #include "game/level_sprites.h"
+#include "game/level_track.h"
 #include "game/obstacles/obstacles.h"
 #include "game/powerups/powerups.h"
 #include "game/random.h"
@@ -134,7 +135,7 @@ void DwellOnLastStage() {
 }
 
 void CreateBoosterSound() {
-    OggSound* booster = CreateEffect("sounds\\Booster.ogg");
+    OggSound* booster = CreateEffect("sounds\\Booster.ogg", Options.music != 0);
     if (booster != nullptr) {
         booster->SetLooping(1);
     }
@@ -200,7 +201,7 @@ void SetUpLevel() {
     ShowStage(loading, 2);
     LoadLevelObjects();
     ShowStage(loading, 3);
-    LoadLevelSounds();
+    LoadLevelSounds(ChooseLevelTrack(ShellFlags.customActive, Game.level), Options.music != 0);
     ShowStage(loading, 4);
     CreateBoosterExhaust();
     CreateSpaceStorms();

@@ -3,48 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "audio/sound_manager.h"
 #include "audio/test_ogg_files.h"
-#include "game/random.h"
-#include "game/records.h"
-#include "game/shell_flags.h"
-#include "persist/options_file.h"
 #include "platform/file_locations.h"
 
 namespace {
-
-TEST(SoundCatalogue, TheLevelTrackJoinsWithEachPlanet) {
-    struct Case {
-        int custom;
-        int level;
-        std::set<int> tracks;
-    };
-    const Case cases[] = {
-        {0, 1, {7, 8}},
-        {0, 5, {7, 8}},
-        {0, 6, {1, 2, 7, 8}},
-        {0, 13, {1, 2, 7, 8}},
-        {0, 14, {1, 2, 3, 4, 7, 8}},
-        {0, 22, {1, 2, 3, 4, 5, 6, 7, 8}},
-        {0, 29, {1, 2, 3, 4, 5, 6, 7, 8}},
-        {0, 30, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {0, 99, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {1, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-    };
-    for (const Case& c : cases) {
-        GameSrand(12345);
-        std::set<int> seen;
-        for (int i = 0; i < 2000; ++i) {
-            seen.insert(ChooseLevelTrack(c.custom, c.level));
-        }
-        EXPECT_EQ(seen, c.tracks) << "custom " << c.custom << ", level " << c.level;
-    }
-}
 
 // Every file the game names, as the game names it.
 const char* const kCatalogue[] = {
@@ -127,7 +93,6 @@ protected:
             directSound->Release();
             directSound = nullptr;
         }
-        Options.music = 1;
     }
 };
 
@@ -180,15 +145,12 @@ std::vector<Shared<OggSound*>*> AllLoaded() {
 }
 
 TEST_F(BuiltSounds, WithTheSoundOffEverySoundIsMadeMutedAndFreedAgain) {
-    Options.music = 0;
-    Game.level = 1;
-    ShellFlags.customActive = 0;
-    LoadRunSounds();
-    LoadFrontEndSounds();
-    LoadLevelSounds();
+    LoadRunSounds(false);
+    LoadFrontEndSounds(false);
+    LoadLevelSounds(7, false);
     // Made by the level set-up and the game over; freed with the level's sounds.
-    boosterSound = CreateEffect("sounds\\Booster.ogg");
-    gameOverMusic = CreateEffect("music\\GameOver.ogg");
+    boosterSound = CreateEffect("sounds\\Booster.ogg", false);
+    gameOverMusic = CreateEffect("music\\GameOver.ogg", false);
     for (Shared<OggSound*>* global : AllLoaded()) {
         OggSound* sound = *global;
         ASSERT_NE(sound, nullptr);
@@ -222,9 +184,7 @@ TEST_F(BuiltSounds, WithTheSoundOffEverySoundIsMadeMutedAndFreedAgain) {
 // of the level's files stays open.
 TEST_F(BuiltSounds, LevelMusicNeverRegisteredIsFreedAllTheSame) {
     ShutdownSoundManager();
-    Game.level = 1;
-    ShellFlags.customActive = 0;
-    LoadLevelSounds();
+    LoadLevelSounds(8, true);
     ASSERT_TRUE(soundList.empty());
     ASSERT_TRUE(levelMusic->usable);
     FreeLevelSounds();
