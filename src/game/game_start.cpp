@@ -24,7 +24,7 @@ void StopMenuMusic() {
 void StartCareerGame(const char* name) {
     std::strncpy(Game.playerName, name, sizeof Game.playerName - 1);
     Game.playerName[sizeof Game.playerName - 1] = '\0';
-    SavePlayerName();
+    SavePlayerName(Game.playerName);
     nameDialogShown = 0;
     StopMenuMusic();
     Game.score = 0;

@@ -4,6 +4,7 @@
 // when is fixed by the hand-over between the threads, and every field is an atomic word.
 #include <cstdint>
 
+#include "persist/player_settings.h"
 #include "platform/shared_value.h"
 
 class Powerup;
@@ -32,7 +33,7 @@ struct GameRecord {
     Shared<int32_t> level{0};  // 1 and up for a career; 0 for a custom level
     // Up to 10 characters, NUL-terminated. The front end sets it before a game starts; the
     // game thread reads it at game over for the high-score table.
-    char playerName[11] = {};
+    char playerName[kPlayerNameLength + 1] = {};
 };
 
 struct ShipRecord {

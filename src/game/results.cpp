@@ -167,7 +167,7 @@ void UpdateGameOver() {
         return;
     }
     if (!AnyCheatUsed()) {
-        AddHighScore(Game.score, Game.level);
+        AddHighScore(Game.playerName, Game.score, Game.level);
     }
     ShellFlags.levelRequested = 0;
     ShellFlags.retryLevel = 0;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/records.h"
 #include "platform/file_locations.h"
 
 HighScoreEntry highScores[kHighScoreEntries] = {};
@@ -193,10 +192,10 @@ int32_t DemoteBeatenEntries(int32_t score, int32_t level) {
     return newRank;
 }
 
-void EnterResult(int32_t newRank, int32_t score, int32_t level) {
+void EnterResult(const char* name, int32_t newRank, int32_t score, int32_t level) {
     for (HighScoreEntry& entry : highScores) {
         if (entry.rank == kNoRank) {
-            SetName(&entry, Game.playerName);
+            SetName(&entry, name);
             entry.rank = newRank;
             entry.score = score;
             entry.level = level;
@@ -256,14 +255,14 @@ int LoadHighScoresFrom(const HighScorePaths& paths) {
     return 0;
 }
 
-int AddHighScoreTo(const HighScorePaths& paths, int32_t score, int32_t level) {
+int AddHighScoreTo(const HighScorePaths& paths, const char* name, int32_t score, int32_t level) {
     LoadHighScoresFrom(paths);
     if (score == 0) {
         return 1;
     }
     int32_t newRank = DemoteBeatenEntries(score, level);
     if (newRank < kNoRank) {
-        EnterResult(newRank, score, level);
+        EnterResult(name, newRank, score, level);
     }
     if (!paths.third) {
         return 0;
@@ -286,6 +285,6 @@ int LoadHighScores() {
     return LoadHighScoresFrom(PlayerHighScorePaths());
 }
 
-int AddHighScore(int32_t score, int32_t level) {
-    return AddHighScoreTo(PlayerHighScorePaths(), score, level);
+int AddHighScore(const char* name, int32_t score, int32_t level) {
+    return AddHighScoreTo(PlayerHighScorePaths(), name, score, level);
 }

@@ -23,9 +23,10 @@ extern HighScoreEntry highScores[kHighScoreEntries];
 // place (written to all three copies where that works).
 int LoadHighScores();
 
-// Files (score, level) under the player's name if it beats an entry, and saves the table
-// to all three copies. 1 if nothing needed saving or the table was saved; 0 if saving failed.
-int AddHighScore(int32_t score, int32_t level);
+// Files (score, level) under `name` (its first 10 characters) if it beats an entry, and
+// saves the table to all three copies. 1 if nothing needed saving or the table was saved; 0
+// if saving failed.
+int AddHighScore(const char* name, int32_t score, int32_t level);
 
 // 1 if the file at `path` holds 15 whole records, read into `records`; 0 otherwise. A
 // missing file is created empty.
@@ -44,7 +45,7 @@ HighScorePaths PlayerHighScorePaths();
 
 // LoadHighScores and AddHighScore on the copies at `paths`.
 int LoadHighScoresFrom(const HighScorePaths& paths);
-int AddHighScoreTo(const HighScorePaths& paths, int32_t score, int32_t level);
+int AddHighScoreTo(const HighScorePaths& paths, const char* name, int32_t score, int32_t level);
 
 // The built-in table, in rank order.
 void DefaultHighScores(HighScoreEntry* records);

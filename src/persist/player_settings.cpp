@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "game/records.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -13,12 +12,11 @@ constexpr char kKey[] = "SOFTWARE\\Quillmoor\\Tarsolan\\1.0";
 constexpr char kPlayerName[] = "PlayerName";
 constexpr char kShowReminder[] = "ShowReminder";
 constexpr char kDefaultName[] = "Player";
-constexpr size_t kNameLength = sizeof Game.playerName - 1;  // 10 characters
-constexpr size_t kReadBuffer = 255;                         // what a query can deliver
+constexpr size_t kReadBuffer = 255;  // what a query can deliver
 
-void SetPlayerName(const std::string& name) {
-    std::memset(Game.playerName, 0, sizeof Game.playerName);
-    std::strncpy(Game.playerName, name.c_str(), kNameLength);
+void SetPlayerName(char (&name)[kPlayerNameLength + 1], const std::string& value) {
+    std::memset(name, 0, sizeof name);
+    std::strncpy(name, value.c_str(), kPlayerNameLength);
 }
 
 // A string value as it is read into its buffer: bounded by the buffer, ended early by a
@@ -36,10 +34,10 @@ bool QueryString(const platform::SettingsStore* store, const char* name, std::st
 
 }  // namespace
 
-int LoadPlayerSettings() {
+int LoadPlayerSettings(char (&name)[kPlayerNameLength + 1]) {
     std::unique_ptr<platform::SettingsStore> store = platform::SettingsStore::Open(kKey);
-    std::string name;
-    SetPlayerName(QueryString(store.get(), kPlayerName, &name) ? name : kDefaultName);
+    std::string stored;
+    SetPlayerName(name, QueryString(store.get(), kPlayerName, &stored) ? stored : kDefaultName);
     std::string reminder;
     if (!QueryString(store.get(), kShowReminder, &reminder)) {
         if (store) {
@@ -50,9 +48,9 @@ int LoadPlayerSettings() {
     return reminder == "True" ? 1 : 0;
 }
 
-void SavePlayerName() {
+void SavePlayerName(const char* name) {
     if (auto store = platform::SettingsStore::Open(kKey)) {
-        store->Set(kPlayerName, platform::SettingType::kString, Game.playerName);
+        store->Set(kPlayerName, platform::SettingType::kString, name);
     }
 }
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "game/records.h"
 #include "platform/file_locations.h"
 
 namespace {
@@ -64,7 +63,6 @@ protected:
         paths_.second = dir_ / "hs.dat";
         paths_.third = dir_ / "windows" / "hbrk.dat";
         std::memset(highScores, 0, sizeof highScores);
-        std::strcpy(Game.playerName, "Pilot");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -152,7 +150,7 @@ TEST_F(HighScoresTest, OneDisagreeingCopyResetsAllThree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Bytes defaults = DefaultBytes();
-        ASSERT_EQ(AddHighScoreTo(paths_, 9000, 30), 1);
+        ASSERT_EQ(AddHighScoreTo(paths_, "Pilot", 9000, 30), 1);
         Bytes played = ReadBytes(paths_.second);
         ASSERT_NE(played, defaults);
         c.spoil(Copies()[c.copy], played);
@@ -165,9 +163,8 @@ TEST_F(HighScoresTest, OneDisagreeingCopyResetsAllThree) {
 }
 
 TEST_F(HighScoresTest, WorkedExampleEntersAtRankFiveInTheLastSlot) {
-    std::strcpy(Game.playerName, "Nova");
     DefaultBytes();
-    EXPECT_EQ(AddHighScoreTo(paths_, 5300, 19), 1);
+    EXPECT_EQ(AddHighScoreTo(paths_, "Nova", 5300, 19), 1);
     // The defaults are stored in rank order, so record i held rank i + 1.
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(highScores[i].rank, i + 1);
@@ -203,7 +200,7 @@ TEST_F(HighScoresTest, RankingOfANewResultAgainstTheDefaults) {
         SCOPED_TRACE(testing::Message() << c.score << " at level " << c.level);
         fs::remove_all(dir_);
         Bytes defaults = DefaultBytes();
-        EXPECT_EQ(AddHighScoreTo(paths_, c.score, c.level), 1);
+        EXPECT_EQ(AddHighScoreTo(paths_, "Pilot", c.score, c.level), 1);
         const HighScoreEntry* entry = FindByRank(c.rank);
         if (c.rank == 0) {
             EXPECT_EQ(ReadBytes(paths_.second), defaults);
@@ -220,9 +217,9 @@ TEST_F(HighScoresTest, RankingOfANewResultAgainstTheDefaults) {
 
 TEST_F(HighScoresTest, ZeroScoreEntersNothingButTheLoadStillRepairs) {
     Bytes defaults = DefaultBytes();
-    AddHighScoreTo(paths_, 9000, 30);
+    AddHighScoreTo(paths_, "Pilot", 9000, 30);
     fs::remove(paths_.second);
-    EXPECT_EQ(AddHighScoreTo(paths_, 0, 12), 1);
+    EXPECT_EQ(AddHighScoreTo(paths_, "Pilot", 0, 12), 1);
     for (const fs::path& copy : Copies()) {
         EXPECT_EQ(ReadBytes(copy), defaults);
     }
@@ -238,9 +235,7 @@ TEST_F(HighScoresTest, NamesAreStoredCutToTenCharacters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir_);
-        std::strcpy(Game.playerName, "");
-        std::strncat(Game.playerName, c.name, 10);
-        AddHighScoreTo(paths_, 30000, 40);
+        AddHighScoreTo(paths_, c.name, 30000, 40);
         Bytes bytes = ReadBytes(paths_.third.value());
         ASSERT_EQ(bytes.size(), 360u);
         EXPECT_EQ(NameAt(bytes, 14), c.stored);
@@ -290,7 +285,7 @@ TEST_F(HighScoresTest, ReadOnlyCopyCannotBeReadNorSavedYetTheOthersAreNotEmptied
     fs::permissions(paths_.second, fs::perms::owner_read);
     HighScoreEntry records[15];
     EXPECT_EQ(ReadHighScoreFile(paths_.second, records), 0);
-    EXPECT_EQ(AddHighScoreTo(paths_, 9000, 30), 0);
+    EXPECT_EQ(AddHighScoreTo(paths_, "Pilot", 9000, 30), 0);
     EXPECT_EQ(ReadBytes(paths_.first).size(), 360u);
     EXPECT_EQ(ReadBytes(paths_.third.value()).size(), 360u);
     fs::permissions(paths_.second, fs::perms::owner_all);
@@ -304,7 +299,7 @@ TEST_F(HighScoresTest, UnwritablePlaceFailsTheSaveButShowsTheDefaults) {
     EXPECT_STREQ(highScores[0].name, "Vok");
     EXPECT_EQ(ReadBytes(paths_.second).size(), 360u);  // the writable copies get the defaults
     EXPECT_EQ(ReadBytes(paths_.third.value()).size(), 360u);
-    EXPECT_EQ(AddHighScoreTo(paths_, 9000, 30), 0);
+    EXPECT_EQ(AddHighScoreTo(paths_, "Pilot", 9000, 30), 0);
     EXPECT_EQ(FindByRank(4)->score, 9000);     // shown from memory
     EXPECT_EQ(LoadHighScoresFrom(paths_), 0);  // the copies can never agree
     EXPECT_STREQ(highScores[0].name, "Vok");
@@ -312,7 +307,7 @@ TEST_F(HighScoresTest, UnwritablePlaceFailsTheSaveButShowsTheDefaults) {
 
 TEST_F(HighScoresTest, WriteFailureMidSaveKeepsTheOldTableOnEveryCopy) {
     DefaultBytes();
-    ASSERT_EQ(AddHighScoreTo(paths_, 9000, 30), 1);
+    ASSERT_EQ(AddHighScoreTo(paths_, "Pilot", 9000, 30), 1);
     Bytes before = ReadBytes(paths_.first);
     // Files may grow to 100 bytes only: every new copy fails to be written, as on a full disk.
     struct rlimit old;
@@ -321,7 +316,7 @@ TEST_F(HighScoresTest, WriteFailureMidSaveKeepsTheOldTableOnEveryCopy) {
     struct rlimit small = old;
     small.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &small);
-    int result = AddHighScoreTo(paths_, 12000, 31);
+    int result = AddHighScoreTo(paths_, "Pilot", 12000, 31);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(result, 0);
@@ -337,7 +332,7 @@ TEST_F(HighScoresTest, WithoutTheWindowsDirectoryNothingIsWritten) {
     paths_.third.reset();
     EXPECT_EQ(LoadHighScoresFrom(paths_), 0);
     EXPECT_STREQ(highScores[0].name, "Vok");
-    EXPECT_EQ(AddHighScoreTo(paths_, 30000, 40), 0);
+    EXPECT_EQ(AddHighScoreTo(paths_, "Pilot", 30000, 40), 0);
     EXPECT_EQ(FindByRank(1)->score, 30000);  // kept in memory
     EXPECT_EQ(ReadBytes(paths_.second).size(), 0u);
 }
@@ -349,7 +344,7 @@ TEST_F(HighScoresTest, PlayerCopiesLieInTheirThreeMappedPlaces) {
     ASSERT_TRUE(paths.third.has_value());
     EXPECT_EQ(paths.third->filename(), "hbrk.dat");
     EXPECT_EQ(LoadHighScores(), 0);
-    EXPECT_EQ(AddHighScore(5300, 19), 1);
+    EXPECT_EQ(AddHighScore("Pilot", 5300, 19), 1);
     EXPECT_EQ(LoadHighScores(), 1);
     EXPECT_EQ(highScores[14].score, 5300);
 }

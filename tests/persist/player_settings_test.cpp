@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "game/records.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -21,7 +20,7 @@ class PlayerSettingsTest : public testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::remove(SettingsStore::FilePath());
-        std::memset(Game.playerName, 0, sizeof Game.playerName);
+        std::memset(playerName, 0, sizeof playerName);
     }
     void TearDown() override { std::filesystem::remove(SettingsStore::FilePath()); }
 
@@ -32,11 +31,13 @@ protected:
         SettingValue value;
         return SettingsStore::Open(kKey)->Query(name, &value) ? value.data : "<missing>";
     }
+
+    char playerName[kPlayerNameLength + 1];
 };
 
 TEST_F(PlayerSettingsTest, FirstRunShowsTheReminderAndNamesThePlayer) {
-    EXPECT_EQ(LoadPlayerSettings(), 1);
-    EXPECT_STREQ(Game.playerName, "Player");
+    EXPECT_EQ(LoadPlayerSettings(playerName), 1);
+    EXPECT_STREQ(playerName, "Player");
     EXPECT_EQ(Stored("ShowReminder"), "True");
 }
 
@@ -48,22 +49,22 @@ TEST_F(PlayerSettingsTest, OnlyTheExactWordTrueShowsTheReminder) {
     const Case cases[] = {{"True", 1}, {"False", 0}, {"true", 0}, {"yes", 0}, {"", 0}};
     for (const Case& c : cases) {
         Store("ShowReminder", SettingType::kString, c.stored);
-        EXPECT_EQ(LoadPlayerSettings(), c.shown) << c.stored;
+        EXPECT_EQ(LoadPlayerSettings(playerName), c.shown) << c.stored;
     }
 }
 
 TEST_F(PlayerSettingsTest, HidingTheReminderSkipsItNextTime) {
-    LoadPlayerSettings();
+    LoadPlayerSettings(playerName);
     HideReminder();
     EXPECT_EQ(Stored("ShowReminder"), "False");
-    EXPECT_EQ(LoadPlayerSettings(), 0);
+    EXPECT_EQ(LoadPlayerSettings(playerName), 0);
 }
 
 TEST_F(PlayerSettingsTest, AValueOfAnotherTypeCountsAsMissing) {
     Store("ShowReminder", SettingType::kDword, std::string("\0\0\0\0", 4));
     Store("PlayerName", SettingType::kDword, "Zed");
-    EXPECT_EQ(LoadPlayerSettings(), 1);
-    EXPECT_STREQ(Game.playerName, "Player");
+    EXPECT_EQ(LoadPlayerSettings(playerName), 1);
+    EXPECT_STREQ(playerName, "Player");
     EXPECT_EQ(Stored("ShowReminder"), "True");
 }
 
@@ -79,25 +80,25 @@ TEST_F(PlayerSettingsTest, TheStoredNameIsReadToTenCharacters) {
     };
     for (const Case& c : cases) {
         Store("PlayerName", SettingType::kString, c.stored);
-        LoadPlayerSettings();
-        EXPECT_STREQ(Game.playerName, c.name);
+        LoadPlayerSettings(playerName);
+        EXPECT_STREQ(playerName, c.name);
     }
 }
 
 TEST_F(PlayerSettingsTest, TheDefaultNameReplacesALongerOneWhole) {
-    std::strcpy(Game.playerName, "Longername");
-    LoadPlayerSettings();
-    EXPECT_STREQ(Game.playerName, "Player");
-    EXPECT_EQ(Game.playerName[7], '\0');
+    std::strcpy(playerName, "Longername");
+    LoadPlayerSettings(playerName);
+    EXPECT_STREQ(playerName, "Player");
+    EXPECT_EQ(playerName[7], '\0');
 }
 
 TEST_F(PlayerSettingsTest, TheSavedNameIsStoredWithoutItsNul) {
-    std::strcpy(Game.playerName, "Quill");
-    SavePlayerName();
+    std::strcpy(playerName, "Quill");
+    SavePlayerName(playerName);
     EXPECT_EQ(Stored("PlayerName"), "Quill");
-    std::memset(Game.playerName, 0, sizeof Game.playerName);
-    LoadPlayerSettings();
-    EXPECT_STREQ(Game.playerName, "Quill");
+    std::memset(playerName, 0, sizeof playerName);
+    LoadPlayerSettings(playerName);
+    EXPECT_STREQ(playerName, "Quill");
 }
 
 }  // namespace
