@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "game/level_sprites.h"
 #include "render/display_surfaces.h"
 #include "render/pixel_format.h"
 
@@ -28,12 +27,6 @@ void LoadFont(Sprite** font, int32_t width, int32_t height, const char* name, ui
 void DeleteFont(Sprite** font) {
     delete *font;
     *font = nullptr;
-}
-
-void PrintValue(Sprite* digits, int32_t x, int32_t y, int32_t value) {
-    char text[12];
-    std::snprintf(text, sizeof text, "%d", value);
-    PrintWithFont(digits, kDigitAdvance, kDigitFirstCode, x, y, text);
 }
 
 }  // namespace
@@ -85,10 +78,8 @@ void PrintSmallText(int32_t x, int32_t y, const char* text) {
     PrintWithFont(smallTextFont, kSmallAdvance, kTextFirstCode, x, y, text);
 }
 
-void PrintNumber(int32_t x, int32_t y, int32_t value) {
-    PrintValue(digitSprite, x, y, value);
-}
-
-void PrintNumberR(int32_t x, int32_t y, int32_t value) {
-    PrintValue(digitRSprite, x, y, value);
+void PrintDigits(Sprite* digits, int32_t x, int32_t y, int32_t value) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%d", value);
+    PrintWithFont(digits, kDigitAdvance, kDigitFirstCode, x, y, text);
 }

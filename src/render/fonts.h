@@ -35,7 +35,6 @@ void PrintTextY(int32_t x, int32_t y, const char* text);      // advance 16
 void PrintTextB(int32_t x, int32_t y, const char* text);      // advance 16
 void PrintSmallText(int32_t x, int32_t y, const char* text);  // advance 10
 
-// The value as "%d" in the level's digit fonts (digitSprite, digitRSprite), advance 10.
-// A minus sign has no glyph: it leaves a gap.
-void PrintNumber(int32_t x, int32_t y, int32_t value);
-void PrintNumberR(int32_t x, int32_t y, int32_t value);
+// The value as "%d" in a digit font ("0" to "9", such as the level's "DIGITAL"), advance
+// 10. A minus sign has no glyph: it leaves a gap. A null font draws nothing.
+void PrintDigits(Sprite* digits, int32_t x, int32_t y, int32_t value);

@@ -5,7 +5,6 @@
 #include <climits>
 #include <string>
 
-#include "game/level_sprites.h"
 #include "hand_sheets.h"
 #include "render/display_surfaces.h"
 
@@ -39,13 +38,8 @@ protected:
         textYFont = textY.get();
         textBFont = textB.get();
         smallTextFont = small.get();
-        digitSprite = digits.get();
-        digitRSprite = digitsR.get();
     }
-    void TearDown() override {
-        textFont = textYFont = textBFont = smallTextFont = nullptr;
-        digitSprite = digitRSprite = nullptr;
-    }
+    void TearDown() override { textFont = textYFont = textBFont = smallTextFont = nullptr; }
 
     // What the screen shows along row y from x on, one entry a cell: the glyph cell drawn
     // there, or "." for none; every glyph must come from font `tag` and fill its cell.
@@ -103,30 +97,27 @@ TEST_F(Fonts, EachByteTakesOneCellAndOnlyPrintableOnesDraw) {
 TEST_F(Fonts, NumbersDrawWithTheDigitFontsAndLeaveAGapForTheSign) {
     struct {
         const char* what;
-        void (*print)(int32_t, int32_t, int32_t);
         int32_t value, tag, cells;
         const char* shown;
     } const cases[] = {
-        {"-5", PrintNumber, -5, kDigit, 3, ".5 ."},
-        {"0", PrintNumber, 0, kDigit, 3, "0 .."},
-        {"907, second colour", PrintNumberR, 907, kDigitR, 3, "9 0 7 "},
-        {"the lowest value fills eleven cells", PrintNumber, INT32_MIN, kDigit, 12,
-         ".2 1 4 7 4 8 3 6 4 8 ."},
+        {"-5", -5, kDigit, 3, ".5 ."},
+        {"0", 0, kDigit, 3, "0 .."},
+        {"907, second colour", 907, kDigitR, 3, "9 0 7 "},
+        {"the lowest value fills eleven cells", INT32_MIN, kDigit, 12, ".2 1 4 7 4 8 3 6 4 8 ."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         target->Fill(0);
-        c.print(300, 100, c.value);
+        PrintDigits(c.tag == kDigitR ? digitsR.get() : digits.get(), 300, 100, c.value);
         EXPECT_EQ(Cells(300, 100, 10, 9, c.cells, c.tag), c.shown);
     }
 }
 
 TEST_F(Fonts, MissingFontsDrawNothing) {
     textFont = nullptr;
-    digitSprite = nullptr;
     target->Fill(0);
     PrintText(10, 10, "A");
-    PrintNumber(10, 50, 1);
+    PrintDigits(nullptr, 10, 50, 1);
     PrintSmallText(10, 90, nullptr);
     EXPECT_EQ(Cells(10, 10, 16, 16, 1, kText), ".");
     EXPECT_EQ(Cells(10, 50, 10, 9, 1, kDigit), ".");

@@ -1,5 +1,6 @@
 #include "game/hud/padded_number.h"
 
+#include "game/level_sprites.h"
 #include "render/fonts.h"
 
 namespace {
@@ -7,6 +8,14 @@ namespace {
 constexpr int32_t kDigitAdvance = 10;
 
 }  // namespace
+
+void PrintNumber(int32_t x, int32_t y, int32_t value) {
+    PrintDigits(digitSprite, x, y, value);
+}
+
+void PrintNumberR(int32_t x, int32_t y, int32_t value) {
+    PrintDigits(digitRSprite, x, y, value);
+}
 
 void PrintPaddedNumber(int32_t x, int32_t y, int32_t value, int32_t digits, bool red) {
     void (*print)(int32_t, int32_t, int32_t) = red ? PrintNumberR : PrintNumber;
