@@ -5,14 +5,9 @@
 
 #include "platform/keyboard.h"
 #include "platform/thread.h"
-#include "render/sprite.h"
 
 extern platform::InputSystem* directInput;
 extern platform::Keyboard* keyboardDevice;  // buffered, 50 events
-
-// "NEWPLANET01" to "NEWPLANET05": picture k is shown before levels 1, 6, 14, 22 and 30.
-constexpr int kNewPlanetPictures = 5;
-extern Sprite* newPlanetPictures[kNewPlanetPictures];
 
 // The front-end thread and the current game thread. Resetting a handle waits for its
 // thread to return, so it is closed only once the thread's flags say it has finished.

@@ -9,6 +9,7 @@
 #include "audio/sound_catalogue.h"
 #include "audio/sound_manager.h"
 #include "frontend/front_end_thread.h"
+#include "game/briefing.h"
 #include "game/random.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
@@ -24,7 +25,6 @@
 
 platform::InputSystem* directInput = nullptr;
 platform::Keyboard* keyboardDevice = nullptr;
-Sprite* newPlanetPictures[kNewPlanetPictures] = {};
 std::unique_ptr<platform::Thread> frontEndThread;
 std::unique_ptr<platform::Thread> gameThread;
 
@@ -46,23 +46,6 @@ void EndRunCutShort() {
 void WatchForACutShortRun() {
     static const bool registered = std::atexit(EndRunCutShort) == 0;
     (void)registered;
-}
-
-constexpr const char* kNewPlanetNames[kNewPlanetPictures] = {
-    "NEWPLANET01", "NEWPLANET02", "NEWPLANET03", "NEWPLANET04", "NEWPLANET05"};
-
-void CreateNewPlanetPictures() {
-    for (int i = 0; i < kNewPlanetPictures; ++i) {
-        newPlanetPictures[i] =
-            new Sprite(800, 600, 1, 1, backBuffer, kNewPlanetNames[i], kKeyBlack);
-    }
-}
-
-void DeleteNewPlanetPictures() {
-    for (Sprite*& picture : newPlanetPictures) {
-        delete picture;
-        picture = nullptr;
-    }
 }
 
 void ReleaseDisplay() {
@@ -228,7 +211,7 @@ void ReleaseAll() {
     frontEndThread.reset();
     FreeRunSounds();
     ShutdownSoundManager();
-    DeleteNewPlanetPictures();
+    FreeNewPlanetPictures();
     if (displayDevice != nullptr) {
         FreeFonts();
         ReleaseDisplay();
@@ -265,7 +248,7 @@ int WinMain() {
     workersMayRun = true;
     InitSoundManager();
     StartAudioThread();
-    CreateNewPlanetPictures();
+    LoadNewPlanetPictures();
     LoadRunSounds(Options.music != 0);
     Game.screen = 0;
     if (!StartFrontEndThread()) {

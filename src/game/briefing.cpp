@@ -3,15 +3,20 @@
 #include <cstdio>
 #include <mutex>
 
-#include "app/devices.h"
 #include "audio/sound_catalogue.h"
 #include "game/level_generator.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "render/display_surfaces.h"
 #include "render/fonts.h"
+#include "render/pixel_format.h"
+
+Sprite* newPlanetPictures[kNewPlanetPictures] = {};
 
 namespace {
+
+constexpr const char* kNewPlanetNames[kNewPlanetPictures] = {
+    "NEWPLANET01", "NEWPLANET02", "NEWPLANET03", "NEWPLANET04", "NEWPLANET05"};
 
 const char* const kStrengthWords[5] = {"very low", "low", "medium", "high", "very high"};
 // The belt damage of each strength, as the custom screen sets it.
@@ -62,6 +67,20 @@ int NextPlanetStart(int level) {
 }
 
 }  // namespace
+
+void LoadNewPlanetPictures() {
+    for (int i = 0; i < kNewPlanetPictures; ++i) {
+        newPlanetPictures[i] =
+            new Sprite(800, 600, 1, 1, backBuffer, kNewPlanetNames[i], kKeyBlack);
+    }
+}
+
+void FreeNewPlanetPictures() {
+    for (Sprite*& picture : newPlanetPictures) {
+        delete picture;
+        picture = nullptr;
+    }
+}
 
 std::vector<BriefingLine> BriefingLines() {
     using Font = BriefingLine::Font;

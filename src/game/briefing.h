@@ -4,6 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "render/sprite.h"
+
+// "NEWPLANET01" to "NEWPLANET05": picture k is shown before levels 1, 6, 14, 22 and 30.
+// The start-up loads them for the whole run (on the back buffer); the shutdown frees them.
+constexpr int kNewPlanetPictures = 5;
+extern Sprite* newPlanetPictures[kNewPlanetPictures];
+void LoadNewPlanetPictures();
+void FreeNewPlanetPictures();
+
 // One line of the briefing: where it goes, in which font, and what it says.
 struct BriefingLine {
     enum class Font { kText, kTextY };

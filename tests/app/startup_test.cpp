@@ -11,6 +11,7 @@
 #include "app/win_main.h"
 #include "audio/sound_catalogue.h"
 #include "audio/sound_manager.h"
+#include "game/briefing.h"
 #include "game/shell_flags.h"
 #include "platform/display.h"
 #include "platform/faults.h"

@@ -8,6 +8,7 @@
 
 #include "app/devices.h"
 #include "audio/sound_catalogue.h"
+#include "game/briefing.h"
 #include "game/game_start.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
