@@ -1,9 +1,9 @@
 #include "app/main_loop.h"
 
 #include "app/devices.h"
-#include "app/mouse_input.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
+#include "frontend/mouse_input.h"
 #include "game/briefing.h"
 #include "game/game_loop.h"
 #include "game/level_generator.h"

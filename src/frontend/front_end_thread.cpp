@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "app/keyboard_input.h"
-#include "app/mouse_input.h"
+#include "frontend/keyboard_input.h"
+#include "frontend/mouse_input.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/clock.h"

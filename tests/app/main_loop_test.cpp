@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mouse_input.h"
+#include "frontend/mouse_input.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 

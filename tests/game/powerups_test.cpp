@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/keyboard_input.h"
+#include "game/pause.h"
 #include "game/ship.h"
 #include "powerup_fixture.h"
 

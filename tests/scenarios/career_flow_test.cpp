@@ -8,8 +8,8 @@
 
 #include "app/devices.h"
 #include "audio/sound_catalogue.h"
+#include "frontend/game_start.h"
 #include "game/briefing.h"
-#include "game/game_start.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/shell_flags.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_start.h"
+#include "frontend/game_start.h"
 #include "game/records.h"
 #include "game/results.h"
 #include "game/shell_flags.h"

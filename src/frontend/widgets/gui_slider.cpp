@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/mouse_input.h"
+#include "frontend/mouse_input.h"
 #include "frontend/widgets/hit_test.h"
 #include "render/fonts.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/keyboard_input.h"
-#include "app/mouse_input.h"
+#include "frontend/keyboard_input.h"
+#include "frontend/mouse_input.h"
 #include "frontend/widgets/hit_test.h"
 #include "platform/clock.h"
 #include "render/fonts.h"

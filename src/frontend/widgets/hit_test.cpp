@@ -1,6 +1,6 @@
 #include "frontend/widgets/hit_test.h"
 
-#include "app/mouse_input.h"
+#include "frontend/mouse_input.h"
 #include "render/collision.h"
 
 Shared<Sprite*> cursorPointSprite{nullptr};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/keyboard_input.h"
+#include "frontend/keyboard_input.h"
 #include "frontend/widgets/widget_fixture.h"
 #include "platform/clock.h"
 

@@ -1,6 +1,6 @@
 #include "frontend/widgets/widget_fixture.h"
 
-#include "app/mouse_input.h"
+#include "frontend/mouse_input.h"
 #include "frontend/widgets/hit_test.h"
 #include "render/hand_sheets.h"
 #include "render/pixel_format.h"

@@ -1,4 +1,4 @@
-#include "app/mouse_input.h"
+#include "frontend/mouse_input.h"
 
 #include <mutex>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/keyboard_input.h"
+#include "frontend/keyboard_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/game_start.h"
+#include "frontend/game_start.h"
 
 #include <cstring>
 

@@ -36,8 +36,6 @@ void ReadKeyboard();
 int ScanCodeToChar(int scanCode);
 void SendKeyToWidgets(int code, bool down);
 void ReleaseWidgetKeys();
-// Ends a pause: everything timed moves forward by the pause's length.
-void ResumeFromPause();
 
 // The last letters typed on the main menu (tests look at it).
 const char* CheatBuffer();

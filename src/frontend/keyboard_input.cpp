@@ -1,4 +1,4 @@
-#include "app/keyboard_input.h"
+#include "frontend/keyboard_input.h"
 
 #include <cstring>
 #include <mutex>
@@ -7,8 +7,7 @@
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
-#include "game/obstacles/obstacles.h"
-#include "game/powerups/powerups.h"
+#include "game/pause.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "persist/options_file.h"
@@ -333,17 +332,4 @@ void ReleaseWidgetKeys() {
     for (KeyTakingWidget* widget : keyWidgets) {
         widget->ReleaseKey();
     }
-}
-
-void ResumeFromPause() {
-    uint32_t d = platform::GetTickCount() - LevelState.pauseTick;
-    ShiftSupernovaTimers(d);
-    ShiftPowerupTimers(d);
-    LevelState.startTick += d;
-    // A pause during the five seconds after a landing or a loss must not count toward
-    // them, nor run the stopped level clock backwards: the outcome's time moves too.
-    if (LevelState.endTick != kTimeNotSet) {
-        LevelState.endTick += d;
-    }
-    LevelState.paused = 0;
 }
