@@ -105,7 +105,7 @@ public:
         backBuffer = screen.get();
         platform::SetWindowActive(true);
         ShellFlags.customActive = 1;
-        Game.screen = 1;
+        Game.screen = Screen::kPlaying;
         Game.level = 0;
         Options.shieldBounce = 1;
         CustomSettings densest;

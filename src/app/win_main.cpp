@@ -250,7 +250,7 @@ int WinMain() {
     StartAudioThread();
     LoadNewPlanetPictures();
     LoadRunSounds(Options.music != 0);
-    Game.screen = 0;
+    Game.screen = Screen::kMainMenu;
     if (!StartFrontEndThread()) {
         return StartupFailed();
     }

@@ -24,7 +24,6 @@ namespace {
 
 // A frame is due 7 ms after the last.
 constexpr uint32_t kFramePeriodMs = 7;
-constexpr int32_t kScreenPlaying = 1;
 
 Shared<uint32_t> frontEndLastTick{0};
 FrontEndScreens screens;
@@ -52,11 +51,11 @@ void SetFrontEndScreens(const FrontEndScreens& installed) {
     screens = installed;
 }
 
-bool FrontEndOwnsScreen(int32_t screen, int32_t paused) {
-    if (screen == kScreenPlaying) {
+bool FrontEndOwnsScreen(Screen screen, int32_t paused) {
+    if (screen == Screen::kPlaying) {
         return paused != 0;
     }
-    return screen >= 0;
+    return screen != Screen::kGameOver;
 }
 
 bool FrontEndPass(uint32_t now) {

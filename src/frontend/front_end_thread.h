@@ -4,6 +4,7 @@
 // up, and draws only when the screen is its own.
 #include <cstdint>
 
+#include "game/records.h"
 #include "platform/shared_value.h"
 
 // The open dialogs (0 = closed).
@@ -36,7 +37,7 @@ void FrontEndThreadProc();
 
 // Whether the front end draws this frame: its menu screens always, the pause screen while
 // a level is paused, never during play or the game-over picture.
-bool FrontEndOwnsScreen(int32_t screen, int32_t paused);
+bool FrontEndOwnsScreen(Screen screen, int32_t paused);
 
 // One pass of the loop at time `now`; true when a frame was due (and taken). Tests drive
 // the loop through it with a manual clock.

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kScreenPlaying = 1;
-
 void StopMenuMusic() {
     if (OggSound* music = titleMusic) {
         music->Stop();
@@ -31,7 +29,7 @@ void StartCareerGame(const char* name) {
     Game.lives = 3;
     Game.level = 1;
     ShellFlags.planetIntro = 1;
-    Game.screen = kScreenPlaying;
+    Game.screen = Screen::kPlaying;
     ShellFlags.customRequested = 0;
     ShellFlags.customActive = 0;
     ShellFlags.levelRequested = 1;
@@ -44,7 +42,7 @@ void StartCustomGame(const CustomSettings& settings) {
     Game.score = 0;
     Game.lives = 1;
     Game.level = 0;
-    Game.screen = kScreenPlaying;
+    Game.screen = Screen::kPlaying;
     ShellFlags.levelRequested = 0;
     ShellFlags.paramsRequested = 0;
     ShellFlags.customRequested = 1;

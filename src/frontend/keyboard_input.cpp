@@ -51,10 +51,6 @@ constexpr const char* kAllPowerupsCode = "murkel";
 constexpr const char* kAltSpritesCode = "dorfwick";
 constexpr size_t kCheatBufferLetters = 10;
 
-constexpr int kScreenMainMenu = 0;
-constexpr int kScreenPlaying = 1;
-constexpr int kScreenCredits = 5;
-
 Shared<int32_t> capsLock{0};
 Shared<int32_t> lastWidgetKey{-1};
 char cheatBuffer[kCheatBufferLetters + 1] = {};
@@ -180,12 +176,12 @@ void Pause() {
 }
 
 void PressEscape() {
-    int screen = Game.screen;
-    if (screen == kScreenMainMenu) {
+    Screen screen = Game.screen;
+    if (screen == Screen::kMainMenu) {
         if (!nameDialogShown && !reminderDialogShown) {
             quitGameDialogShown = 1;
         }
-    } else if (screen == kScreenPlaying) {
+    } else if (screen == Screen::kPlaying) {
         bool levelRequested = ShellFlags.levelRequested || ShellFlags.customRequested;
         if (levelRequested || LevelState.resultsShown) {
             ShellFlags.keyPressed = 1;
@@ -196,17 +192,18 @@ void PressEscape() {
                 Pause();
             }
         }
-    } else if (screen >= 2 && screen <= 4) {
-        Game.screen = kScreenMainMenu;
+    } else if (screen == Screen::kCustomLevel || screen == Screen::kHelp ||
+               screen == Screen::kHighScores) {
+        Game.screen = Screen::kMainMenu;
         helpPage = 0;
-    } else if (screen == kScreenCredits) {
+    } else if (screen == Screen::kCredits) {
         ShellFlags.keyPressed = 1;
     }
 }
 
 void KeyPressed(int scan) {
     int character = ScanCodeToChar(scan);
-    if (Game.screen == kScreenMainMenu) {
+    if (Game.screen == Screen::kMainMenu) {
         TypeCheatLetter(scan, character);
     }
     if (keyCapture != nullptr) {

@@ -30,9 +30,6 @@ namespace {
 constexpr uint32_t kTickPeriodMs = 7;
 // The outcome stays on the screen this long before what follows.
 constexpr uint32_t kOutcomeMs = 5000;
-constexpr int32_t kScreenPlaying = 1;
-constexpr int32_t kScreenCustom = 2;
-constexpr int32_t kScreenGameOver = -1;
 
 bool EndTickSet() {
     return LevelState.endTick != kTimeNotSet;
@@ -115,7 +112,7 @@ void EndCustomLevel() {
     ShellFlags.customRequested = 0;
     ShellFlags.customActive = 0;
     ShellFlags.gameRunning = 0;
-    Game.screen = kScreenCustom;
+    Game.screen = Screen::kCustomLevel;
     StartTitleMusic();
 }
 
@@ -209,9 +206,9 @@ void GameLoopPass(uint32_t now) {
         return;
     }
     std::lock_guard<std::mutex> screen(BackBufferLock());
-    if (Game.screen == kScreenPlaying && !LevelState.paused) {
+    if (Game.screen == Screen::kPlaying && !LevelState.paused) {
         PlayTick(now);
-    } else if (Game.screen == kScreenGameOver) {
+    } else if (Game.screen == Screen::kGameOver) {
         UpdateGameOver();
     }
 }

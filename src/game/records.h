@@ -25,9 +25,20 @@ enum PowerupKind : int {
     kScoreMul = 8,
 };
 
+// The screen that is up, and with it which thread draws (the front end its menus and the
+// pause screen; the game thread play and the game-over picture).
+enum class Screen : int32_t {
+    kGameOver = -1,
+    kMainMenu = 0,
+    kPlaying = 1,
+    kCustomLevel = 2,
+    kHelp = 3,
+    kHighScores = 4,
+    kCredits = 5,
+};
+
 struct GameRecord {
-    // 0 main menu, 1 playing, 2 custom level, 3 help, 4 high scores, 5 credits, -1 game over
-    Shared<int32_t> screen{0};
+    Shared<Screen> screen{Screen::kMainMenu};
     Shared<int32_t> score{0};  // never above 99999
     Shared<int32_t> lives{0};
     Shared<int32_t> level{0};  // 1 and up for a career; 0 for a custom level

@@ -22,8 +22,6 @@ constexpr int32_t kMultiplierShift = 53;  // the score line moves left of the pi
 constexpr int32_t kMultiplierY = 200;
 constexpr int32_t kScoreLineY = 210;
 constexpr uint32_t kGameOverMs = 12000;
-constexpr int32_t kGameOverScreen = -1;
-constexpr int32_t kHighScoreScreen = 4;
 
 std::string Format(const char* format, int32_t value) {
     char text[64];
@@ -146,7 +144,7 @@ void DrawResultScreen() {
 }
 
 void StartGameOver() {
-    Game.screen = kGameOverScreen;
+    Game.screen = Screen::kGameOver;
     OggSound* music = new OggSound("music\\GameOver.ogg", directSound, 1);
     music->SetLooping(0);
     music->Play(0, 0);
@@ -172,6 +170,6 @@ void UpdateGameOver() {
     ShellFlags.levelRequested = 0;
     ShellFlags.retryLevel = 0;
     ShellFlags.gameRunning = 0;
-    Game.screen = kHighScoreScreen;
+    Game.screen = Screen::kHighScores;
     StartTitleMusic();
 }

@@ -27,7 +27,7 @@ protected:
         backBuffer = surface.get();
         ShellFlags = ShellFlagsRecord{};
         LevelState = LevelStateRecord{};
-        Game.screen = 0;
+        Game.screen = Screen::kMainMenu;
         FrontEndScreens screens;
         screens.draw = CountFrame;
         SetFrontEndScreens(screens);
@@ -51,20 +51,24 @@ protected:
 };
 
 TEST_F(FrontEndLoopTest, DrawsOnlyTheScreensThatAreItsOwn) {
+    using enum Screen;
     struct Case {
-        int screen, paused;
+        Screen screen;
+        int paused;
         bool owns;
     };
-    const Case cases[] = {{0, 0, true}, {1, 0, false}, {1, 1, true},   {2, 0, true},  {3, 0, true},
-                          {4, 0, true}, {5, 0, true},  {-1, 0, false}, {-1, 1, false}};
+    const Case cases[] = {{kMainMenu, 0, true},    {kPlaying, 0, false},  {kPlaying, 1, true},
+                          {kCustomLevel, 0, true}, {kHelp, 0, true},      {kHighScores, 0, true},
+                          {kCredits, 0, true},     {kGameOver, 0, false}, {kGameOver, 1, false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(FrontEndOwnsScreen(c.screen, c.paused), c.owns) << c.screen << "/" << c.paused;
+        EXPECT_EQ(FrontEndOwnsScreen(c.screen, c.paused), c.owns)
+            << static_cast<int>(c.screen) << "/" << c.paused;
         Game.screen = c.screen;
         LevelState.paused = c.paused;
         framesDrawn = 0;
         now += 7;
         FrontEndPass(now);
-        EXPECT_EQ(framesDrawn, c.owns ? 1 : 0) << c.screen << "/" << c.paused;
+        EXPECT_EQ(framesDrawn, c.owns ? 1 : 0) << static_cast<int>(c.screen) << "/" << c.paused;
     }
 }
 

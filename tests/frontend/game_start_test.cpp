@@ -15,7 +15,7 @@ TEST(GameStart, CareerAndCustomSetTheRequests) {
     EXPECT_EQ(Game.level, 1);
     EXPECT_EQ(Game.lives, 3);
     EXPECT_EQ(Game.score, 0);
-    EXPECT_EQ(Game.screen, 1);
+    EXPECT_EQ(Game.screen, Screen::kPlaying);
     EXPECT_EQ(ShellFlags.planetIntro, 1);
     EXPECT_EQ(ShellFlags.levelRequested, 1);
     EXPECT_EQ(ShellFlags.paramsRequested, 1);

@@ -46,7 +46,7 @@ protected:
         Cheats = CheatsRecord{};
         ShellFlags = ShellFlagsRecord{};
         LevelState = LevelStateRecord{};
-        Game.screen = 0;
+        Game.screen = Screen::kMainMenu;
         Ship.energy = 100;
         nameDialogShown = 0;
         reminderDialogShown = 0;
@@ -128,18 +128,18 @@ TEST_F(KeyboardInputTest, CheatCodesOnTheMainMenu) {
     struct Case {
         const char* typed;
         bool caps;
-        int screen;
+        Screen screen;
         int noDamage, allPowerups, altSprites;
     };
     const Case cases[] = {
-        {"quartzbolt", false, 0, 1, 0, 0},
-        {"murkel", false, 0, 0, 1, 0},
-        {"dorfwick", false, 0, 0, 0, 1},
-        {"quartzbolt", true, 0, 0, 0, 0},  // upper-case letters do not match
-        {"murkel", false, 1, 0, 0, 0},     // only on the main menu
-        {"xmurkel", false, 0, 0, 0, 0},
+        {"quartzbolt", false, Screen::kMainMenu, 1, 0, 0},
+        {"murkel", false, Screen::kMainMenu, 0, 1, 0},
+        {"dorfwick", false, Screen::kMainMenu, 0, 0, 1},
+        {"quartzbolt", true, Screen::kMainMenu, 0, 0, 0},  // upper-case letters do not match
+        {"murkel", false, Screen::kPlaying, 0, 0, 0},      // only on the main menu
+        {"xmurkel", false, Screen::kMainMenu, 0, 0, 0},
         // Eleven letters: the eleventh empties the buffer and is dropped; "murkel" follows.
-        {"abcdefghijkmurkel", false, 0, 0, 1, 0},
+        {"abcdefghijkmurkel", false, Screen::kMainMenu, 0, 1, 0},
     };
     for (const Case& c : cases) {
         Cheats = CheatsRecord{};
@@ -198,27 +198,30 @@ TEST_F(KeyboardInputTest, BoosterIsNotTakenWhilePaused) {
 }
 
 TEST_F(KeyboardInputTest, EscapeByScreen) {
+    using enum Screen;
     struct Case {
         const char* name;
-        int screen;
+        Screen screen;
         int nameDialog, reminderDialog;
         int levelRequested, gameThreadIdle, resultsShown, pauseAllowed, paused;
         // what follows
-        int quitDialog, screenAfter, helpPageAfter, keyPressed, pausedAfter;
+        int quitDialog;
+        Screen screenAfter;
+        int helpPageAfter, keyPressed, pausedAfter;
     };
     const Case cases[] = {
-        {"menu opens the quit dialog", 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 2, 0, 0},
-        {"menu with the name dialog", 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 2, 0, 0},
-        {"menu with the reminder", 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 2, 0, 0},
-        {"play pauses", 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 2, 0, 1},
-        {"play resumes", 1, 0, 0, 0, 0, 0, 1, 1, 0, 1, 2, 0, 0},
-        {"play before the set-up ends", 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0},
-        {"briefing takes it as a key", 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 2, 1, 0},
-        {"result screen takes it as a key", 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 2, 1, 0},
-        {"custom screen", 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"help", 3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"high scores", 4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"credits take it as a key", 5, 0, 0, 0, 1, 0, 0, 0, 0, 5, 2, 1, 0},
+        {"menu opens the quit dialog", kMainMenu, 0, 0, 0, 1, 0, 0, 0, 1, kMainMenu, 2, 0, 0},
+        {"menu with the name dialog", kMainMenu, 1, 0, 0, 1, 0, 0, 0, 0, kMainMenu, 2, 0, 0},
+        {"menu with the reminder", kMainMenu, 0, 1, 0, 1, 0, 0, 0, 0, kMainMenu, 2, 0, 0},
+        {"play pauses", kPlaying, 0, 0, 0, 0, 0, 1, 0, 0, kPlaying, 2, 0, 1},
+        {"play resumes", kPlaying, 0, 0, 0, 0, 0, 1, 1, 0, kPlaying, 2, 0, 0},
+        {"play before the set-up ends", kPlaying, 0, 0, 0, 0, 0, 0, 0, 0, kPlaying, 2, 0, 0},
+        {"briefing takes it as a key", kPlaying, 0, 0, 1, 1, 0, 0, 0, 0, kPlaying, 2, 1, 0},
+        {"result screen takes it as a key", kPlaying, 0, 0, 0, 0, 1, 1, 0, 0, kPlaying, 2, 1, 0},
+        {"custom screen", kCustomLevel, 0, 0, 0, 1, 0, 0, 0, 0, kMainMenu, 0, 0, 0},
+        {"help", kHelp, 0, 0, 0, 1, 0, 0, 0, 0, kMainMenu, 0, 0, 0},
+        {"high scores", kHighScores, 0, 0, 0, 1, 0, 0, 0, 0, kMainMenu, 0, 0, 0},
+        {"credits take it as a key", kCredits, 0, 0, 0, 1, 0, 0, 0, 0, kCredits, 2, 1, 0},
     };
     for (const Case& c : cases) {
         Game.screen = c.screen;
@@ -245,7 +248,7 @@ TEST_F(KeyboardInputTest, EscapeByScreen) {
 }
 
 TEST_F(KeyboardInputTest, PauseClearsTheBoosterAndResumeMovesTheClock) {
-    Game.screen = 1;
+    Game.screen = Screen::kPlaying;
     ShellFlags.gameThreadIdle = 0;
     ShellFlags.pauseAllowed = 1;
     LevelState.startTick = 4000;
@@ -261,7 +264,7 @@ TEST_F(KeyboardInputTest, PauseClearsTheBoosterAndResumeMovesTheClock) {
 }
 
 TEST_F(KeyboardInputTest, APauseDuringTheOutcomeMovesItsTimeToo) {
-    Game.screen = 1;
+    Game.screen = Screen::kPlaying;
     ShellFlags.gameThreadIdle = 0;
     ShellFlags.pauseAllowed = 1;
     LevelState.startTick = 1000;

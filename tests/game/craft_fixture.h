@@ -40,7 +40,7 @@ protected:
         Keys = KeysRecord{};
         Cheats = CheatsRecord{};
         SetDefaultOptions();
-        Game.screen = 1;
+        Game.screen = Screen::kPlaying;
         Game.level = 1;
         Game.lives = 3;
         float minSpeed = LevelParams.minSpeed;

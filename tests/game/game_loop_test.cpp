@@ -19,7 +19,7 @@ protected:
         ShellFlags = ShellFlagsRecord{};
         LevelState = LevelStateRecord{};
         Ship = ShipRecord{};
-        Game.screen = 1;
+        Game.screen = Screen::kPlaying;
         Game.level = 3;
         Game.lives = 2;
         ShellFlags.gameRunning = 1;
@@ -34,21 +34,24 @@ protected:
 };
 
 TEST_F(GameLoopTest, LevelEndsFiveSecondsAfterTheOutcome) {
+    using enum Screen;
     struct Case {
         const char* name;
         int custom, landed, lives;
         uint32_t sinceEnd;
         // what follows
-        int levelRequested, retryLevel, resultsShown, gameRunning, screen, paramsRequested;
+        int levelRequested, retryLevel, resultsShown, gameRunning;
+        Screen screen;
+        int paramsRequested;
     };
     const Case cases[] = {
-        {"lost with lives left replays", 0, 0, 2, 5000, 1, 1, 0, 1, 1, 1},
-        {"landed shows the results", 0, 1, 2, 5000, 0, 0, 1, 1, 1, 1},
-        {"last life lost is game over", 0, 0, 0, 6000, 0, 0, 0, 1, -1, 1},
-        {"custom lost goes back to its screen", 1, 0, 0, 5000, 0, 0, 0, 0, 2, 1},
-        {"custom landed shows the results", 1, 1, 1, 5000, 0, 0, 1, 1, 1, 1},
-        {"not yet", 0, 0, 2, 4999, 0, 0, 0, 1, 1, 0},
-        {"landed a millisecond into this tick", 0, 1, 2, 0, 0, 0, 0, 1, 1, 0},
+        {"lost with lives left replays", 0, 0, 2, 5000, 1, 1, 0, 1, kPlaying, 1},
+        {"landed shows the results", 0, 1, 2, 5000, 0, 0, 1, 1, kPlaying, 1},
+        {"last life lost is game over", 0, 0, 0, 6000, 0, 0, 0, 1, kGameOver, 1},
+        {"custom lost goes back to its screen", 1, 0, 0, 5000, 0, 0, 0, 0, kCustomLevel, 1},
+        {"custom landed shows the results", 1, 1, 1, 5000, 0, 0, 1, 1, kPlaying, 1},
+        {"not yet", 0, 0, 2, 4999, 0, 0, 0, 1, kPlaying, 0},
+        {"landed a millisecond into this tick", 0, 1, 2, 0, 0, 0, 0, 1, kPlaying, 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -77,11 +80,13 @@ TEST_F(GameLoopTest, LevelEndsFiveSecondsAfterTheOutcome) {
 }
 
 TEST_F(GameLoopTest, ResultScreenWaitsForAKey) {
+    using enum Screen;
     struct Case {
         int custom;
-        int levelRequested, gameRunning, screen;
+        int levelRequested, gameRunning;
+        Screen screen;
     };
-    const Case cases[] = {{0, 1, 1, 1}, {1, 0, 0, 2}};
+    const Case cases[] = {{0, 1, 1, kPlaying}, {1, 0, 0, kCustomLevel}};
     for (const Case& c : cases) {
         SetUp();
         ShellFlags.customActive = c.custom;
@@ -126,19 +131,22 @@ TEST_F(GameLoopTest, LevelClockStopsAtTheOutcome) {
 }
 
 TEST_F(GameLoopTest, TicksAtMostEverySevenMillisecondsAndOnlyWhenItsScreenIsUp) {
+    using enum Screen;
     struct Case {
         const char* name;
         uint32_t sinceLast;
-        int windowActive, screen, paused;
+        int windowActive;
+        Screen screen;
+        int paused;
         bool ticked;  // lastTick taken
         bool played;  // the level end was looked at
     };
     const Case cases[] = {
-        {"due", 7, 1, 1, 0, true, true},
-        {"too early", 6, 1, 1, 0, false, false},
-        {"paused", 7, 1, 1, 1, true, false},
-        {"minimised", 7, 0, 1, 0, true, false},
-        {"a menu screen", 7, 1, 4, 0, true, false},
+        {"due", 7, 1, kPlaying, 0, true, true},
+        {"too early", 6, 1, kPlaying, 0, false, false},
+        {"paused", 7, 1, kPlaying, 1, true, false},
+        {"minimised", 7, 0, kPlaying, 0, true, false},
+        {"a menu screen", 7, 1, kHighScores, 0, true, false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -154,14 +162,14 @@ TEST_F(GameLoopTest, TicksAtMostEverySevenMillisecondsAndOnlyWhenItsScreenIsUp) 
 }
 
 TEST_F(GameLoopTest, GameOverTickHandsOverToTheHighScores) {
-    Game.screen = -1;
+    Game.screen = Screen::kGameOver;
     LevelState.gameOverTick = clock.Now() - 11999;
     LevelState.lastTick = 0;
     GameLoopPass(clock.Now());
-    EXPECT_EQ(Game.screen, -1);
+    EXPECT_EQ(Game.screen, Screen::kGameOver);
     clock.Advance(7);
     GameLoopPass(clock.Now());
-    EXPECT_EQ(Game.screen, 4);
+    EXPECT_EQ(Game.screen, Screen::kHighScores);
     EXPECT_EQ(ShellFlags.gameRunning, 0);
 }
 

@@ -173,17 +173,17 @@ protected:
 TEST_F(GameOverTest, PictureStandsTwelveSecondsThenTheScoreEntersTheTable) {
     StartGameOver();
     StartGameOver();  // a game over begun again replaces its music, and none is lost
-    EXPECT_EQ(Game.screen, -1);
+    EXPECT_EQ(Game.screen, Screen::kGameOver);
     EXPECT_NE(gameOverMusic.load(), nullptr);
     EXPECT_EQ(LevelState.gameOverTick, Now());
     clock_.Advance(11999);
     UpdateGameOver();
     EXPECT_EQ(gameOverSprite->drawnRect.left, 1);
-    EXPECT_EQ(Game.screen, -1);
+    EXPECT_EQ(Game.screen, Screen::kGameOver);
     EXPECT_EQ(ShellFlags.gameRunning, 1);
     clock_.Advance(1);
     UpdateGameOver();
-    EXPECT_EQ(Game.screen, 4);
+    EXPECT_EQ(Game.screen, Screen::kHighScores);
     EXPECT_EQ(ShellFlags.gameRunning, 0);
     EXPECT_EQ(ShellFlags.levelRequested, 0);
     EXPECT_EQ(ShellFlags.retryLevel, 0);
@@ -205,7 +205,7 @@ TEST_F(GameOverTest, AnyCheatKeepsTheResultOutOfTheTable) {
         StartGameOver();
         clock_.Advance(12000);
         UpdateGameOver();
-        EXPECT_EQ(Game.screen, 4);
+        EXPECT_EQ(Game.screen, Screen::kHighScores);
         LoadHighScores();
         for (const HighScoreEntry& entry : highScores) {
             EXPECT_NE(entry.score, 30000);

@@ -27,7 +27,7 @@ constexpr uint32_t kStepTimeout = 20000;   // generous: sanitizer builds tick sl
 constexpr float kNearTheBottom = 9700.0f;  // the view that far down: the ground is in sight
 
 bool Playing() {
-    return Game.screen == 1 && ShellFlags.pauseAllowed && !ShellFlags.levelLoading &&
+    return Game.screen == Screen::kPlaying && ShellFlags.pauseAllowed && !ShellFlags.levelLoading &&
            !ShellFlags.frontEndParked && !ShellFlags.gameThreadIdle;
 }
 
@@ -196,7 +196,7 @@ TEST(CraftLanding, CustomLevelLandsAndReturnsToTheCustomScreen) {
         EXPECT_EQ(LineAt(210), "Score: 150");
         EXPECT_EQ(LineAt(262), "Total Score: 150");
         ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.gameThreadIdle == 1; }));
-        EXPECT_EQ(Game.screen, 2);
+        EXPECT_EQ(Game.screen, Screen::kCustomLevel);
         EXPECT_EQ(ShellFlags.gameRunning, 0);
         EXPECT_EQ(ShellFlags.customActive, 0);
     });
@@ -223,9 +223,10 @@ TEST(CraftLanding, CareerEndsInTheGameOverAndItsScoreEntersAllThreeCopies) {
             RideTheBelt(game);
             EXPECT_EQ(Game.lives, life - 1);
         }
-        ASSERT_TRUE(game.WaitFor([] { return Game.screen == -1; }, 7000)) << "the game over";
+        ASSERT_TRUE(game.WaitFor([] { return Game.screen == Screen::kGameOver; }, 7000))
+            << "the game over";
         EXPECT_GT(GameDriver::LitPixels(game.Screen()), 0);
-        ASSERT_TRUE(game.WaitFor([] { return Game.screen == 4; }, 14000))
+        ASSERT_TRUE(game.WaitFor([] { return Game.screen == Screen::kHighScores; }, 14000))
             << "the high-score screen twelve seconds later";
         EXPECT_EQ(ShellFlags.gameRunning, 0);
     });

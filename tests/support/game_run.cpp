@@ -26,7 +26,8 @@ constexpr int kTapHoldMs = 30;
 // The flags a key press moves beyond the latch: what the screens and the level do about it.
 struct FlagSnapshot {
     int32_t planetIntro, levelRequested, customRequested, gameThreadIdle, levelLoading, paused,
-        resultsShown, screen;
+        resultsShown;
+    Screen screen;
     bool operator==(const FlagSnapshot&) const = default;
 };
 
@@ -39,7 +40,7 @@ FlagSnapshot TakeSnapshot() {
 
 void ResetRecords() {
     ShellFlags = ShellFlagsRecord{};
-    Game.screen = 0;
+    Game.screen = Screen::kMainMenu;
     Game.score = 0;
     Game.lives = 0;
     Game.level = 0;

@@ -30,7 +30,7 @@ bool Awaited(GameDriver& game, const std::function<bool()>& condition, uint32_t 
 
 bool Playing() {
     return ShellFlags.pauseAllowed && !ShellFlags.levelLoading && !ShellFlags.frontEndParked &&
-           Game.screen == 1;
+           Game.screen == Screen::kPlaying;
 }
 
 void Key(int32_t code, bool pressed) {
@@ -47,7 +47,7 @@ void Start() {
     Game.lives = 3;
     Game.level = 30;
     ShellFlags.planetIntro = 1;
-    Game.screen = 1;
+    Game.screen = Screen::kPlaying;
     ShellFlags.customRequested = 0;
     ShellFlags.customActive = 0;
     ShellFlags.levelRequested = 1;
