@@ -1,7 +1,6 @@
 #include "persist/high_scores.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "persist/little_endian.h"
+#include "platform/atomic_write.h"
 #include "platform/file_locations.h"
 
 HighScoreEntry highScores[kHighScoreEntries] = {};
@@ -42,29 +43,14 @@ void SetName(HighScoreEntry* entry, const char* name) {
     std::strncpy(entry->name, name, kNameLength);
 }
 
-void PutInt(uint8_t* bytes, int32_t value) {
-    uint32_t v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) {
-        bytes[i] = static_cast<uint8_t>(v >> (8 * i));
-    }
-}
-
-int32_t GetInt(const uint8_t* bytes) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) {
-        v |= static_cast<uint32_t>(bytes[i]) << (8 * i);
-    }
-    return static_cast<int32_t>(v);
-}
-
 void TableToBytes(const HighScoreEntry* records, uint8_t* bytes) {
     for (int i = 0; i < kHighScoreEntries; ++i) {
         uint8_t* record = bytes + i * kRecordSize;
         std::memset(record, 0, 12);
         std::memcpy(record, records[i].name, kNameLength);
-        PutInt(record + 12, records[i].rank);
-        PutInt(record + 16, records[i].score);
-        PutInt(record + 20, records[i].level);
+        PutLittleEndian32(record + 12, records[i].rank);
+        PutLittleEndian32(record + 16, records[i].score);
+        PutLittleEndian32(record + 20, records[i].level);
     }
 }
 
@@ -72,22 +58,10 @@ void TableFromBytes(const uint8_t* bytes, HighScoreEntry* records) {
     for (int i = 0; i < kHighScoreEntries; ++i) {
         const uint8_t* record = bytes + i * kRecordSize;
         std::memcpy(records[i].name, record, 12);
-        records[i].rank = GetInt(record + 12);
-        records[i].score = GetInt(record + 16);
-        records[i].level = GetInt(record + 20);
+        records[i].rank = GetLittleEndian32(record + 12);
+        records[i].score = GetLittleEndian32(record + 16);
+        records[i].level = GetLittleEndian32(record + 20);
     }
-}
-
-bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
-    while (size > 0) {
-        ssize_t written = write(fd, bytes, size);
-        if (written <= 0) {
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
 }
 
 bool ReadAll(int fd, uint8_t* bytes, size_t size) {
@@ -102,30 +76,12 @@ bool ReadAll(int fd, uint8_t* bytes, size_t size) {
     return true;
 }
 
-// A whole new copy written beside its file and flushed, waiting to be renamed over it.
-struct PendingCopy {
-    enum Outcome { kWritten, kCannotOpen, kWriteFailed };
-    Outcome outcome = kCannotOpen;
-    fs::path path;
-    std::string temp;
-};
-
-PendingCopy WriteTemp(const fs::path& path, const uint8_t* bytes) {
-    PendingCopy copy;
-    copy.path = path;
+// A whole new copy written beside its file, unless the file is read-only.
+platform::PendingFile WriteCopy(const fs::path& path, const uint8_t* bytes) {
     if (platform::IsReadOnly(path.string())) {
-        return copy;
+        return platform::PendingFile();
     }
-    platform::MakeParentDirs(path.string());
-    copy.temp = path.string() + ".XXXXXX";
-    int fd = mkstemp(copy.temp.data());
-    if (fd < 0) {
-        return copy;
-    }
-    bool ok = WriteAll(fd, bytes, kFileSize) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    copy.outcome = ok ? PendingCopy::kWritten : PendingCopy::kWriteFailed;
-    return copy;
+    return platform::PendingFile(path.string(), bytes, kFileSize);
 }
 
 // Writes the table to the three copies. Every new copy is written and flushed beside its
@@ -136,23 +92,20 @@ PendingCopy WriteTemp(const fs::path& path, const uint8_t* bytes) {
 bool SaveToAll(const HighScorePaths& paths, const HighScoreEntry* records) {
     uint8_t bytes[kFileSize];
     TableToBytes(records, bytes);
-    std::vector<PendingCopy> copies;
-    copies.push_back(WriteTemp(paths.first, bytes));
-    copies.push_back(WriteTemp(paths.second, bytes));
-    copies.push_back(WriteTemp(*paths.third, bytes));
-    bool writeFailed = std::any_of(copies.begin(), copies.end(), [](const PendingCopy& c) {
-        return c.outcome == PendingCopy::kWriteFailed;
-    });
-    bool ok = !writeFailed;
-    for (const PendingCopy& copy : copies) {
-        if (copy.outcome == PendingCopy::kCannotOpen) {
-            ok = false;
-            continue;
-        }
-        if (writeFailed || rename(copy.temp.c_str(), copy.path.c_str()) != 0) {
-            unlink(copy.temp.c_str());
-            ok = false;
-        }
+    using State = platform::PendingFile::State;
+    std::vector<platform::PendingFile> copies;
+    copies.push_back(WriteCopy(paths.first, bytes));
+    copies.push_back(WriteCopy(paths.second, bytes));
+    copies.push_back(WriteCopy(*paths.third, bytes));
+    const bool writeFailed = std::any_of(
+        copies.begin(), copies.end(),
+        [](const platform::PendingFile& c) { return c.state() == State::kWriteFailed; });
+    if (writeFailed) {
+        return false;  // the new copies go unrenamed
+    }
+    bool ok = true;
+    for (platform::PendingFile& copy : copies) {
+        ok = copy.Replace() && ok;
     }
     return ok;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "persist/little_endian.h"
+#include "platform/atomic_write.h"
 #include "platform/file_locations.h"
 
 OptionsRecord Options;
@@ -41,12 +43,10 @@ void SetDefaultOptions() {
 }
 
 void OptionsToBytes(uint8_t bytes[kOptionsFileSize]) {
-    int offset = 0;
+    uint8_t* at = bytes;
     for (Shared<int32_t>* field : Fields()) {
-        uint32_t value = static_cast<uint32_t>(field->load());
-        for (int i = 0; i < 4; ++i) {
-            bytes[offset++] = static_cast<uint8_t>(value >> (8 * i));
-        }
+        PutLittleEndian32(at, field->load());
+        at += 4;
     }
 }
 
@@ -56,13 +56,10 @@ void OptionsFromBytes(const uint8_t* bytes, int count) {
     for (int i = 0; i < count && i < kOptionsFileSize; ++i) {
         image[i] = bytes[i];
     }
-    int offset = 0;
+    const uint8_t* at = image;
     for (Shared<int32_t>* field : Fields()) {
-        uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) {
-            value |= static_cast<uint32_t>(image[offset++]) << (8 * i);
-        }
-        field->store(static_cast<int32_t>(value));
+        field->store(GetLittleEndian32(at));
+        at += 4;
     }
 }
 

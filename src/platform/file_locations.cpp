@@ -1,11 +1,6 @@
 #include "platform/file_locations.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -120,33 +115,6 @@ bool MakeParentDirs(const std::string& path) {
     std::error_code error;
     fs::create_directories(parent, error);
     return fs::is_directory(parent, error);
-}
-
-bool WriteFileAtomically(const std::string& path, const void* data, size_t size) {
-    if (!MakeParentDirs(path)) {
-        return false;
-    }
-    std::string temp = path + ".tmp-XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        return false;
-    }
-    const char* bytes = static_cast<const char*>(data);
-    size_t written = 0;
-    while (written < size) {
-        ssize_t n = write(fd, bytes + written, size - written);
-        if (n <= 0) {
-            break;
-        }
-        written += static_cast<size_t>(n);
-    }
-    bool ok = written == size && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) {
-        return true;
-    }
-    unlink(temp.c_str());
-    return false;
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {

@@ -27,9 +27,6 @@ std::string GamePath(std::string_view designed);
 // Makes the folder a file will go into (and its parents). False if it cannot.
 bool MakeParentDirs(const std::string& path);
 
-// Replaces a file atomically: a temporary file beside it, written, flushed, renamed over
-// it. Folders are made on the way. False (and the old file untouched) on any failure.
-bool WriteFileAtomically(const std::string& path, const void* data, size_t size);
 // The whole file. False if it cannot be read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out);
 

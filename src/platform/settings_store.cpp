@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/atomic_write.h"
 #include "platform/file_locations.h"
 
 namespace platform {

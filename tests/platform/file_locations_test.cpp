@@ -1,4 +1,5 @@
 #include "platform/file_locations.h"
+#include "platform/atomic_write.h"
 #include "support/scratch_dirs.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/file_locations.h"
+#include "platform/atomic_write.h"
 #include "resources/embedded_pictures.h"
 #include "support/scratch_dirs.h"
 

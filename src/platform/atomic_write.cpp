@@ -1,0 +1,74 @@
+#include "platform/atomic_write.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/file_locations.h"
+
+namespace platform {
+namespace {
+
+bool WriteAll(int fd, const char* bytes, size_t size) {
+    while (size > 0) {
+        ssize_t written = write(fd, bytes, size);
+        if (written <= 0) {
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+PendingFile::PendingFile(const std::string& path, const void* data, size_t size) : path_(path) {
+    if (!MakeParentDirs(path)) {
+        return;
+    }
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        return;
+    }
+    temp_ = std::move(temp);
+    bool ok = WriteAll(fd, static_cast<const char*>(data), size) && fchmod(fd, 0644) == 0 &&
+              fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    state_ = ok ? State::kWritten : State::kWriteFailed;
+}
+
+PendingFile::PendingFile(PendingFile&& other) noexcept
+    : state_(other.state_), path_(std::move(other.path_)), temp_(std::move(other.temp_)) {
+    other.temp_.clear();
+}
+
+PendingFile::~PendingFile() {
+    Discard();
+}
+
+bool PendingFile::Replace() {
+    if (state_ == State::kWritten && std::rename(temp_.c_str(), path_.c_str()) == 0) {
+        temp_.clear();
+        return true;
+    }
+    Discard();
+    return false;
+}
+
+void PendingFile::Discard() {
+    if (!temp_.empty()) {
+        unlink(temp_.c_str());
+        temp_.clear();
+    }
+}
+
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size) {
+    return PendingFile(path, data, size).Replace();
+}
+
+}  // namespace platform

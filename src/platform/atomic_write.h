@@ -1,0 +1,48 @@
+#pragma once
+// Files replaced atomically: the new version is written in full beside the old one,
+// flushed, and renamed over it, so a crash or a full disk never leaves a file empty or half
+// written. Folders are made on the way.
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+// A new version of a file, written and flushed beside it, waiting to be renamed over it.
+// Several can be written before any replaces its file, so that a set of copies is replaced
+// together or not at all. One that is not renamed is removed when it goes.
+class PendingFile {
+public:
+    enum class State {
+        kCannotOpen,   // nothing written: no temporary file could be made there
+        kWritten,      // whole and flushed, ready to replace the file
+        kWriteFailed,  // made, but a write, flush or close failed (a full disk)
+    };
+
+    // Nothing pending: a file that is not to be written (kCannotOpen).
+    PendingFile() = default;
+    // Writes `size` bytes into a temporary file beside `path`.
+    PendingFile(const std::string& path, const void* data, size_t size);
+    ~PendingFile();
+    PendingFile(PendingFile&& other) noexcept;
+    PendingFile& operator=(PendingFile&&) = delete;
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    State state() const { return state_; }
+    // Renames the written file over its path. False when it was not written whole or the
+    // rename fails; the old file then stays as it was.
+    bool Replace();
+
+private:
+    void Discard();
+
+    State state_ = State::kCannotOpen;
+    std::string path_;
+    std::string temp_;  // empty once renamed or removed
+};
+
+// Replaces a file with `size` bytes at once. False (and the old file untouched) on any
+// failure.
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size);
+
+}  // namespace platform

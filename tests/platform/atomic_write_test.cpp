@@ -1,0 +1,77 @@
+#include "platform/atomic_write.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/scratch_dirs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::PendingFile;
+
+class PendingFileTest : public testing::Test {
+protected:
+    std::string Read(const fs::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The names in the folder, so a temporary file left behind shows.
+    std::vector<std::string> Folder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(root_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    ScratchDirs dirs_{"pending"};
+    const fs::path& root_ = dirs_.Root();
+};
+
+TEST_F(PendingFileTest, ReplacesItsFileOnlyWhenAskedAndLeavesNothingWhenDropped) {
+    const std::string a = (root_ / "a.dat").string();
+    const std::string b = (root_ / "b.dat").string();
+    ASSERT_TRUE(platform::WriteFileAtomically(a, "old a", 5));
+    ASSERT_TRUE(platform::WriteFileAtomically(b, "old b", 5));
+    {
+        PendingFile newA(a, "new a", 5);
+        PendingFile newB(b, "new b", 5);
+        EXPECT_EQ(newA.state(), PendingFile::State::kWritten);
+        EXPECT_EQ(Read(a), "old a") << "written beside the file, not over it";
+        EXPECT_EQ(Folder().size(), 4u) << "the two copies wait beside the two files";
+        EXPECT_TRUE(newA.Replace());
+        EXPECT_FALSE(newA.Replace()) << "once only";
+    }  // newB goes unrenamed
+    EXPECT_EQ(Read(a), "new a");
+    EXPECT_EQ(Read(b), "old b");
+    EXPECT_EQ(Folder(), (std::vector<std::string>{"a.dat", "b.dat"}));
+}
+
+TEST_F(PendingFileTest, APlaceThatCannotHoldAFileHasNothingToReplace) {
+    std::ofstream(root_ / "blocked") << "a file where a folder should be";
+    PendingFile copy((root_ / "blocked" / "c.dat").string(), "x", 1);
+    EXPECT_EQ(copy.state(), PendingFile::State::kCannotOpen);
+    EXPECT_FALSE(copy.Replace());
+    EXPECT_EQ(PendingFile().state(), PendingFile::State::kCannotOpen);
+}
+
+TEST_F(PendingFileTest, AMovedCopyIsRenamedOrRemovedOnceOnly) {
+    const std::string path = (root_ / "moved.dat").string();
+    std::vector<PendingFile> copies;
+    copies.push_back(PendingFile(path, "moved", 5));
+    copies.push_back(PendingFile(path + ".second", "second", 6));
+    EXPECT_TRUE(copies[0].Replace());
+    copies.clear();
+    EXPECT_EQ(Read(path), "moved");
+    EXPECT_EQ(Folder(), std::vector<std::string>{"moved.dat"});
+}
+
+}  // namespace
