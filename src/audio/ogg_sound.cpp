@@ -348,3 +348,55 @@ uint16_t OggSound::GetFrequency(uint32_t* hz) {
     }
     return Succeeded(buffer->GetFrequency(hz)) ? SOUND_OK : SOUND_DEVICE_ERROR;
 }
+
+// ---- state ----
+
+bool OggSound::Usable() {
+    SoundHold hold(*this);
+    return usable != 0;
+}
+
+bool OggSound::IsStatic() {
+    SoundHold hold(*this);
+    return isStatic != 0;
+}
+
+bool OggSound::IsStreaming() {
+    SoundHold hold(*this);
+    return isStreaming != 0;
+}
+
+bool OggSound::Primed() {
+    SoundHold hold(*this);
+    return primed != 0;
+}
+
+bool OggSound::Playing() {
+    SoundHold hold(*this);
+    return playing != 0;
+}
+
+int32_t OggSound::SampleRate() {
+    SoundHold hold(*this);
+    return sampleRate;
+}
+
+uint32_t OggSound::BaseFrequency() {
+    SoundHold hold(*this);
+    return baseFrequency;
+}
+
+int64_t OggSound::StartSample() {
+    SoundHold hold(*this);
+    return startSample;
+}
+
+uint32_t OggSound::WriteOffset() {
+    SoundHold hold(*this);
+    return writeOffset;
+}
+
+size_t OggSound::DecodeScratchBytes() {
+    SoundHold hold(*this);
+    return pcm.size();
+}

@@ -51,6 +51,23 @@ public:
     uint32_t HalfSize();
     int HalfOf(uint32_t byteOffset);
 
+    // What the sound is and where it stands, each read under the sound's lock.
+    bool Usable();
+    bool IsStatic();     // holds the whole decoded file
+    bool IsStreaming();  // refilled behind the play cursor by the audio thread
+    bool Primed();       // Play has filled the buffer at least once
+    bool Playing();      // started and not stopped since
+    int32_t SampleRate();
+    uint32_t BaseFrequency();     // the buffer's frequency as it was made
+    int64_t StartSample();        // the sample at buffer byte 0 in this lap
+    uint32_t WriteOffset();       // where the next decoded byte goes
+    size_t DecodeScratchBytes();  // the decoder's scratch, as large as the buffer
+    // The device's buffer, and the event it sets as its cursor passes the last byte (null
+    // for a sound that never opened).
+    platform::SoundBuffer* Buffer() { return buffer.get(); }
+    platform::Event* EndEvent() { return endEvent.get(); }
+
+private:
     // The device reference is taken (and this field set) only once the device is known.
     platform::SoundDevice* directSound = nullptr;
     std::unique_ptr<platform::SoundBuffer> buffer;
@@ -76,7 +93,6 @@ public:
     int looping = 1;
     int usable = 1;
 
-private:
     bool Open(const char* fileName, platform::SoundDevice* device);
     bool OpenDecoder(const char* fileName);
     bool CreateBuffer();

@@ -82,15 +82,15 @@ TEST_F(OggSoundTest, TwoSecondsOrLessIsStaticOneSampleMoreStreams) {
     };
     for (const Case& c : cases) {
         auto sound = Open(File(c.name, 1, c.rate, c.frames), c.loadWhole);
-        ASSERT_TRUE(sound->usable) << c.name;
+        ASSERT_TRUE(sound->Usable()) << c.name;
         EXPECT_EQ(sound->GetTotalSamples(), c.frames) << c.name;
-        EXPECT_EQ(sound->isStatic, c.isStatic) << c.name;
-        EXPECT_EQ(sound->isStreaming, 1 - c.isStatic) << c.name;
+        EXPECT_EQ(sound->IsStatic(), c.isStatic == 1) << c.name;
+        EXPECT_EQ(sound->IsStreaming(), c.isStatic == 0) << c.name;
         const uint32_t expectedBuffer =
             c.isStatic ? static_cast<uint32_t>(c.frames * 2) : 2u * c.rate * 2;
-        EXPECT_EQ(sound->buffer->Size(), expectedBuffer) << c.name;
-        EXPECT_EQ(sound->pcm.size(), 2u * sound->HalfSize()) << c.name;
-        EXPECT_EQ(sound->baseFrequency, static_cast<uint32_t>(c.rate)) << c.name;
+        EXPECT_EQ(sound->Buffer()->Size(), expectedBuffer) << c.name;
+        EXPECT_EQ(sound->DecodeScratchBytes(), 2u * sound->HalfSize()) << c.name;
+        EXPECT_EQ(sound->BaseFrequency(), static_cast<uint32_t>(c.rate)) << c.name;
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(OggSoundTest, BadFilesGiveASilentSoundThatIgnoresEveryCall) {
     };
     for (const std::string& path : cases) {
         auto sound = Open(path, 1);
-        EXPECT_FALSE(sound->usable) << path;
+        EXPECT_FALSE(sound->Usable()) << path;
         EXPECT_EQ(sound->Play(0, 0), SOUND_UNUSABLE) << path;
         EXPECT_EQ(sound->Stop(), SOUND_UNUSABLE);
         EXPECT_EQ(sound->SetCursor(0), SOUND_UNUSABLE);
@@ -150,7 +150,7 @@ TEST_F(OggSoundTest, AFileCutShortOrDamagedInsideNeverHangsTheStream) {
         auto sound = Open(folder->Path(c.name).string(), 0);
         sound->Play(0, 0);
         PlayFor(sound.get(), 8 * kRate, true);
-        if (sound->usable) {
+        if (sound->Usable()) {
             EXPECT_LE(sound->GetDecodePosition(), sound->GetTotalSamples()) << c.name;
         }
     }
@@ -166,7 +166,7 @@ TEST_F(OggSoundTest, ASoundClosesItsFileWhenItGoesUsableOrNot) {
     };
     for (const std::string& path : cases) {
         auto sound = Open(path, 1);
-        if (sound->usable) {
+        if (sound->Usable()) {
             EXPECT_EQ(OpenHandlesTo(path), 1) << path;
         }
         sound.reset();
@@ -176,7 +176,7 @@ TEST_F(OggSoundTest, ASoundClosesItsFileWhenItGoesUsableOrNot) {
 
 TEST_F(OggSoundTest, WithoutADeviceTheSoundIsUnusable) {
     OggSound sound(Effect().c_str(), nullptr, 1);
-    EXPECT_FALSE(sound.usable);
+    EXPECT_FALSE(sound.Usable());
     EXPECT_EQ(sound.Play(0, 0), SOUND_UNUSABLE);
 }
 
@@ -185,16 +185,16 @@ TEST_F(OggSoundTest, PrimedNotStartedThenPlayEffectStartsFromTheFirstSample) {
     auto sound = Open(path, 1);
     sound->SetLooping(0);
     ASSERT_EQ(sound->Play(0, 1), SOUND_OK);
-    EXPECT_TRUE(sound->primed);
-    EXPECT_FALSE(sound->playing);
-    EXPECT_FALSE(sound->buffer->IsPlaying());
+    EXPECT_TRUE(sound->Primed());
+    EXPECT_FALSE(sound->Playing());
+    EXPECT_FALSE(sound->Buffer()->IsPlaying());
 
     PlayEffect(sound.get());
-    EXPECT_TRUE(sound->buffer->IsPlaying());
+    EXPECT_TRUE(sound->Buffer()->IsPlaying());
     const std::vector<int16_t> decoded = DecodeWholeFile(path);
     const int64_t frames = sound->GetTotalSamples();
     std::vector<int16_t> first = PlayFor(sound.get(), frames + 100, false);
-    EXPECT_FALSE(sound->buffer->IsPlaying()) << "a one-shot stops by itself";
+    EXPECT_FALSE(sound->Buffer()->IsPlaying()) << "a one-shot stops by itself";
     EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), first.begin()));
     EXPECT_EQ(std::vector<int16_t>(first.begin() + 2 * frames, first.end()),
               std::vector<int16_t>(200, 0));
@@ -235,9 +235,9 @@ TEST_F(OggSoundTest, PlayFromMinusOneResumesWithoutDecodingPlayFromZeroRefills) 
     // Silence the buffer behind the sound's back: only a refill brings the music back.
     uint8_t* region = nullptr;
     uint32_t length = 0;
-    sound->buffer->Lock(0, sound->buffer->Size(), &region, &length);
+    sound->Buffer()->Lock(0, sound->Buffer()->Size(), &region, &length);
     std::memset(region, 0, length);
-    sound->buffer->Unlock(region, length);
+    sound->Buffer()->Unlock(region, length);
 
     ASSERT_EQ(sound->Play(-1, 0), SOUND_OK);
     EXPECT_EQ(PlayFor(sound.get(), 1000, false), std::vector<int16_t>(2000, 0));
@@ -250,7 +250,7 @@ TEST_F(OggSoundTest, PlayFromMinusOneResumesWithoutDecodingPlayFromZeroRefills) 
 TEST_F(OggSoundTest, SetCursorAcceptsTheBufferSizeAndRefusesOneByteMore) {
     for (const std::string& path : {Effect(), File("odd2.ogg", 2, kRate, 1001)}) {
         auto sound = Open(path, 1);
-        const uint32_t size = sound->buffer->Size();
+        const uint32_t size = sound->Buffer()->Size();
         ASSERT_EQ(size, static_cast<uint32_t>(sound->GetTotalSamples()) * 4) << path;
         struct Case {
             uint32_t offset;
@@ -273,7 +273,7 @@ TEST_F(OggSoundTest, VolumeIsClampedToSilenceAndFull) {
     for (const Case c : {Case{5, 0}, Case{-20000, -10000}, Case{-1234, -1234}, Case{0, 0}}) {
         EXPECT_EQ(sound->SetVolume(c.asked), SOUND_OK);
         int32_t volume = 1;
-        sound->buffer->GetVolume(&volume);
+        sound->Buffer()->GetVolume(&volume);
         EXPECT_EQ(volume, c.set) << c.asked;
     }
 }
@@ -298,7 +298,7 @@ TEST_F(OggSoundTest, FrequencyIsClampedAndTheBaseRestored) {
         uint32_t hz = 0;
         sound->GetFrequency(&hz);
         EXPECT_EQ(hz, c.set) << c.asked;
-        EXPECT_TRUE(sound->buffer->IsPlaying()) << "the new pitch plays on at once";
+        EXPECT_TRUE(sound->Buffer()->IsPlaying()) << "the new pitch plays on at once";
     }
 }
 
@@ -320,7 +320,7 @@ TEST_F(OggSoundTest, AOneShotThatRanOutIsRewoundByItsService) {
     sound->SetLooping(0);
     sound->Play(0, 0);
     PlayFor(sound.get(), sound->GetTotalSamples() + 10, false);
-    EXPECT_EQ(Cursor(*sound), sound->buffer->Size());
+    EXPECT_EQ(Cursor(*sound), sound->Buffer()->Size());
     EXPECT_EQ(sound->Service(), SOUND_OK);
     EXPECT_EQ(Cursor(*sound), 0u);
 }
@@ -328,7 +328,7 @@ TEST_F(OggSoundTest, AOneShotThatRanOutIsRewoundByItsService) {
 TEST_F(OggSoundTest, FillRefusesTwoModesAtOnce) {
     auto sound = Open(Effect(), 1);
     EXPECT_EQ(sound->Fill(-1, 0, FILL_RESTART | FILL_TO_HALF_END), SOUND_BAD_MODE);
-    EXPECT_FALSE(sound->primed);
+    EXPECT_FALSE(sound->Primed());
 }
 
 TEST_F(OggSoundTest, CatchUpWritesExactlyWhatWasPlayedAndNothingWhenTheCursorStood) {
@@ -336,15 +336,15 @@ TEST_F(OggSoundTest, CatchUpWritesExactlyWhatWasPlayedAndNothingWhenTheCursorSto
     ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
     const int64_t decoded = sound->GetDecodePosition();
     EXPECT_EQ(decoded, 2 * kRate) << "two seconds ahead";
-    EXPECT_EQ(sound->writeOffset, 0u);
+    EXPECT_EQ(sound->WriteOffset(), 0u);
 
     EXPECT_EQ(sound->Fill(-1, 0, FILL_CATCH_UP), SOUND_OK);
-    EXPECT_EQ(sound->writeOffset, 0u);
+    EXPECT_EQ(sound->WriteOffset(), 0u);
     EXPECT_EQ(sound->GetDecodePosition(), decoded);
 
     PlayFor(sound.get(), 1000, false);
     EXPECT_EQ(sound->Fill(-1, 0, FILL_CATCH_UP), SOUND_OK);
-    EXPECT_EQ(sound->writeOffset, 1000u * 4);
+    EXPECT_EQ(sound->WriteOffset(), 1000u * 4);
     EXPECT_EQ(sound->GetDecodePosition(), decoded + 1000);
 }
 
@@ -352,7 +352,7 @@ TEST_F(OggSoundTest, ALostBufferIsRestoredWhileFilling) {
     const std::string path = Effect();
     auto sound = Open(path, 1);
     sound->SetLooping(0);
-    sound->buffer->MarkLost();
+    sound->Buffer()->MarkLost();
     ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
     const std::vector<int16_t> decoded = DecodeWholeFile(path);
     std::vector<int16_t> out = PlayFor(sound.get(), sound->GetTotalSamples(), false);
@@ -377,10 +377,10 @@ TEST_F(OggSoundTest, AStreamReproducesTheFileSampleForSampleAcrossTheLoop) {
     for (const Case& c : cases) {
         const std::string path = File(c.name, c.channels, c.rate, c.frames);
         auto sound = Open(path, 0);
-        ASSERT_TRUE(sound->isStreaming) << c.name;
+        ASSERT_TRUE(sound->IsStreaming()) << c.name;
         ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
         sound->SetFrequency(0, 1);  // the file's own rate: one output frame a file frame
-        sound->buffer->SetFrequency(kRate);
+        sound->Buffer()->SetFrequency(kRate);
         const std::vector<int16_t> decoded = DecodeWholeFile(path);
         ASSERT_EQ(decoded.size(), static_cast<size_t>(c.channels * c.frames)) << c.name;
         const int64_t played = 8 * kRate;
@@ -423,11 +423,11 @@ TEST_F(OggSoundTest, AStreamThatDoesNotLoopStopsAtTheServiceAfterItsEnd) {
     ASSERT_EQ(sound->Play(0, 0), SOUND_OK);
     const int64_t period = kRate / 50;
     int64_t played = 0;
-    while (sound->playing && played < 5 * kRate) {
+    while (sound->Playing() && played < 5 * kRate) {
         PlayFor(sound.get(), period, true);
         played += period;
     }
-    EXPECT_FALSE(sound->buffer->IsPlaying());
+    EXPECT_FALSE(sound->Buffer()->IsPlaying());
     EXPECT_GE(played, 3 * kRate);
     EXPECT_LE(played, 3 * kRate + period);
 }

@@ -101,13 +101,13 @@ TEST_F(BuiltSounds, EveryFileOfTheCatalogueIsThereDecodesAndHasASensibleLength) 
         const std::string path = platform::GamePath(name);
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
         OggSound sound(name, directSound, 0);
-        ASSERT_TRUE(sound.usable) << name;
+        ASSERT_TRUE(sound.Usable()) << name;
         const double seconds =
-            static_cast<double>(sound.GetTotalSamples()) / static_cast<double>(sound.sampleRate);
+            static_cast<double>(sound.GetTotalSamples()) / static_cast<double>(sound.SampleRate());
         const LengthRange range = SensibleLength(name);
         EXPECT_GE(seconds, range.shortest) << name;
         EXPECT_LE(seconds, range.longest) << name;
-        EXPECT_EQ(sound.sampleRate, 44100) << name;
+        EXPECT_EQ(sound.SampleRate(), 44100) << name;
         EXPECT_EQ(sound.Play(0, 1), SOUND_OK) << name;
     }
 }
@@ -154,19 +154,19 @@ TEST_F(BuiltSounds, WithTheSoundOffEverySoundIsMadeMutedAndFreedAgain) {
     for (Shared<OggSound*>* global : AllLoaded()) {
         OggSound* sound = *global;
         ASSERT_NE(sound, nullptr);
-        ASSERT_TRUE(sound->usable);
+        ASSERT_TRUE(sound->Usable());
         int32_t volume = 0;
-        sound->buffer->GetVolume(&volume);
+        sound->Buffer()->GetVolume(&volume);
         EXPECT_EQ(volume, platform::kVolumeMin);
-        EXPECT_EQ(sound->isStatic, sound->primed) << "effects are primed, music is not";
+        EXPECT_EQ(sound->IsStatic(), sound->Primed()) << "effects are primed, music is not";
     }
     EXPECT_EQ(soundList.size(), 4u) << "the loading, title, credits and level music";
     EXPECT_EQ(bounceBaseFrequency, 44100u);
-    EXPECT_TRUE(levelMusic->isStreaming);
+    EXPECT_TRUE(levelMusic->IsStreaming());
 
     StartTitleMusic();
-    EXPECT_TRUE(titleMusic->playing);
-    EXPECT_EQ(titleMusic->startSample, 0);
+    EXPECT_TRUE(titleMusic->Playing());
+    EXPECT_EQ(titleMusic->StartSample(), 0);
 
     FreeLevelSounds();
     FreeFrontEndSounds();
@@ -186,7 +186,7 @@ TEST_F(BuiltSounds, LevelMusicNeverRegisteredIsFreedAllTheSame) {
     ShutdownSoundManager();
     LoadLevelSounds(8, true);
     ASSERT_TRUE(soundList.empty());
-    ASSERT_TRUE(levelMusic->usable);
+    ASSERT_TRUE(levelMusic->Usable());
     FreeLevelSounds();
     EXPECT_EQ(static_cast<OggSound*>(levelMusic), nullptr);
     for (int track = 1; track <= 9; ++track) {

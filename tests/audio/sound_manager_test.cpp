@@ -26,11 +26,6 @@ bool Eventually(Condition condition) {
     return true;
 }
 
-int64_t StartSample(OggSound& sound) {
-    std::lock_guard<std::recursive_mutex> hold(sound.mutex);
-    return sound.startSample;
-}
-
 class SoundManagerTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -79,7 +74,7 @@ TEST_F(SoundManagerTest, DeletesOnlyRegisteredSounds) {
     std::unique_ptr<OggSound> stranger(NewStream());
     stranger->Play(-1, 0);
     EXPECT_EQ(DeleteRegisteredSound(stranger.get()), 0);
-    EXPECT_TRUE(stranger->playing) << "left alone: not even stopped";
+    EXPECT_TRUE(stranger->Playing()) << "left alone: not even stopped";
     EXPECT_EQ(DeleteRegisteredSound(nullptr), 0);
 
     OggSound* registered = NewStream();
@@ -110,8 +105,8 @@ TEST_F(SoundManagerTest, TheThreadServicesRegisteredSounds) {
     std::unique_ptr<OggSound> sound(NewStream());
     RegisterSound(sound.get());
     StartAudioThread();
-    sound->endEvent->Set();  // as if the cursor had passed the buffer's end
-    EXPECT_TRUE(Eventually([&] { return StartSample(*sound) == 2 * 44100; }))
+    sound->EndEvent()->Set();  // as if the cursor had passed the buffer's end
+    EXPECT_TRUE(Eventually([&] { return sound->StartSample() == 2 * 44100; }))
         << "the service moved the lap on";
 }
 
@@ -122,15 +117,15 @@ TEST_F(SoundManagerTest, ParksWhileAskedAndServicesNothing) {
     RequestAudioPark(true);
     WaitForAudioParked(1);
     EXPECT_EQ(audioParked, 1);
-    sound->endEvent->Set();
+    sound->EndEvent()->Set();
     std::this_thread::sleep_for(milliseconds(5 * kAudioServicePeriodMs));
-    EXPECT_TRUE(sound->endEvent->Wait(0)) << "no service took the end of the buffer";
+    EXPECT_TRUE(sound->EndEvent()->Wait(0)) << "no service took the end of the buffer";
 
-    sound->endEvent->Set();
+    sound->EndEvent()->Set();
     RequestAudioPark(false);
     WaitForAudioParked(0);
     EXPECT_EQ(audioParked, 0);
-    EXPECT_TRUE(Eventually([&] { return StartSample(*sound) == 2 * 44100; }));
+    EXPECT_TRUE(Eventually([&] { return sound->StartSample() == 2 * 44100; }));
 }
 
 TEST_F(SoundManagerTest, ParkingAcknowledgementsComeWithinAPeriodOrTwo) {
@@ -156,8 +151,8 @@ TEST_F(SoundManagerTest, ShutdownEndsTheThreadAndLeavesTheSoundsAlone) {
     EXPECT_EQ(audioThreadRunning, 0);
     EXPECT_EQ(soundManagerReady, 0);
     EXPECT_TRUE(soundList.empty());
-    EXPECT_TRUE(sound->playing);
-    EXPECT_TRUE(sound->usable);
+    EXPECT_TRUE(sound->Playing());
+    EXPECT_TRUE(sound->Usable());
     EXPECT_EQ(StartAudioThread(), 0) << "a manager that is shut down starts nothing";
 }
 
