@@ -9,7 +9,6 @@
 #include "game/effects/booster_exhaust.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
-#include "game/shell_flags.h"
 #include "game/ship_landing.h"
 #include "platform/clock.h"
 
