@@ -391,14 +391,26 @@ void SoundDevice::Detach(SoundBuffer* buffer) {
     buffers_.erase(std::remove(buffers_.begin(), buffers_.end(), buffer), buffers_.end());
 }
 
-// Every playing buffer is summed into 32 bits; the final stage turns the sum into 16 bits
-// once, through the limiter.
+void SoundDevice::SetMasterVolume(int32_t volume) {
+    const int64_t v = std::clamp(volume, kMasterVolumeMin, kMasterVolumeMax);
+    // Squared, so that each step sounds about as large as the last: 50 is about -12 dB.
+    masterGain_.store(static_cast<int32_t>(v * v * 65536 / (kMasterVolumeMax * kMasterVolumeMax)));
+}
+
+// Every playing buffer is summed into 32 bits; the master volume scales the sum, and the
+// final stage turns it into 16 bits once, through the limiter.
 void SoundDevice::Mix(int16_t* out, int32_t frames) {
     std::lock_guard<std::mutex> hold(mutex_);
     accumulator_.assign(static_cast<size_t>(frames) * kOutputChannels, 0);
     for (SoundBuffer* buffer : buffers_) {
         if (buffer->playing_) {
             buffer->MixInto(accumulator_.data(), frames, kOutputRate);
+        }
+    }
+    const int64_t gain = masterGain_.load();
+    if (gain != 65536) {
+        for (int32_t& sum : accumulator_) {
+            sum = static_cast<int32_t>(sum * gain / 65536);
         }
     }
     limiter_.Process(accumulator_.data(), out, frames);

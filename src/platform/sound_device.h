@@ -28,6 +28,8 @@ constexpr int32_t kVolumeMin = -10000;
 constexpr int32_t kVolumeMax = 0;
 constexpr int32_t kPanLeft = -10000;
 constexpr int32_t kPanRight = 10000;
+constexpr int32_t kMasterVolumeMin = 0;
+constexpr int32_t kMasterVolumeMax = 100;
 constexpr uint32_t kFrequencyMin = 100;
 constexpr uint32_t kFrequencyMax = 100000;
 
@@ -130,6 +132,10 @@ public:
     // limiter carries over from one call to the next.
     void Mix(int16_t* out, int32_t frames);
 
+    // The player's master volume, 0 (silent) to 100 (the mix as it is, the default),
+    // applied to the sum of every buffer before the limiter. Any thread.
+    void SetMasterVolume(int32_t volume);
+
     bool IsDummyOutput() const { return dummyOutput_; }
 
     // Test switch: the next `count` attempts to open an SDL output fail (the first the
@@ -152,6 +158,7 @@ private:
     std::vector<SoundBuffer*> buffers_;
     std::vector<int32_t> accumulator_;
     SoundLimiter limiter_;
+    std::atomic<int32_t> masterGain_{65536};  // 16.16 fixed point
     std::atomic<int> references_{1};
     uint32_t audioDevice_ = 0;
     bool audioSubsystem_ = false;

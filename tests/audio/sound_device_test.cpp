@@ -197,6 +197,32 @@ TEST(SoundDevice, TheSumIsLimitedOnceAfterAllVoices) {
     EXPECT_EQ(out[4], -20000);
 }
 
+// The master volume scales the sum of all voices, before the limiter: two loud voices
+// that would be limited together pass untouched once turned down enough.
+TEST(SoundDevice, TheMasterVolumeScalesTheSumBeforeTheLimiter) {
+    struct Case {
+        int32_t volume;
+        double gain;
+    };
+    const Case cases[] = {{100, 1.0}, {50, 0.25}, {10, 0.01}, {0, 0.0}, {150, 1.0}, {-5, 0.0}};
+    for (const Case& c : cases) {
+        DevicePtr device = ManualDevice();
+        auto a = BufferOf(device.get(), 1, 44100, {12000, -8000});
+        auto b = BufferOf(device.get(), 1, 44100, {12000, -8000});
+        device->SetMasterVolume(c.volume);
+        a->Play(false);
+        b->Play(false);
+        std::vector<int16_t> out = Mix(device.get(), 2);
+        if (c.gain < 1.0) {
+            EXPECT_NEAR(out[0], 24000 * c.gain, 1.0) << c.volume;
+            EXPECT_NEAR(out[2], -16000 * c.gain, 1.0) << c.volume;
+        } else {
+            EXPECT_LT(out[0], 24000) << "at full volume the sum of " << c.volume << " is limited";
+        }
+        EXPECT_EQ(out[0], out[1]) << c.volume;
+    }
+}
+
 // The loudest sample a sum may have and still pass untouched.
 const int16_t kThresholdSample =
     static_cast<int16_t>(32767 * std::pow(10.0, platform::SoundLimiter::kThresholdDb / 20.0));
