@@ -1,6 +1,24 @@
-// The program: everything lives in the game library; this is only its entry.
+// The program: everything lives in the game's libraries; this reads the command line and
+// starts it.
+#include <cstdio>
+
+#include "app/command_line.h"
 #include "app/win_main.h"
 
-int main() {
-    return WinMain();
+int main(int argc, char** argv) {
+    CommandLine commandLine = ParseCommandLine(argc, argv);
+    switch (commandLine.action) {
+        case CommandLine::Action::kHelp:
+            std::fputs(UsageText().c_str(), stdout);
+            return 0;
+        case CommandLine::Action::kVersion:
+            std::fputs(VersionText().c_str(), stdout);
+            return 0;
+        case CommandLine::Action::kBadUsage:
+            std::fprintf(stderr, "%s\n\n%s", commandLine.problem.c_str(), UsageText().c_str());
+            return kExitBadUsage;
+        case CommandLine::Action::kRun:
+            break;
+    }
+    return WinMain(commandLine);
 }

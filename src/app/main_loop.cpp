@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 
+#include "app/desktop_config.h"
 #include "app/devices.h"
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
@@ -95,6 +96,9 @@ void MainWndProc(const platform::WindowEvent& event) {
             break;
         case platform::WindowEvent::Type::kMouseButton:
             MouseButton(event.down ? 1 : 0);
+            break;
+        case platform::WindowEvent::Type::kWindowChanged:
+            RememberWindowSettings(platform::MainWindowSettings());
             break;
         case platform::WindowEvent::Type::kWake:
             break;

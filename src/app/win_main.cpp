@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/desktop_config.h"
 #include "app/devices.h"
+#include "app/gamepad_bindings.h"
 #include "app/main_loop.h"
 #include "audio/sound_catalogue.h"
 #include "audio/sound_manager.h"
@@ -110,8 +112,8 @@ bool StartFrontEndThread() {
 
 }  // namespace
 
-int CreateMainWindow() {
-    return platform::OpenMainWindow("Tarsolan!") ? 1 : 0;
+int CreateMainWindow(const platform::WindowSettings& settings) {
+    return platform::OpenMainWindow("Tarsolan!", settings) ? 1 : 0;
 }
 
 int InitDirectDraw() {
@@ -189,6 +191,7 @@ int InitDirectSound() {
         platform::ShowError("Couldn't set DirectSound cooperative level.");
         return 0;
     }
+    directSound->SetMasterVolume(RunSettings().volume);
     return 1;
 }
 
@@ -225,9 +228,11 @@ void ReleaseAll() {
     }
 }
 
-int WinMain() {
+int WinMain(const CommandLine& commandLine) {
+    const platform::DesktopSettings& settings = LoadRunSettings(commandLine);
+    platform::SetGamepadBindingSource(CurrentGamepadBindings);
     GameSrand(static_cast<uint32_t>(std::time(nullptr)));
-    if (!CreateMainWindow()) {
+    if (!CreateMainWindow(settings.window)) {
         platform::ShowMessageBox("Error!", "Couldn't open window.", false);
         return kStartupFailed;
     }

@@ -1,14 +1,18 @@
 #pragma once
 // Start-up, the main loop and shutdown.
+#include "app/command_line.h"
+#include "platform/display.h"
 
 // Brings the program up in its fixed order, runs the main loop until the window is
-// closed, and takes everything down. Returns the process's exit status: the main loop's
-// after a normal run, kStartupFailed after a start-up failure (its box shown).
-int WinMain();
+// closed, and takes everything down. The desktop settings (tarsolan.ini, with the command
+// line's overrides) come first: they say how the window opens and how loud the mixer
+// plays. Returns the process's exit status: the main loop's after a normal run,
+// kStartupFailed after a start-up failure (its box shown).
+int WinMain(const CommandLine& commandLine = CommandLine{});
 constexpr int kStartupFailed = 1;
 
 // The device set-up steps: 1 on success; 0 after their own error box.
-int CreateMainWindow();
+int CreateMainWindow(const platform::WindowSettings& settings);
 int InitDirectDraw();
 int InitDirectInput();
 int InitDirectSound();

@@ -26,6 +26,7 @@ namespace {
 constexpr uint32_t kFramePeriodMs = 7;
 
 Shared<uint32_t> frontEndLastTick{0};
+Shared<uint32_t> frontEndLastFrame{0};
 FrontEndScreens screens;
 
 void DrawFrame() {
@@ -69,7 +70,9 @@ bool FrontEndPass(uint32_t now) {
     }
     ShellFlags.frontEndParked = 0;
     ReadKeyboard();
-    if (platform::WindowActive() && FrontEndOwnsScreen(Game.screen, LevelState.paused)) {
+    if (platform::WindowActive() && FrontEndOwnsScreen(Game.screen, LevelState.paused) &&
+        platform::FrameWanted(now - frontEndLastFrame)) {
+        frontEndLastFrame = now;
         DrawFrame();
     }
     return true;

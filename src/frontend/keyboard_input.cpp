@@ -175,6 +175,13 @@ void Pause() {
     PlayEffect(pauseSound);
 }
 
+// During play: whether Esc pauses (or resumes) the level rather than acting as any key.
+bool LevelPausable() {
+    bool levelRequested = ShellFlags.levelRequested || ShellFlags.customRequested;
+    return Game.screen == Screen::kPlaying && !levelRequested && !LevelState.resultsShown &&
+           !ShellFlags.gameThreadIdle && ShellFlags.pauseAllowed;
+}
+
 void PressEscape() {
     Screen screen = Game.screen;
     if (screen == Screen::kMainMenu) {
@@ -185,7 +192,7 @@ void PressEscape() {
         bool levelRequested = ShellFlags.levelRequested || ShellFlags.customRequested;
         if (levelRequested || LevelState.resultsShown) {
             ShellFlags.keyPressed = 1;
-        } else if (!ShellFlags.gameThreadIdle && ShellFlags.pauseAllowed) {
+        } else if (LevelPausable()) {
             if (LevelState.paused) {
                 ResumeFromPause();
             } else {
@@ -271,6 +278,11 @@ void ReadKeyboard() {
     if (result == platform::kInputLost) {
         keyboard->Acquire();
         ReleaseWidgetKeys();
+        // The player switched to another window: a running level waits for them, paused
+        // as Esc pauses it.
+        if (LevelPausable() && !LevelState.paused) {
+            Pause();
+        }
         return;
     }
     if (result == platform::kBufferOverflow) {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/faults.h"
@@ -14,6 +16,33 @@ namespace {
 
 std::atomic<Display*> currentDisplay{nullptr};
 
+// Mesa's software rasterisers, which a virtual machine, a remote desktop or a virtual X
+// server offer as OpenGL: on them our own scaling costs a fraction of what theirs does.
+bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    std::string lower(reinterpret_cast<const char*>(name));
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
+        if (lower.find(software) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::Create() {
@@ -21,9 +50,17 @@ std::unique_ptr<Display> Display::Create() {
         return nullptr;
     }
     std::unique_ptr<Display> display(new Display());
-    display->renderer_ = SDL_CreateRenderer(MainSdlWindow(), -1, SDL_RENDERER_ACCELERATED);
+    const WindowSettings& settings = MainWindowSettings();
+    display->vsync_ = settings.vsync;
+    uint32_t flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    display->renderer_ = SDL_CreateRenderer(MainSdlWindow(), -1, flags);
+    if (display->renderer_ != nullptr && IsSoftwareOpenGl(display->renderer_)) {
+        SDL_DestroyRenderer(display->renderer_);
+        display->renderer_ = nullptr;
+    }
     if (display->renderer_ == nullptr && !display->UseWindowSurface()) {
         display->renderer_ = SDL_CreateRenderer(MainSdlWindow(), -1, SDL_RENDERER_SOFTWARE);
+        display->softwareRenderer_ = true;
     }
     if (display->renderer_ == nullptr && !display->windowSurface_) {
         return nullptr;
@@ -73,7 +110,8 @@ bool Display::SetExclusiveMode() {
     if (FaultFires(Fault::kSetExclusiveMode)) {
         return false;
     }
-    return SDL_SetWindowFullscreen(MainSdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    uint32_t mode = MainWindowSettings().fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    return SDL_SetWindowFullscreen(MainSdlWindow(), mode) == 0;
 }
 
 bool Display::SetVideoMode(int32_t width, int32_t height, int32_t bitsPerPixel) {
@@ -125,6 +163,13 @@ Result Display::Present(const Surface& back) {
         if (primary_ == nullptr) {
             return kFail;
         }
+        // The menus draw the same picture every 7 ms: a frame like the one on the screen
+        // is not shown again (once one has been shown at all).
+        if (framesShown_.load() > 0 && !primary_->IsLost() && !back.IsLost() &&
+            std::memcmp(primary_->Pixels(), back.Pixels(),
+                        sizeof(uint16_t) * kScreenWidth * kScreenHeight) == 0) {
+            return kOk;
+        }
         result = primary_->Copy(back, Rect{0, 0, back.Width(), back.Height()}, 0, 0, false);
     }
     if (result == kOk) {
@@ -144,9 +189,14 @@ int32_t Display::ShowPendingFrame() {
     if (!FrameRequested()) {
         return -1;
     }
+    // With vsync the present itself waits for the display's refresh (on this thread only).
+    uint32_t period = vsync_ && UsesGpuRenderer() ? 0 : refreshMs_;
+    if (!WindowFocused()) {
+        period = kUnfocusedFrameMs;
+    }
     uint32_t since = GetTickCount() - lastShown_;
-    if (since < refreshMs_) {
-        return static_cast<int32_t>(refreshMs_ - since);
+    if (since < period) {
+        return static_cast<int32_t>(period - since);
     }
     TakeFrameRequest();
     lastShown_ = GetTickCount();
@@ -171,7 +221,7 @@ void Display::RenderToWindowSurface() {
         std::lock_guard lock(presentMutex_);
         if (primary_ != nullptr) {
             scaler_.Draw(primary_->Pixels(), surface->pixels, surface->pitch, surface->w,
-                         surface->h);
+                         surface->h, LetterboxRect(surface->w, surface->h, CurrentScaling()));
         }
     }
     if (SDL_MUSTLOCK(surface)) {
@@ -205,7 +255,7 @@ void Display::Render() {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    Rect box = LetterboxRect(w, h);
+    Rect box = LetterboxRect(w, h, CurrentScaling());
     SDL_Rect dest{box.left, box.top, box.right - box.left, box.bottom - box.top};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

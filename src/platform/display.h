@@ -2,6 +2,7 @@
 // The game's one window and the display behind it. Only the main thread opens, closes
 // and pumps the window; any thread may present a frame, which the main thread then shows
 // (at most once a display refresh), scaled to the window with 4:3 kept and sharp pixels.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -17,14 +18,43 @@ namespace platform {
 constexpr int32_t kScreenWidth = 800;
 constexpr int32_t kScreenHeight = 600;
 
-// The main window. Opens a desktop-sized borderless full-screen window with the system
-// pointer hidden. False when no display can be used: no video driver starts, or only
-// SDL's offscreen or dummy driver does without having been asked for by name.
-bool OpenMainWindow(const char* title);
+// How the 800x600 picture fills the window: `kFit`, the largest 4:3 rectangle; or
+// `kInteger`, the largest whole multiple of 800x600 (every game pixel the same square of
+// window pixels, the sharpest picture), or fit where even one times does not fit.
+enum class Scaling { kFit, kInteger };
+
+// How the window shows and presents.
+struct WindowSettings {
+    bool fullscreen = true;  // desktop-sized, without a video mode change
+    int32_t width = 1024;    // the window's size when not full screen
+    int32_t height = 768;
+    Scaling scaling = Scaling::kFit;
+    bool vsync = true;  // with a GPU renderer: at most one frame a display refresh, no tearing
+
+    bool operator==(const WindowSettings&) const = default;
+};
+
+// The smallest and largest window that can be asked for.
+constexpr int32_t kMinWindowWidth = 320;
+constexpr int32_t kMinWindowHeight = 240;
+constexpr int32_t kMaxWindowSide = 16384;
+
+// The main window, with the system pointer hidden: full screen (a desktop-sized
+// borderless window) or a resizable window of the settings' size, high-DPI aware. False
+// when no display can be used: no video driver starts, or only SDL's offscreen or dummy
+// driver does without having been asked for by name.
+bool OpenMainWindow(const char* title, const WindowSettings& settings = WindowSettings{});
 void CloseMainWindow();
 bool MainWindowOpen();
-// The window's size in its own pixels (800x600 while none is open).
+// The window's size in its own (logical) pixels (800x600 while none is open).
 void MainWindowSize(int32_t* width, int32_t* height);
+// The window's size in the display's real pixels (larger on a high-DPI display).
+void MainWindowPixelSize(int32_t* width, int32_t* height);
+// Main thread: the settings the window follows now (full screen, its size, as changed by
+// Alt+Enter and resizing).
+const WindowSettings& MainWindowSettings();
+// Main thread: between full screen and the window (what Alt+Enter does).
+void SetMainWindowFullscreen(bool fullscreen);
 // The window's icon, from 5-6-5 pixels (width x height, no padding); black pixels are
 // transparent.
 void SetWindowIcon(const uint16_t* pixels, int32_t width, int32_t height);
@@ -34,17 +64,26 @@ void SetWindowIcon(const uint16_t* pixels, int32_t width, int32_t height);
 // up to date as they are taken (tests set it themselves).
 bool WindowActive();
 void SetWindowActive(bool active);
+// Any thread: whether the window has the keyboard focus. Without it the game draws and
+// shows frames at a low rate.
+bool WindowFocused();
+// How often frames are drawn and shown while the window is unfocused.
+constexpr uint32_t kUnfocusedFrameMs = 100;
+// For a thread that may draw on every tick: whether a frame is wanted now, `sinceLastMs`
+// after the last one it drew (always, while the window has the focus).
+bool FrameWanted(uint32_t sinceLastMs);
 
 // What the window procedure is told about. Keys do not arrive here: they go to the
 // buffered keyboard (keyboard.h).
 struct WindowEvent {
     enum class Type {
-        kActivate,     // focus or minimised state changed; `minimized` says which (and
-                       // WindowActive() already tells the new state)
-        kClose,        // the user asked to close the window
-        kMouseMove,    // x, y in the 800x600 screen, clamped to it
-        kMouseButton,  // the left button went down (`down`) or up
-        kWake,         // another thread asked the main thread to look at its flags
+        kActivate,       // focus or minimised state changed; `minimized` says which (and
+                         // WindowActive() already tells the new state)
+        kClose,          // the user asked to close the window
+        kMouseMove,      // x, y in the 800x600 screen, clamped to it
+        kMouseButton,    // the left button went down (`down`) or up
+        kWake,           // another thread asked the main thread to look at its flags
+        kWindowChanged,  // Alt+Enter or a resize: MainWindowSettings() tells the new state
     };
     Type type = Type::kWake;
     bool minimized = false;
@@ -59,12 +98,12 @@ bool WaitWindowEvent(WindowEvent* event, uint32_t timeoutMs);
 // Any thread: wakes the main thread's wait with a kWake event.
 void WakeMainThread();
 
-// Where the 800x600 picture lies in a window of this size: the largest 4:3 rectangle,
-// centred, the rest black bars.
-Rect LetterboxRect(int32_t windowWidth, int32_t windowHeight);
-// A window position mapped into the 800x600 screen, clamped to it (the bars map outside).
+// Where the 800x600 picture lies in an output of this size (in its pixels), centred, the
+// rest black bars.
+Rect LetterboxRect(int32_t windowWidth, int32_t windowHeight, Scaling scaling = Scaling::kFit);
+// An output position mapped into the 800x600 screen, clamped to it (the bars map outside).
 void WindowToScreen(int32_t windowX, int32_t windowY, int32_t windowWidth, int32_t windowHeight,
-                    int32_t* x, int32_t* y);
+                    int32_t* x, int32_t* y, Scaling scaling = Scaling::kFit);
 
 // The display device: a renderer on the main window, a streaming texture and the
 // primary surface. Created and released on the main thread.
@@ -99,7 +138,9 @@ public:
     // Main thread: shows the primary now, due or not (the benchmarks time it).
     void ShowFrameNow();
     // How many frames the window has shown.
-    uint32_t FramesShown() const { return framesShown_; }
+    uint32_t FramesShown() const { return framesShown_.load(); }
+    // Whether a GPU renderer shows the frames (else our own scaling into the window).
+    bool UsesGpuRenderer() const { return renderer_ != nullptr && !softwareRenderer_; }
 
     static Display* Current();
 
@@ -108,6 +149,7 @@ private:
     bool UseWindowSurface();
     void Render();
     void RenderToWindowSurface();
+    static platform::Scaling CurrentScaling() { return MainWindowSettings().scaling; }
 
     // A GPU renderer and its texture, or else our own scaling into the window's surface.
     SDL_Renderer* renderer_ = nullptr;
@@ -120,7 +162,9 @@ private:
     mutable std::mutex presentMutex_;
     uint32_t lastShown_ = 0;
     uint32_t refreshMs_ = 16;
-    uint32_t framesShown_ = 0;
+    bool vsync_ = false;
+    bool softwareRenderer_ = false;  // SDL's own software renderer, the last resort
+    std::atomic<uint32_t> framesShown_{0};
 };
 
 }  // namespace platform

@@ -43,24 +43,20 @@ bool FrameScaler::SetLayout(int32_t bytesPerPixel, uint32_t redMask, uint32_t gr
     return true;
 }
 
-void FrameScaler::PrepareColumns(int32_t width, int32_t height) {
-    if (columnsFor_[0] == width && columnsFor_[1] == height) {
+void FrameScaler::PrepareColumns(int32_t boxWidth) {
+    if (columnsFor_ == boxWidth) {
         return;
     }
-    Rect box = LetterboxRect(width, height);
-    int32_t boxWidth = box.right - box.left;
     columns_.resize(static_cast<size_t>(boxWidth));
     for (int32_t i = 0; i < boxWidth; ++i) {
         columns_[i] = static_cast<int32_t>(static_cast<int64_t>(i) * kScreenWidth / boxWidth);
     }
-    columnsFor_[0] = width;
-    columnsFor_[1] = height;
+    columnsFor_ = boxWidth;
 }
 
 void FrameScaler::Draw(const uint16_t* frame, void* dest, int32_t pitch, int32_t width,
-                       int32_t height) {
-    PrepareColumns(width, height);
-    Rect box = LetterboxRect(width, height);
+                       int32_t height, const Rect& box) {
+    PrepareColumns(box.right - box.left);
     const int32_t boxHeight = box.bottom - box.top;
     const int32_t boxWidth = box.right - box.left;
     const size_t pixelBytes = static_cast<size_t>(bytesPerPixel_);

@@ -1,9 +1,11 @@
 #pragma once
 // Puts the 800x600 5-6-5 picture into a window's own pixels where no GPU renderer exists:
-// scaled nearest-neighbour into the largest 4:3 rectangle, black bars around it, and
-// converted to the window's pixel layout in the same pass.
+// scaled nearest-neighbour into the picture's box (display.h, LetterboxRect), black bars
+// around it, and converted to the window's pixel layout in the same pass.
 #include <cstdint>
 #include <vector>
+
+#include "platform/surface.h"
 
 namespace platform {
 
@@ -13,16 +15,18 @@ public:
     // in 5-6-5 (masks 0xF800, 0x07E0, 0x001F). False for any other layout.
     bool SetLayout(int32_t bytesPerPixel, uint32_t redMask, uint32_t greenMask, uint32_t blueMask);
 
-    // Draws `frame` (800x600, no padding) into `dest` (width x height, pitch in bytes).
-    void Draw(const uint16_t* frame, void* dest, int32_t pitch, int32_t width, int32_t height);
+    // Draws `frame` (800x600, no padding) into `dest` (width x height, pitch in bytes),
+    // the picture filling `box` (which lies inside the output).
+    void Draw(const uint16_t* frame, void* dest, int32_t pitch, int32_t width, int32_t height,
+              const Rect& box);
 
 private:
-    void PrepareColumns(int32_t width, int32_t height);
+    void PrepareColumns(int32_t boxWidth);
 
     int32_t bytesPerPixel_ = 0;
     std::vector<uint32_t> colors_;  // every 5-6-5 value in the window's layout
     std::vector<int32_t> columns_;  // source column of each column of the picture's box
-    int32_t columnsFor_[2] = {0, 0};
+    int32_t columnsFor_ = 0;        // the box width they were made for
 };
 
 }  // namespace platform

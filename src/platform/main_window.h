@@ -14,3 +14,23 @@ bool FrameRequested();
 bool TakeFrameRequest();
 
 }  // namespace platform
+
+union SDL_Event;
+
+namespace platform {
+
+struct WindowEvent;
+
+// The gamepads, opened and closed with the window's video.
+void StartGamepads();
+void StopGamepads();
+// A gamepad event: a key on the keyboard, or a pointer event in `out` (true then).
+bool TranslateGamepadEvent(const SDL_Event& e, WindowEvent* out);
+// While the stick leans in the menus: the pointer's next move in `out` (true when one is
+// due now). *nextMs receives the milliseconds until the next one, or -1 when none will
+// come.
+bool StepGamepadPointer(WindowEvent* out, int32_t* nextMs);
+// Where the pointer is, in the 800x600 screen, as the mouse left it.
+void SetPointerPosition(int32_t x, int32_t y);
+
+}  // namespace platform

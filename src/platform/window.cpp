@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/faults.h"
+#include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/main_window.h"
 
@@ -19,8 +20,11 @@ namespace platform {
 namespace {
 
 SDL_Window* mainWindow = nullptr;      // main thread only
+WindowSettings windowSettings;         // main thread only
 std::atomic<bool> windowOpen{false};   // any thread may ask
 std::atomic<bool> windowActive{true};  // any thread may ask
+std::atomic<bool> windowFocused{true};
+bool swallowEnterRelease = false;  // the Enter of an Alt+Enter does not reach the game
 // SDL user events: a wake-up from another thread, and a presented frame.
 std::atomic<uint32_t> userEventBase{0};
 std::atomic<bool> framePending{false};
@@ -88,6 +92,24 @@ SDL_Window* MainSdlWindow() {
 
 namespace {
 
+// The window's new size is kept as its size for the next run, unless it is full screen.
+bool RememberWindowSize(WindowEvent* out) {
+    if ((SDL_GetWindowFlags(mainWindow) & SDL_WINDOW_FULLSCREEN) != 0 ||
+        windowSettings.fullscreen) {
+        return false;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(mainWindow, &w, &h);
+    if (w == windowSettings.width && h == windowSettings.height) {
+        return false;
+    }
+    windowSettings.width = w;
+    windowSettings.height = h;
+    out->type = WindowEvent::Type::kWindowChanged;
+    return true;
+}
+
 bool TranslateWindowEvent(const SDL_WindowEvent& w, WindowEvent* out) {
     switch (w.event) {
         case SDL_WINDOWEVENT_CLOSE:
@@ -97,6 +119,7 @@ bool TranslateWindowEvent(const SDL_WindowEvent& w, WindowEvent* out) {
             if (Keyboard* keyboard = CurrentKeyboard()) {
                 keyboard->LoseInput();
             }
+            windowFocused.store(false);
             out->type = WindowEvent::Type::kActivate;
             out->minimized = (SDL_GetWindowFlags(mainWindow) & SDL_WINDOW_MINIMIZED) != 0;
             return true;
@@ -105,25 +128,65 @@ bool TranslateWindowEvent(const SDL_WindowEvent& w, WindowEvent* out) {
             out->minimized = true;
             return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            windowFocused.store(true);
+            out->type = WindowEvent::Type::kActivate;
+            out->minimized = false;
+            return true;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
             out->type = WindowEvent::Type::kActivate;
             out->minimized = false;
             return true;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
             RequestFrame();
             return false;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            RequestFrame();
+            return RememberWindowSize(out);
         default:
             return false;
     }
 }
 
+// A mouse position arrives in the window's logical pixels; the picture is laid out in its
+// real pixels, so the position is taken there first.
 void MouseToScreen(int32_t windowX, int32_t windowY, WindowEvent* out) {
     int32_t w = 0;
     int32_t h = 0;
     MainWindowSize(&w, &h);
-    WindowToScreen(windowX, windowY, w, h, &out->x, &out->y);
+    int32_t pw = 0;
+    int32_t ph = 0;
+    MainWindowPixelSize(&pw, &ph);
+    int32_t px = static_cast<int32_t>(static_cast<int64_t>(windowX) * pw / std::max(w, 1));
+    int32_t py = static_cast<int32_t>(static_cast<int64_t>(windowY) * ph / std::max(h, 1));
+    WindowToScreen(px, py, pw, ph, &out->x, &out->y, windowSettings.scaling);
+}
+
+bool IsEnter(const SDL_KeyboardEvent& key) {
+    return key.keysym.scancode == SDL_SCANCODE_RETURN ||
+           key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+}
+
+// Alt+Enter switches between full screen and the window, whatever the game is doing; the
+// Enter is the switch's alone. True when the key was that.
+bool TakeAltEnter(const SDL_KeyboardEvent& key, WindowEvent* out) {
+    if (!IsEnter(key)) {
+        return false;
+    }
+    if (key.state == SDL_RELEASED) {
+        bool swallowed = swallowEnterRelease;
+        swallowEnterRelease = false;
+        return swallowed;
+    }
+    if ((key.keysym.mod & KMOD_ALT) == 0) {
+        return false;
+    }
+    swallowEnterRelease = true;
+    if (key.repeat == 0) {
+        SetMainWindowFullscreen(!windowSettings.fullscreen);
+        out->type = WindowEvent::Type::kWindowChanged;
+    }
+    return true;
 }
 
 void QueueKey(const SDL_KeyboardEvent& key) {
@@ -163,11 +226,15 @@ bool Translate(const SDL_Event& e, WindowEvent* out) {
             return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (TakeAltEnter(e.key, out)) {
+                return out->type == WindowEvent::Type::kWindowChanged;
+            }
             QueueKey(e.key);
             return false;
         case SDL_MOUSEMOTION:
             out->type = WindowEvent::Type::kMouseMove;
             MouseToScreen(e.motion.x, e.motion.y, out);
+            SetPointerPosition(out->x, out->y);
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -177,15 +244,29 @@ bool Translate(const SDL_Event& e, WindowEvent* out) {
             out->type = WindowEvent::Type::kMouseButton;
             out->down = e.type == SDL_MOUSEBUTTONDOWN;
             MouseToScreen(e.button.x, e.button.y, out);
+            SetPointerPosition(out->x, out->y);
             return true;
         default:
-            return false;
+            return TranslateGamepadEvent(e, out);
     }
 }
 
 }  // namespace
 
-bool OpenMainWindow(const char* title) {
+namespace {
+
+SDL_DisplayMode DesktopMode() {
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) {
+        desktop.w = kScreenWidth;
+        desktop.h = kScreenHeight;
+    }
+    return desktop;
+}
+
+}  // namespace
+
+bool OpenMainWindow(const char* title, const WindowSettings& settings) {
     if (mainWindow != nullptr) {
         return true;
     }
@@ -193,24 +274,53 @@ bool OpenMainWindow(const char* title) {
         return false;
     }
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // As large as the desktop from the start: without a window manager the full-screen
-    // request alone would leave it at its first size.
-    SDL_DisplayMode desktop{};
-    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) {
-        desktop.w = kScreenWidth;
-        desktop.h = kScreenHeight;
+    windowSettings = settings;
+    const uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) {
+        // As large as the desktop from the start: without a window manager the full-screen
+        // request alone would leave it at its first size.
+        SDL_DisplayMode desktop = DesktopMode();
+        mainWindow =
+            SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h,
+                             flags | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+    } else {
+        mainWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      settings.width, settings.height, flags);
     }
-    mainWindow = SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h,
-                                  SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
     if (mainWindow == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
+    SDL_SetWindowMinimumSize(mainWindow, kMinWindowWidth, kMinWindowHeight);
+    StartGamepads();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_RaiseWindow(mainWindow);
     windowOpen.store(true);
     windowActive.store(true);
+    windowFocused.store(true);
+    swallowEnterRelease = false;
     return true;
+}
+
+const WindowSettings& MainWindowSettings() {
+    return windowSettings;
+}
+
+void SetMainWindowFullscreen(bool fullscreen) {
+    windowSettings.fullscreen = fullscreen;
+    if (mainWindow == nullptr) {
+        return;
+    }
+    if (fullscreen) {
+        SDL_SetWindowBordered(mainWindow, SDL_FALSE);
+        SDL_SetWindowFullscreen(mainWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(mainWindow, 0);
+        SDL_SetWindowBordered(mainWindow, SDL_TRUE);
+        SDL_SetWindowSize(mainWindow, windowSettings.width, windowSettings.height);
+        SDL_SetWindowPosition(mainWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    RequestFrame();
 }
 
 void CloseMainWindow() {
@@ -218,6 +328,7 @@ void CloseMainWindow() {
         return;
     }
     windowOpen.store(false);
+    StopGamepads();
     SDL_DestroyWindow(mainWindow);
     mainWindow = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -239,11 +350,29 @@ void SetWindowActive(bool active) {
     windowActive.store(active);
 }
 
+bool WindowFocused() {
+    return windowFocused.load();
+}
+
+bool FrameWanted(uint32_t sinceLastMs) {
+    return WindowFocused() || sinceLastMs >= kUnfocusedFrameMs;
+}
+
 void MainWindowSize(int32_t* width, int32_t* height) {
     int w = kScreenWidth;
     int h = kScreenHeight;
     if (mainWindow != nullptr) {
         SDL_GetWindowSize(mainWindow, &w, &h);
+    }
+    *width = w;
+    *height = h;
+}
+
+void MainWindowPixelSize(int32_t* width, int32_t* height) {
+    int w = kScreenWidth;
+    int h = kScreenHeight;
+    if (mainWindow != nullptr) {
+        SDL_GetWindowSizeInPixels(mainWindow, &w, &h);
     }
     *width = w;
     *height = h;
@@ -262,12 +391,17 @@ void SetWindowIcon(const uint16_t* pixels, int32_t width, int32_t height) {
     }
 }
 
-Rect LetterboxRect(int32_t windowWidth, int32_t windowHeight) {
+Rect LetterboxRect(int32_t windowWidth, int32_t windowHeight, Scaling scaling) {
     int32_t w = windowWidth;
     int32_t h = windowWidth * 3 / 4;
     if (h > windowHeight) {
         h = windowHeight;
         w = windowHeight * 4 / 3;
+    }
+    const int32_t times = std::min(windowWidth / kScreenWidth, windowHeight / kScreenHeight);
+    if (scaling == Scaling::kInteger && times >= 1) {
+        w = kScreenWidth * times;
+        h = kScreenHeight * times;
     }
     int32_t left = (windowWidth - w) / 2;
     int32_t top = (windowHeight - h) / 2;
@@ -275,8 +409,8 @@ Rect LetterboxRect(int32_t windowWidth, int32_t windowHeight) {
 }
 
 void WindowToScreen(int32_t windowX, int32_t windowY, int32_t windowWidth, int32_t windowHeight,
-                    int32_t* x, int32_t* y) {
-    Rect box = LetterboxRect(windowWidth, windowHeight);
+                    int32_t* x, int32_t* y, Scaling scaling) {
+    Rect box = LetterboxRect(windowWidth, windowHeight, scaling);
     int32_t w = std::max(box.right - box.left, 1);
     int32_t h = std::max(box.bottom - box.top, 1);
     int64_t sx = static_cast<int64_t>(windowX - box.left) * kScreenWidth / w;
@@ -292,10 +426,17 @@ bool WaitWindowEvent(WindowEvent* event, uint32_t timeoutMs) {
         if (Display* display = Display::Current()) {
             frameDue = display->ShowPendingFrame();
         }
+        int32_t pointerDue = -1;
+        *event = WindowEvent{};
+        if (StepGamepadPointer(event, &pointerDue)) {
+            return true;
+        }
         uint32_t waited = GetTickCount() - start;
         int32_t wait = waited >= timeoutMs ? 0 : static_cast<int32_t>(timeoutMs - waited);
-        if (frameDue >= 0) {
-            wait = std::min(wait, frameDue);
+        for (int32_t due : {frameDue, pointerDue}) {
+            if (due >= 0) {
+                wait = std::min(wait, due);
+            }
         }
         SDL_Event e;
         bool got = wait > 0 ? SDL_WaitEventTimeout(&e, wait) != 0 : SDL_PollEvent(&e) != 0;

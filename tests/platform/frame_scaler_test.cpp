@@ -25,7 +25,7 @@ TEST(FrameScaler, ScalesIntoTheLetterboxAndConvertsColours) {
     const int32_t h = 1080;
     std::vector<uint32_t> window(static_cast<size_t>(w) * h, 0xDEADBEEF);
     auto frame = CornerFrame();
-    scaler.Draw(frame.data(), window.data(), w * 4, w, h);
+    scaler.Draw(frame.data(), window.data(), w * 4, w, h, platform::LetterboxRect(w, h));
     // The picture is 1440x1080 from x = 240; each source pixel covers 1.8 columns.
     auto at = [&](int32_t x, int32_t y) { return window[static_cast<size_t>(y) * w + x]; };
     EXPECT_EQ(at(240, 0), 0x00FF0000u);
@@ -52,7 +52,7 @@ TEST(FrameScaler, CopiesFiveSixFiveWindowsAndRefusesOtherLayouts) {
     const int32_t h = 700;
     std::vector<uint16_t> window(static_cast<size_t>(w) * h, 0x1234);
     auto frame = CornerFrame();
-    scaler.Draw(frame.data(), window.data(), w * 2, w, h);
+    scaler.Draw(frame.data(), window.data(), w * 2, w, h, platform::LetterboxRect(w, h));
     EXPECT_EQ(window[0], 0);
     EXPECT_EQ(window[49 * w], 0);
     EXPECT_EQ(window[50 * w], 0xF800);

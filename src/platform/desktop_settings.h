@@ -1,0 +1,37 @@
+#pragma once
+// This port's own settings, kept in <user dir>/tarsolan.ini beside the game's files (which
+// it never touches): how the window shows and how loud the game plays. A text file of
+// `key = value` lines; `#` starts a comment. Read at start-up; written whole and
+// atomically whenever a setting changes.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/display.h"
+
+namespace platform {
+
+struct DesktopSettings {
+    WindowSettings window;
+    int32_t volume = 100;  // master volume, 0 (silent) to 100 (as mixed)
+
+    bool operator==(const DesktopSettings&) const = default;
+};
+
+// <user dir>/tarsolan.ini
+std::string DesktopSettingsPath();
+
+// The settings in `text`, starting from the defaults. A line it cannot read (an unknown
+// key, a bad value, no `=`) leaves that setting at its default and says so in one line on
+// standard error, naming `fileName` and the line.
+DesktopSettings ParseDesktopSettings(std::string_view text, std::string_view fileName);
+// The file's text for these settings, every key written.
+std::string DesktopSettingsText(const DesktopSettings& settings);
+
+// The file at `path`; the defaults when it is missing (silently) or cannot be read (with a
+// line on standard error).
+DesktopSettings LoadDesktopSettings(const std::string& path);
+// Replaces the file atomically. False (the old file as it was) on failure.
+bool SaveDesktopSettings(const std::string& path, const DesktopSettings& settings);
+
+}  // namespace platform

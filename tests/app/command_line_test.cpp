@@ -1,0 +1,105 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Action = CommandLine::Action;
+using platform::Scaling;
+
+CommandLine Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "tarsolan");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, EachFlagAloneAndCombined) {
+    struct Case {
+        std::vector<const char*> args;
+        std::optional<bool> fullscreen;
+        std::optional<Scaling> scaling;
+        bool noVsync;
+    };
+    const Case cases[] = {
+        {{}, {}, {}, false},
+        {{"--windowed"}, false, {}, false},
+        {{"--fullscreen"}, true, {}, false},
+        {{"--scale=fit"}, {}, Scaling::kFit, false},
+        {{"--scale=integer"}, {}, Scaling::kInteger, false},
+        {{"--no-vsync"}, {}, {}, true},
+        {{"--windowed", "--scale=integer", "--no-vsync"}, false, Scaling::kInteger, true},
+        {{"--fullscreen", "--windowed"}, false, {}, false},  // the last one counts
+        {{"--scale=integer", "--scale=fit"}, {}, Scaling::kFit, false},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = Parse(c.args);
+        std::string shown = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(line.action, Action::kRun) << shown;
+        EXPECT_EQ(line.fullscreen, c.fullscreen) << shown;
+        EXPECT_EQ(line.scaling, c.scaling) << shown;
+        EXPECT_EQ(line.noVsync, c.noVsync) << shown;
+    }
+}
+
+TEST(CommandLine, HelpAndVersionOnlyPrint) {
+    EXPECT_EQ(Parse({"--help"}).action, Action::kHelp);
+    EXPECT_EQ(Parse({"-h"}).action, Action::kHelp);
+    EXPECT_EQ(Parse({"--windowed", "--help"}).action, Action::kHelp);
+    EXPECT_EQ(Parse({"--version"}).action, Action::kVersion);
+    EXPECT_EQ(Parse({"--version", "--bogus"}).action, Action::kVersion) << "it stops there";
+    EXPECT_EQ(VersionText(), "Tarsolan 1.0\n");
+    for (const char* flag : {"--windowed", "--fullscreen", "--scale=fit|integer", "--no-vsync",
+                             "--help", "--version", "Alt+Enter", "tarsolan.ini"}) {
+        std::string usage = UsageText();
+        if (std::string(flag) == "--scale=fit|integer") {
+            EXPECT_NE(usage.find("--scale=fit"), std::string::npos);
+            EXPECT_NE(usage.find("--scale=integer"), std::string::npos);
+        } else {
+            EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+        }
+    }
+}
+
+TEST(CommandLine, AnUnknownOrMalformedFlagIsBadUsage) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option `--bogus`"},
+        {{"--windowed", "-x"}, "unknown option `-x`"},
+        {{"windowed"}, "unknown option `windowed`"},
+        {{"--scale=stretch"}, "--scale takes fit or integer, not `stretch`"},
+        {{"--scale="}, "--scale takes fit or integer, not ``"},
+        {{"--scale"}, "unknown option `--scale`"},
+        {{"--Windowed"}, "unknown option `--Windowed`"},
+        {{""}, "unknown option ``"},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = Parse(c.args);
+        EXPECT_EQ(line.action, Action::kBadUsage) << c.problem;
+        EXPECT_NE(line.problem.find(c.problem), std::string::npos) << line.problem;
+    }
+    EXPECT_EQ(kExitBadUsage, 2);
+}
+
+TEST(CommandLine, FlagsOverrideTheFileForTheRunOnly) {
+    platform::DesktopSettings file;
+    file.window.fullscreen = true;
+    file.window.width = 1280;
+    file.window.height = 720;
+    file.window.scaling = Scaling::kInteger;
+    file.volume = 40;
+    platform::DesktopSettings run =
+        WithOverrides(file, Parse({"--windowed", "--scale=fit", "--no-vsync"}));
+    EXPECT_FALSE(run.window.fullscreen);
+    EXPECT_EQ(run.window.scaling, Scaling::kFit);
+    EXPECT_FALSE(run.window.vsync);
+    EXPECT_EQ(run.window.width, 1280);
+    EXPECT_EQ(run.window.height, 720);
+    EXPECT_EQ(run.volume, 40);
+    EXPECT_EQ(WithOverrides(file, Parse({})), file);
+}
+
+}  // namespace
