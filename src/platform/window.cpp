@@ -312,7 +312,14 @@ void SetMainWindowFullscreen(bool fullscreen) {
         return;
     }
     if (fullscreen) {
+        // Over the whole desktop first: without a window manager the full-screen request
+        // alone would leave the window at its size.
+        SDL_DisplayMode desktop = DesktopMode();
+        SDL_Rect bounds{0, 0, desktop.w, desktop.h};
+        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(mainWindow), 0), &bounds);
         SDL_SetWindowBordered(mainWindow, SDL_FALSE);
+        SDL_SetWindowPosition(mainWindow, bounds.x, bounds.y);
+        SDL_SetWindowSize(mainWindow, bounds.w, bounds.h);
         SDL_SetWindowFullscreen(mainWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_SetWindowFullscreen(mainWindow, 0);
