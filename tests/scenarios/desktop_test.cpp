@@ -1,0 +1,278 @@
+// The desktop around the game, played through the whole program: Alt+Enter at any moment,
+// the mouse after each switch, a gamepad plugged in while the game runs, and switching
+// away from a running level.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "frontend/game_start.h"
+#include "frontend/mouse_input.h"
+#include "game/records.h"
+#include "game/shell_flags.h"
+#include "platform/desktop_settings.h"
+#include "platform/gamepad.h"
+#include "platform/keyboard.h"
+#include "support/game_run.h"
+
+namespace {
+
+constexpr uint8_t kScanSpace = 0x39;
+constexpr uint32_t kLoadingTimeout = 20000;
+constexpr uint32_t kEffectTimeout = 5000;
+
+// The window's stored size: not 4:3, and not the dummy display's 1024x768.
+constexpr int32_t kWindowWidth = 1200;
+constexpr int32_t kWindowHeight = 700;
+
+bool Playing() {
+    return ShellFlags.pauseAllowed && !ShellFlags.levelLoading && !ShellFlags.frontEndParked;
+}
+
+std::string SettingsText() {
+    std::stringstream text;
+    text << std::ifstream(platform::DesktopSettingsPath()).rdbuf();
+    return text.str();
+}
+
+void StoreWindowedSettings(bool fullscreen) {
+    platform::DesktopSettings settings;
+    settings.window.fullscreen = fullscreen;
+    settings.window.width = kWindowWidth;
+    settings.window.height = kWindowHeight;
+    ASSERT_TRUE(platform::SaveDesktopSettings(platform::DesktopSettingsPath(), settings));
+}
+
+void PushAltEnter() {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    key.key.keysym.mod = KMOD_LALT;
+    SDL_PushEvent(&key);
+    key.type = SDL_KEYUP;
+    key.key.state = SDL_RELEASED;
+    SDL_PushEvent(&key);
+}
+
+// Where the mouse lands in the 800x600 screen for a window pixel, as the window procedure
+// reported it.
+std::pair<int32_t, int32_t> MouseAfterMoveTo(GameDriver& game, int32_t x, int32_t y) {
+    Mouse.x = -1;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = x;
+    motion.motion.y = y;
+    SDL_PushEvent(&motion);
+    game.WaitFor([] { return Mouse.x != -1; }, kEffectTimeout);
+    return {Mouse.x, Mouse.y};
+}
+
+bool StoredFullscreen(bool fullscreen) {
+    return SettingsText().find(fullscreen ? "fullscreen = true" : "fullscreen = false") !=
+           std::string::npos;
+}
+
+void PlayIntoLevelOne(GameDriver& game) {
+    StartCareerGame("Tester");
+    ASSERT_TRUE(game.HoldUntil(
+        kScanSpace, [] { return ShellFlags.planetIntro == 0; }, 5000));
+    ASSERT_TRUE(game.HoldUntil(
+        kScanSpace, [] { return ShellFlags.levelLoading == 1; }, 5000));
+    ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout)) << "the set-up ends";
+}
+
+class DesktopScenario : public testing::Test {
+protected:
+    void SetUp() override { std::filesystem::remove(platform::DesktopSettingsPath()); }
+    void TearDown() override { std::filesystem::remove(platform::DesktopSettingsPath()); }
+};
+
+TEST_F(DesktopScenario, AltEnterSwitchesAtAnyMomentIsRememberedAndTheMouseFollows) {
+    StoreWindowedSettings(true);
+    GameRunResult run = RunGame([](GameDriver& game) {
+        // Full screen on the dummy display, 1024x768: the picture fills it, 1.28 times.
+        EXPECT_EQ(MouseAfterMoveTo(game, 300, 100), std::pair(234, 78));
+
+        // On the main menu: to the window, 1200x700, the picture 933x700 from x = 133.
+        PushAltEnter();
+        ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(false); }, kEffectTimeout));
+        EXPECT_NE(SettingsText().find("window = 1200x700"), std::string::npos);
+        EXPECT_EQ(MouseAfterMoveTo(game, 300, 100), std::pair(143, 85));
+        EXPECT_EQ(MouseAfterMoveTo(game, 133, 0), std::pair(0, 0));
+        EXPECT_EQ(MouseAfterMoveTo(game, 1065, 699), std::pair(799, 599));
+        EXPECT_EQ(MouseAfterMoveTo(game, 100, 350), std::pair(0, 300)) << "in the left bar";
+
+        // On the new-planet picture: the Enter of Alt+Enter is no key for the game.
+        StartCareerGame("Tester");
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.planetIntro == 1; }, kEffectTimeout));
+        PushAltEnter();
+        ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(true); }, kEffectTimeout));
+        EXPECT_EQ(MouseAfterMoveTo(game, 300, 100), std::pair(234, 78));
+        EXPECT_EQ(ShellFlags.planetIntro, 1) << "the picture still waits for a key";
+        EXPECT_EQ(ShellFlags.keyPressed, 0);
+
+        // In play, and on the pause screen.
+        ASSERT_TRUE(game.HoldUntil(
+            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, 5000));
+        ASSERT_TRUE(game.HoldUntil(
+            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, 5000));
+        ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout));
+        PushAltEnter();
+        ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(false); }, kEffectTimeout));
+        EXPECT_EQ(LevelState.paused, 0) << "switching is no pause";
+        game.Tap(platform::kScanEscape);
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, kEffectTimeout));
+        PushAltEnter();
+        ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(true); }, kEffectTimeout));
+        EXPECT_EQ(LevelState.paused, 1) << "nor the end of one";
+        EXPECT_EQ(MouseAfterMoveTo(game, 1023, 767), std::pair(799, 599));
+    });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(StoredFullscreen(true)) << "the last choice stays for the next run";
+}
+
+TEST_F(DesktopScenario, TheWindowOpensAtItsStoredSize) {
+    StoreWindowedSettings(false);
+    GameRunResult run = RunGame([](GameDriver& game) {
+        EXPECT_EQ(MouseAfterMoveTo(game, 300, 100), std::pair(143, 85));
+        EXPECT_EQ(MouseAfterMoveTo(game, 1199, 10), std::pair(799, 8)) << "in the right bar";
+    });
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST_F(DesktopScenario, SwitchingAwayFromARunningLevelPausesItAsEscDoes) {
+    GameRunResult run = RunGame([](GameDriver& game) {
+        SDL_Event focus{};
+        focus.type = SDL_WINDOWEVENT;
+        focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        // On the main menu there is nothing to pause.
+        SDL_PushEvent(&focus);
+        EXPECT_FALSE(game.WaitFor([] { return LevelState.paused == 1; }, 300));
+        EXPECT_EQ(Game.screen, Screen::kMainMenu);
+
+        PlayIntoLevelOne(game);
+        ASSERT_EQ(LevelState.paused, 0);
+        SDL_PushEvent(&focus);
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, kEffectTimeout))
+            << "the level waits for the player";
+        EXPECT_EQ(Keys.booster, 0);
+        // Coming back leaves it paused; Esc resumes it as after any pause.
+        focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        SDL_PushEvent(&focus);
+        EXPECT_FALSE(game.WaitFor([] { return LevelState.paused == 0; }, 300));
+        game.Tap(platform::kScanEscape);
+        EXPECT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, kEffectTimeout));
+    });
+    EXPECT_EQ(run.status, 0);
+}
+
+// A virtual gamepad with the standard buttons and axes, as SDL offers for tests.
+class VirtualGamepad {
+public:
+    VirtualGamepad() {
+        index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                           SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+        joystick_ = index_ >= 0 ? SDL_JoystickOpen(index_) : nullptr;
+    }
+    ~VirtualGamepad() {
+        if (joystick_ != nullptr) {
+            SDL_JoystickClose(joystick_);
+        }
+        if (index_ >= 0) {
+            SDL_JoystickDetachVirtual(index_);
+        }
+    }
+    bool Attached() const { return joystick_ != nullptr; }
+    // Each change is waited for until the game's event loop has taken it from the pad, so
+    // that two changes reach the game in the order they were made.
+    void Button(SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+        WaitTaken([&] { return SDL_JoystickGetButton(joystick_, button) == (down ? 1 : 0); });
+    }
+    void Axis(SDL_GameControllerAxis axis, int16_t value) {
+        SDL_JoystickSetVirtualAxis(joystick_, axis, value);
+        WaitTaken([&] { return SDL_JoystickGetAxis(joystick_, axis) == value; });
+    }
+    // Holds a button until `condition` holds (true) or the time is out (false).
+    bool HoldUntil(GameDriver& game, SDL_GameControllerButton button,
+                   const std::function<bool()>& condition) {
+        Button(button, true);
+        bool held = game.WaitFor(condition, kEffectTimeout);
+        Button(button, false);
+        return held;
+    }
+
+private:
+    static void WaitTaken(const std::function<bool()>& taken) {
+        GameDriver waiter;
+        EXPECT_TRUE(waiter.WaitFor(taken, kEffectTimeout)) << "the game's loop takes the change";
+    }
+
+    int index_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+TEST_F(DesktopScenario, AGamepadPluggedInWhileRunningSteersShieldsAndPauses) {
+    // SDL passes a gamepad on only to a window with the keyboard focus, which the dummy
+    // display gives no window.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    GameRunResult run = RunGame([](GameDriver& game) {
+        // The pointer from the middle of the screen.
+        MouseAfterMoveTo(game, 512, 384);
+        VirtualGamepad pad;
+        ASSERT_TRUE(pad.Attached()) << SDL_GetError();
+        ASSERT_TRUE(game.WaitFor([] { return platform::OpenGamepadCount() == 1; }, kEffectTimeout))
+            << "the game opens a gamepad plugged in while it runs";
+
+        // The menus: the stick moves the pointer, A is the mouse button.
+        int32_t startX = Mouse.x;
+        pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+        EXPECT_TRUE(game.WaitFor([&] { return Mouse.x >= startX + 50; }, kEffectTimeout));
+        pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+        EXPECT_TRUE(
+            pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_A, [] { return Mouse.buttonDown == 1; }));
+        EXPECT_TRUE(game.WaitFor([] { return Mouse.buttonDown == 0; }, kEffectTimeout));
+
+        // Any button moves on from the planet picture and the briefing, as a key does.
+        StartCareerGame("Tester");
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.planetIntro == 1; }, kEffectTimeout));
+        ASSERT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_Y,
+                                  [] { return ShellFlags.planetIntro == 0; }));
+        ASSERT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_A, [] {
+            return ShellFlags.levelLoading == 1;
+        })) << "a key ends the briefing";
+        ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout));
+
+        // The d-pad and the stick are the bound left and right keys: the craft moves.
+        float x = Ship.x;
+        ASSERT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                                  [&] { return Keys.right == 1 && Ship.x > x + 5; }));
+        EXPECT_TRUE(game.WaitFor([] { return Keys.right == 0; }, kEffectTimeout));
+        x = Ship.x;
+        pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+        EXPECT_TRUE(game.WaitFor([&] { return Keys.left == 1 && Ship.x < x - 5; }, kEffectTimeout));
+        pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+        EXPECT_TRUE(game.WaitFor([] { return Keys.left == 0; }, kEffectTimeout));
+
+        // B is the shield, X the powerup key, A the booster.
+        EXPECT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_B, [] { return Keys.shield == 1; }));
+        EXPECT_TRUE(game.WaitFor([] { return Keys.shield == 0; }, kEffectTimeout));
+        EXPECT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_X, [] { return Keys.powerup == 1; }));
+        EXPECT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_A, [] { return Keys.booster == 1; }));
+        EXPECT_TRUE(game.WaitFor([] { return Keys.booster == 0; }, kEffectTimeout));
+
+        // Start pauses and resumes.
+        ASSERT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_START,
+                                  [] { return LevelState.paused == 1; }));
+        ASSERT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_START,
+                                  [] { return LevelState.paused == 0; }));
+    });
+    SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
+    EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace
