@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and the content tools need.
-# Only what is missing is installed; through sudo when not run as root.
+# Installs the Debian packages a task needs; only what is missing, through sudo when not
+# run as root.
+#   install-deps.sh play    building and running the game (and its content tools)
+#   install-deps.sh test    that, and what the tests need (GoogleTest, Xvfb, xdotool, ...)
+#   install-deps.sh bench   that, and Google Benchmark
+#   install-deps.sh         all of the above
 set -euo pipefail
 
-packages=(
+play=(
   cmake g++ make pkg-config
   libsdl2-dev libogg-dev libvorbis-dev libcairo2-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick sox python3
 )
+test=(
+  libgtest-dev libgmock-dev
+  xvfb xauth xdotool imagemagick sox python3
+  desktop-file-utils appstream
+)
+bench=(libbenchmark-dev)
+
+case "${1:-all}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  bench) packages=("${play[@]}" "${bench[@]}") ;;
+  all) packages=("${play[@]}" "${test[@]}" "${bench[@]}") ;;
+  *) echo "usage: install-deps.sh [play|test|bench]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

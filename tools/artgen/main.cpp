@@ -2,6 +2,7 @@
 // game relies on, and writes the sources that embed them in the program.
 //   artgen <dir>                          pictures and embedding sources into <dir>
 //   artgen --contact-sheet <png> <dir>    the review sheet of the pictures in <dir>
+//   artgen --icons <dir> <name>           the desktop icons, <dir>/hicolor/NxN/apps/<name>.png
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "bmp.h"
 #include "contact_sheet.h"
+#include "desktop_icons.h"
 #include "embed.h"
 #include "families.h"
 
@@ -124,9 +126,14 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--contact-sheet") {
         return WriteContactSheet(BuildCatalogue(), argv[3], argv[2]) ? 0 : 1;
     }
+    if (argc == 4 && std::string(argv[1]) == "--icons") {
+        return WriteDesktopIcons(argv[2], argv[3]) ? 0 : 1;
+    }
     if (argc == 2) {
         return DrawAll(argv[1]);
     }
-    std::fprintf(stderr, "usage: artgen <dir> | artgen --contact-sheet <png> <dir>\n");
+    std::fprintf(stderr,
+                 "usage: artgen <dir> | artgen --contact-sheet <png> <dir> | artgen --icons <dir> "
+                 "<name>\n");
     return 2;
 }

@@ -4,6 +4,7 @@
 
 #include "backdrop.h"
 #include "craft_shape.h"
+#include "desktop_icons.h"
 #include "families.h"
 #include "shapes.h"
 
@@ -67,17 +68,19 @@ void DrawGameOver(Sheet& sheet) {
 }
 
 void DrawIcon(Sheet& sheet) {
-    sheet.InFrame(0, [](cairo_t* cr) {
-        cairo_arc(cr, 16, 16, 15.5, 0, 2 * kPi);
-        SetColour(cr, kPanel);
-        FillWithOutline(cr, kFrame, 1);
-        cairo_translate(cr, 16 - 19 * 0.7, 17 - 14.5 * 0.7);
-        cairo_scale(cr, 0.7, 0.7);
-        DrawCraft(cr, NormalCraft());
-    });
+    sheet.InFrame(0, DrawIconShape);
 }
 
 }  // namespace
+
+void DrawIconShape(cairo_t* cr) {
+    cairo_arc(cr, 16, 16, 15.5, 0, 2 * kPi);
+    SetColour(cr, kPanel);
+    FillWithOutline(cr, kFrame, 1);
+    cairo_translate(cr, 16 - 19 * 0.7, 17 - 14.5 * 0.7);
+    cairo_scale(cr, 0.7, 0.7);
+    DrawCraft(cr, NormalCraft());
+}
 
 void AddScreenPictures(Catalogue& catalogue) {
     catalogue.Add("LOADING", 800, 600, 1, 1, Key::kBlack, DrawLoading);

@@ -1,0 +1,64 @@
+#!/bin/sh
+# The install as a player's system gets it: `cmake --install` into a fresh prefix puts a
+# stripped program in bin/, its music and sounds in share/tarsolan/, a desktop entry and
+# an AppStream metainfo file that their validators pass, and the icons at every hicolor
+# size; the installed program, started with no environment variable to say where its data
+# is, plays the installed music.
+#   install.sh <build dir> <app id> <sounds built: ON/OFF>
+build="$1"
+app="$2"
+sounds="$3"
+for tool in desktop-file-validate appstreamcli readelf; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIPPED: the install test needs $tool (scripts/install-deps.sh test installs it)"
+        exit 77
+    fi
+done
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+prefix="$work/prefix"
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {
+    cat "$work/install.log"; fail "cmake --install"; exit 1; }
+
+exe="$prefix/bin/tarsolan"
+[ -x "$exe" ] || fail "no program in bin/"
+if readelf -S "$exe" | grep -q '\.symtab'; then fail "the program is not stripped"; fi
+"$exe" --version | grep -q "Tarsolan" || fail "the installed program does not run"
+
+desktop="$prefix/share/applications/$app.desktop"
+[ -f "$desktop" ] || fail "no desktop entry"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -q "^Icon=$app$" "$desktop" || fail "the desktop entry names another icon"
+
+metainfo="$prefix/share/metainfo/$app.metainfo.xml"
+[ -f "$metainfo" ] || fail "no metainfo"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+
+for size in 16 24 32 48 64 128 256 512; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
+    [ -f "$icon" ] || { fail "no ${size}x${size} icon"; continue; }
+    # A PNG's width and height stand at bytes 16 to 23, big-endian.
+    got=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')
+    [ "$got" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $got"
+done
+
+if [ "$sounds" = "ON" ]; then
+    music="$prefix/share/tarsolan/music/Loading.ogg"
+    [ -f "$music" ] || fail "no music in share/tarsolan"
+    [ -f "$prefix/share/tarsolan/sounds/LoadSound.ogg" ] || fail "no sounds in share/tarsolan"
+    # The loading music streams from its file for as long as the program runs.
+    env -u TARSOLAN_DATA SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+        TARSOLAN_HOME="$work/home" "$exe" >"$work/run.log" 2>&1 &
+    pid=$!
+    found=0
+    for _ in $(seq 1 300); do
+        if ls -l /proc/$pid/fd 2>/dev/null | grep -q "$music"; then found=1; break; fi
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.1
+    done
+    [ $found -eq 1 ] || { cat "$work/run.log"; fail "the installed program did not open $music"; }
+fi
+exit $failed
