@@ -127,6 +127,50 @@ void BM_PresentBackBufferVsMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentBackBufferVsMemcpy);
 
+// The whole present of a changed frame on the software path at 1920x1080, as a desktop
+// without a GPU shows it: the back buffer compared with and copied to the primary, then
+// scaled and converted into the window's 32-bit framebuffer (fit: 1440x1080; integer:
+// 800x600 in the middle), against a plain copy of that framebuffer's 8,294,400 bytes.
+void BM_PresentAt1080VsFramebufferCopy(benchmark::State& state) {
+    platform::WindowSettings settings;
+    settings.fullscreen = false;
+    settings.width = 1920;
+    settings.height = 1080;
+    settings.scaling = state.range(0) ? platform::Scaling::kInteger : platform::Scaling::kFit;
+    if (!platform::OpenMainWindow("Tarsolan!", settings)) {
+        state.SkipWithError("no window");
+        return;
+    }
+    auto display = platform::Display::Create();
+    display->SetVideoMode(800, 600, 16);
+    displayDevice = display.get();
+    primarySurface = display->CreatePrimarySurface();
+    std::unique_ptr<Surface> frames[] = {display->CreateBackBuffer(), display->CreateBackBuffer()};
+    frames[0]->Fill(0x1234);
+    frames[1]->Fill(0x4321);
+    const size_t outputBytes = size_t{1920} * 1080 * 4;
+    std::vector<uint8_t> from(outputBytes, 1);
+    std::vector<uint8_t> to(outputBytes);
+    size_t next = 0;
+    SideBySide(
+        state,
+        [&] {
+            backBuffer = frames[next ^= 1].get();
+            PresentBackBuffer();
+            display->ShowFrameNow();
+        },
+        [&] {
+            std::memcpy(to.data(), from.data(), outputBytes);
+            benchmark::ClobberMemory();
+        });
+    backBuffer = nullptr;
+    primarySurface = nullptr;
+    displayDevice = nullptr;
+    display.reset();
+    platform::CloseMainWindow();
+}
+BENCHMARK(BM_PresentAt1080VsFramebufferCopy)->ArgName("integer")->Arg(0)->Arg(1);
+
 // One sheet copied many times over the screen, keyed, ours against SDL's.
 void BM_KeyedCopyVsSdlBlit(benchmark::State& state) {
     const int32_t w = static_cast<int32_t>(state.range(0));

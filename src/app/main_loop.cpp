@@ -118,7 +118,9 @@ bool StartRequestedLevel() {
 int RunMainLoop() {
     while (!ShellFlags.quitRequested) {
         platform::WindowEvent event;
-        if (platform::WaitWindowEvent(&event, kMainLoopWakeMs)) {
+        // Unfocused, the picture and the briefing are drawn again at the low rate only.
+        uint32_t wake = platform::WindowFocused() ? kMainLoopWakeMs : platform::kUnfocusedFrameMs;
+        if (platform::WaitWindowEvent(&event, wake)) {
             MainWndProc(event);
         }
         if (ShellFlags.quitRequested) {

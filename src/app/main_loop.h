@@ -1,7 +1,8 @@
 #pragma once
 // The main thread's loop and its window procedure. Between levels the loop makes the
 // level's parameters, shows the new-planet picture and the briefing until a key is
-// pressed, and starts the game thread; it wakes at least every 7 ms so those stay drawn.
+// pressed, and starts the game thread; it wakes at least every 7 ms so those stay drawn
+// (while the window is unfocused, at the display's low rate).
 #include "platform/display.h"
 
 // Pumps the window's events until the window is closed; returns the exit status (0; also

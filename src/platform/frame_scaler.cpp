@@ -23,6 +23,7 @@ uint32_t Place(uint32_t value8, uint32_t mask) {
 
 bool FrameScaler::SetLayout(int32_t bytesPerPixel, uint32_t redMask, uint32_t greenMask,
                             uint32_t blueMask) {
+    barsPainted_ = Output{};
     if (bytesPerPixel == 2) {
         bytesPerPixel_ = 2;
         return redMask == 0xF800 && greenMask == 0x07E0 && blueMask == 0x001F;
@@ -61,18 +62,36 @@ void FrameScaler::Draw(const uint16_t* frame, void* dest, int32_t pitch, int32_t
     const int32_t boxWidth = box.right - box.left;
     const size_t pixelBytes = static_cast<size_t>(bytesPerPixel_);
     uint8_t* rows = static_cast<uint8_t*>(dest);
+    int32_t previousRow = -1;
+    // The bars stay black in the window's pixels from one frame to the next: they are
+    // painted again only into other pixels or around another box.
+    const Output output{dest, pitch, width, height, box.left, box.top, box.right, box.bottom};
+    const bool paintBars = !(output == barsPainted_);
+    barsPainted_ = output;
     // Black is all bits clear in every layout the window offers.
     for (int32_t y = 0; y < height; ++y) {
         uint8_t* row = rows + static_cast<size_t>(y) * pitch;
         if (y < box.top || y >= box.bottom || boxWidth <= 0) {
-            std::memset(row, 0, static_cast<size_t>(width) * pixelBytes);
+            if (paintBars) {
+                std::memset(row, 0, static_cast<size_t>(width) * pixelBytes);
+            }
             continue;
         }
-        std::memset(row, 0, static_cast<size_t>(box.left) * pixelBytes);
-        std::memset(row + static_cast<size_t>(box.right) * pixelBytes, 0,
-                    static_cast<size_t>(width - box.right) * pixelBytes);
+        if (paintBars) {
+            std::memset(row, 0, static_cast<size_t>(box.left) * pixelBytes);
+            std::memset(row + static_cast<size_t>(box.right) * pixelBytes, 0,
+                        static_cast<size_t>(width - box.right) * pixelBytes);
+        }
         int32_t sy =
             static_cast<int32_t>(static_cast<int64_t>(y - box.top) * kScreenHeight / boxHeight);
+        // Scaled up, most game rows cover two window rows: the second is the first again.
+        if (y > box.top && sy == previousRow) {
+            std::memcpy(row + static_cast<size_t>(box.left) * pixelBytes,
+                        row - pitch + static_cast<size_t>(box.left) * pixelBytes,
+                        static_cast<size_t>(boxWidth) * pixelBytes);
+            continue;
+        }
+        previousRow = sy;
         const uint16_t* src = frame + static_cast<size_t>(sy) * kScreenWidth;
         if (bytesPerPixel_ == 4) {
             uint32_t* out = reinterpret_cast<uint32_t*>(row) + box.left;

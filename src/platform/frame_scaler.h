@@ -16,7 +16,8 @@ public:
     bool SetLayout(int32_t bytesPerPixel, uint32_t redMask, uint32_t greenMask, uint32_t blueMask);
 
     // Draws `frame` (800x600, no padding) into `dest` (width x height, pitch in bytes),
-    // the picture filling `box` (which lies inside the output).
+    // the picture filling `box` (which lies inside the output). The bars around it are
+    // left as they are when the last frame went to the same pixels and box.
     void Draw(const uint16_t* frame, void* dest, int32_t pitch, int32_t width, int32_t height,
               const Rect& box);
 
@@ -27,6 +28,12 @@ private:
     std::vector<uint32_t> colors_;  // every 5-6-5 value in the window's layout
     std::vector<int32_t> columns_;  // source column of each column of the picture's box
     int32_t columnsFor_ = 0;        // the box width they were made for
+    struct Output {
+        void* dest;
+        int32_t pitch, width, height, left, top, right, bottom;
+        bool operator==(const Output&) const = default;
+    };
+    Output barsPainted_{};  // where the last frame went, its bars black
 };
 
 }  // namespace platform

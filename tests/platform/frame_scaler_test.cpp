@@ -42,6 +42,31 @@ TEST(FrameScaler, ScalesIntoTheLetterboxAndConvertsColours) {
     }
 }
 
+// The window's pixels keep their black bars from one frame to the next; other pixels, or
+// another box, get them painted again.
+TEST(FrameScaler, PaintsTheBarsOnlyWhereTheyAreNotYet) {
+    platform::FrameScaler scaler;
+    ASSERT_TRUE(scaler.SetLayout(2, 0xF800, 0x07E0, 0x001F));
+    const int32_t w = 1000;
+    const int32_t h = 600;
+    auto frame = CornerFrame();
+    std::vector<uint16_t> window(static_cast<size_t>(w) * h, 0x1234);
+    platform::Rect fit = platform::LetterboxRect(w, h);
+    scaler.Draw(frame.data(), window.data(), w * 2, w, h, fit);
+    EXPECT_EQ(window[0], 0);
+    window[0] = 0x1234;  // not something the game does: shows whether the bar was painted
+    scaler.Draw(frame.data(), window.data(), w * 2, w, h, fit);
+    EXPECT_EQ(window[0], 0x1234) << "the same pixels and box: the bars are as they were";
+    scaler.Draw(frame.data(), window.data(), w * 2, w, h, platform::Rect{0, 0, 1000, 600});
+    scaler.Draw(frame.data(), window.data(), w * 2, w, h, fit);
+    EXPECT_EQ(window[0], 0) << "another box came between";
+    EXPECT_EQ(window[100], 0xF800);
+    std::vector<uint16_t> other(window.size(), 0x1234);
+    scaler.Draw(frame.data(), other.data(), w * 2, w, h, fit);
+    EXPECT_EQ(other[0], 0) << "other pixels";
+    EXPECT_EQ(other[999], 0);
+}
+
 TEST(FrameScaler, CopiesFiveSixFiveWindowsAndRefusesOtherLayouts) {
     platform::FrameScaler scaler;
     EXPECT_FALSE(scaler.SetLayout(3, 0xFF0000, 0xFF00, 0xFF));
