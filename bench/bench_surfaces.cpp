@@ -94,9 +94,11 @@ void BM_ClearSurfaceVsMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearSurfaceVsMemcpy);
 
-// Back buffer to primary to texture, on the window of SDL's dummy driver.
-void BM_PresentBackBufferVsMemcpy(benchmark::State& state) {
-    if (!platform::OpenMainWindow("Tarsolan!")) {
+// Presenting a changed frame (two frames in turn) and showing it in a window of SDL's
+// dummy driver, against a plain copy of `copyBytes` bytes.
+void PresentSideBySide(benchmark::State& state, const platform::WindowSettings& settings,
+                       size_t copyBytes) {
+    if (!platform::OpenMainWindow("Tarsolan!", settings)) {
         state.SkipWithError("no window");
         return;
     }
@@ -104,19 +106,21 @@ void BM_PresentBackBufferVsMemcpy(benchmark::State& state) {
     display->SetVideoMode(800, 600, 16);
     displayDevice = display.get();
     primarySurface = display->CreatePrimarySurface();
-    auto back = display->CreateBackBuffer();
-    backBuffer = back.get();
-    backBuffer->Fill(0x1234);
-    std::vector<uint8_t> from(kFrameBytes, 1);
-    std::vector<uint8_t> to(kFrameBytes);
+    std::unique_ptr<Surface> frames[] = {display->CreateBackBuffer(), display->CreateBackBuffer()};
+    frames[0]->Fill(0x1234);
+    frames[1]->Fill(0x4321);
+    std::vector<uint8_t> from(copyBytes, 1);
+    std::vector<uint8_t> to(copyBytes);
+    size_t next = 0;
     SideBySide(
         state,
         [&] {
+            backBuffer = frames[next ^= 1].get();
             PresentBackBuffer();
             display->ShowFrameNow();
         },
         [&] {
-            std::memcpy(to.data(), from.data(), kFrameBytes);
+            std::memcpy(to.data(), from.data(), copyBytes);
             benchmark::ClobberMemory();
         });
     backBuffer = nullptr;
@@ -124,6 +128,12 @@ void BM_PresentBackBufferVsMemcpy(benchmark::State& state) {
     displayDevice = nullptr;
     display.reset();
     platform::CloseMainWindow();
+}
+
+// Back buffer to primary to the window, full screen on the dummy display (1024x768),
+// against a copy of one frame's bytes.
+void BM_PresentBackBufferVsMemcpy(benchmark::State& state) {
+    PresentSideBySide(state, platform::WindowSettings{}, kFrameBytes);
 }
 BENCHMARK(BM_PresentBackBufferVsMemcpy);
 
@@ -137,37 +147,7 @@ void BM_PresentAt1080VsFramebufferCopy(benchmark::State& state) {
     settings.width = 1920;
     settings.height = 1080;
     settings.scaling = state.range(0) ? platform::Scaling::kInteger : platform::Scaling::kFit;
-    if (!platform::OpenMainWindow("Tarsolan!", settings)) {
-        state.SkipWithError("no window");
-        return;
-    }
-    auto display = platform::Display::Create();
-    display->SetVideoMode(800, 600, 16);
-    displayDevice = display.get();
-    primarySurface = display->CreatePrimarySurface();
-    std::unique_ptr<Surface> frames[] = {display->CreateBackBuffer(), display->CreateBackBuffer()};
-    frames[0]->Fill(0x1234);
-    frames[1]->Fill(0x4321);
-    const size_t outputBytes = size_t{1920} * 1080 * 4;
-    std::vector<uint8_t> from(outputBytes, 1);
-    std::vector<uint8_t> to(outputBytes);
-    size_t next = 0;
-    SideBySide(
-        state,
-        [&] {
-            backBuffer = frames[next ^= 1].get();
-            PresentBackBuffer();
-            display->ShowFrameNow();
-        },
-        [&] {
-            std::memcpy(to.data(), from.data(), outputBytes);
-            benchmark::ClobberMemory();
-        });
-    backBuffer = nullptr;
-    primarySurface = nullptr;
-    displayDevice = nullptr;
-    display.reset();
-    platform::CloseMainWindow();
+    PresentSideBySide(state, settings, size_t{1920} * 1080 * 4);
 }
 BENCHMARK(BM_PresentAt1080VsFramebufferCopy)->ArgName("integer")->Arg(0)->Arg(1);
 
