@@ -26,11 +26,15 @@ DESKTOP = (254, 1, 253)
 
 
 class Game:
-    def __init__(self, xvfb, x_display, binary, data_dir, work_dir, args=()):
+    def __init__(self, xvfb, x_display, binary, data_dir, work_dir, args=(), home_files=None):
         self.xvfb = xvfb
         self.x_display = x_display
         self.home = os.path.join(work_dir, "home")
         os.makedirs(self.home)
+        # What the player's user dir holds before the game starts (name -> text).
+        for name, text in (home_files or {}).items():
+            with open(os.path.join(self.home, name), "w") as f:
+                f.write(text)
         self.stderr_path = os.path.join(work_dir, "stderr.txt")
         self.last_frame = None
         self.status = None
@@ -95,6 +99,19 @@ class Game:
             return Window(int(values["X"]), int(values["Y"]),
                           int(values["WIDTH"]), int(values["HEIGHT"]))
         return self._on_window(geometry)
+
+    def resize(self, width, height):
+        """As the player drags the window's edge (no window manager: the size is set)."""
+        self._on_window(lambda window_id: self._xdotool("windowsize", "--sync", window_id,
+                                                        width, height))
+
+    def home_file(self, name):
+        """A file of the player's user dir, as text ("" when it is not there)."""
+        try:
+            with open(os.path.join(self.home, name)) as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
 
     def screen_point(self, x, y):
         """The screen pixel that shows game pixel (x, y), and that a click there hits."""

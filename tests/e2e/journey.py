@@ -10,8 +10,8 @@
     if __name__ == "__main__":
         main(JOURNEYS, screen=(1024, 768))
 
-Each journey gets a virtual screen of that size, a fresh user dir and the program started
-on it. After the last step the program must have ended with status 0 (or the status its
+Each journey gets a virtual screen of that size, a fresh user dir (holding `home_files`,
+name -> text, when main is given them) and the program started on it, with `args`. After the last step the program must have ended with status 0 (or the status its
 `exits` step expects; it is asked to close if it still runs), and its standard error must
 hold no sanitizer report. The screen, the program's
 output and its user dir stay in the journey's folder (TARSOLAN_E2E_ARTIFACTS/<journey>,
@@ -31,7 +31,7 @@ import time
 import unittest
 
 from game import Game
-from slowness import describe
+from slowness import describe, guard
 from x_display import XDisplay
 from xvfb import Xvfb
 
@@ -76,13 +76,48 @@ def sees(what, check, within=5):
     return Step(f"see {what}", lambda game: game.wait_for(check, within, what))
 
 
-def fills_the_screen():
+def fills_the_screen(within=5):
     def check(game):
-        window = game.window()
+        deadline = time.monotonic() + guard(within)
         screen = (0, 0, game.xvfb.width, game.xvfb.height)
-        if tuple(window) != screen:
-            raise AssertionError(f"the window is {window}, the screen {screen}")
+        while tuple(window := game.window()) != screen:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the window is {window}, the screen {screen}")
+            time.sleep(0.1)
     return Step("find the window covering the whole screen", check)
+
+
+def has_window_size(width, height, within=5):
+    """The game's window comes to be this size (in a plain build's seconds)."""
+    def check(game):
+        deadline = time.monotonic() + guard(within)
+        while True:
+            window = game.window()
+            if (window.width, window.height) == (width, height):
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the window is {window.width}x{window.height}")
+            time.sleep(0.1)
+    return Step(f"find the window {width}x{height}", check)
+
+
+def resize_window(width, height):
+    return Step(f"resize the window to {width}x{height}",
+                lambda game: game.resize(width, height))
+
+
+def stored(name, *lines, within=5):
+    """The user dir's file `name` comes to hold each of `lines`."""
+    def check(game):
+        deadline = time.monotonic() + guard(within)
+        while True:
+            text = game.home_file(name)
+            if all(line in text.splitlines() for line in lines):
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{name} holds:\n{text}")
+            time.sleep(0.1)
+    return Step(f"find {', '.join(lines)} in {name}", check)
 
 
 def close_window():
@@ -100,12 +135,13 @@ def exits(status=0, within=1):
 
 
 class Journey(unittest.TestCase):
-    def __init__(self, name, steps, screen, args):
+    def __init__(self, name, steps, screen, args, home_files):
         super().__init__()
         self.name = name
         self.steps = steps
         self.screen = screen
         self.args = args
+        self.home_files = home_files
 
     def __str__(self):
         return self.name
@@ -129,7 +165,7 @@ class Journey(unittest.TestCase):
         try:
             x_display = XDisplay(xvfb.display)
             game = Game(xvfb, x_display, os.environ["TARSOLAN_E2E_GAME"],
-                        os.environ["TARSOLAN_E2E_DATA"], folder, self.args)
+                        os.environ["TARSOLAN_E2E_DATA"], folder, self.args, self.home_files)
             self._play(game)
         except BaseException:
             _capture_what_is_shown(game)
@@ -180,7 +216,7 @@ def _journey_folder(name):
     return folder
 
 
-def main(journeys, screen=(1024, 768), args=()):
+def main(journeys, screen=(1024, 768), args=(), home_files=None):
     missing = [tool for tool in ("Xvfb", "xdotool") if shutil.which(tool) is None]
     if missing:
         print(f"SKIPPED: the end-to-end journeys need {' and '.join(missing)} "
@@ -190,7 +226,7 @@ def main(journeys, screen=(1024, 768), args=()):
         if not os.environ.get(name):
             sys.exit(f"{name} is not set: run the journeys through ctest, or say which "
                      "program to play (see tests/e2e/journey.py)")
-    suite = unittest.TestSuite(Journey(name, steps, screen, args)
+    suite = unittest.TestSuite(Journey(name, steps, screen, args, home_files)
                                for name, steps in journeys.items())
     result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
     sys.exit(0 if result.wasSuccessful() else 1)
