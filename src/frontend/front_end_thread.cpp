@@ -1,5 +1,6 @@
 #include "frontend/front_end_thread.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "frontend/keyboard_input.h"
@@ -84,9 +85,13 @@ void FrontEndThreadProc() {
         screens.build();
     }
     while (ShellFlags.frontEndRunning) {
-        if (!FrontEndPass(platform::GetTickCount())) {
-            // Not due yet: sleep, a millisecond at a time so the flags are seen at once.
-            platform::Sleep(1);
+        uint32_t now = platform::GetTickCount();
+        if (!FrontEndPass(now)) {
+            // Not due yet: sleep, a millisecond at a time so the flags are seen at once;
+            // while the window is unfocused, until the next tick, which still comes on time.
+            uint32_t untilDue = kFramePeriodMs - (now - frontEndLastTick);
+            platform::Sleep(platform::WindowFocused() ? 1
+                                                      : std::clamp(untilDue, 1u, kFramePeriodMs));
         }
     }
     if (screens.destroy != nullptr) {
