@@ -104,6 +104,11 @@ Rect LetterboxRect(int32_t windowWidth, int32_t windowHeight, Scaling scaling = 
 // An output position mapped into the 800x600 screen, clamped to it (the bars map outside).
 void WindowToScreen(int32_t windowX, int32_t windowY, int32_t windowWidth, int32_t windowHeight,
                     int32_t* x, int32_t* y, Scaling scaling = Scaling::kFit);
+// A mouse position, which arrives in the window's logical pixels (width x height), mapped
+// into the 800x600 screen: the picture is laid out in the window's real pixels (pixelWidth
+// x pixelHeight, larger on a high-DPI display), so the position is taken there first.
+void WindowPointToScreen(int32_t x, int32_t y, int32_t width, int32_t height, int32_t pixelWidth,
+                         int32_t pixelHeight, Scaling scaling, int32_t* screenX, int32_t* screenY);
 
 // The display device: a renderer on the main window, a streaming texture and the
 // primary surface. Created and released on the main thread.

@@ -148,8 +148,6 @@ bool TranslateWindowEvent(const SDL_WindowEvent& w, WindowEvent* out) {
     }
 }
 
-// A mouse position arrives in the window's logical pixels; the picture is laid out in its
-// real pixels, so the position is taken there first.
 void MouseToScreen(int32_t windowX, int32_t windowY, WindowEvent* out) {
     int32_t w = 0;
     int32_t h = 0;
@@ -157,9 +155,7 @@ void MouseToScreen(int32_t windowX, int32_t windowY, WindowEvent* out) {
     int32_t pw = 0;
     int32_t ph = 0;
     MainWindowPixelSize(&pw, &ph);
-    int32_t px = static_cast<int32_t>(static_cast<int64_t>(windowX) * pw / std::max(w, 1));
-    int32_t py = static_cast<int32_t>(static_cast<int64_t>(windowY) * ph / std::max(h, 1));
-    WindowToScreen(px, py, pw, ph, &out->x, &out->y, windowSettings.scaling);
+    WindowPointToScreen(windowX, windowY, w, h, pw, ph, windowSettings.scaling, &out->x, &out->y);
 }
 
 bool IsEnter(const SDL_KeyboardEvent& key) {
@@ -396,34 +392,6 @@ void SetWindowIcon(const uint16_t* pixels, int32_t width, int32_t height) {
         SDL_SetWindowIcon(mainWindow, icon);
         SDL_FreeSurface(icon);
     }
-}
-
-Rect LetterboxRect(int32_t windowWidth, int32_t windowHeight, Scaling scaling) {
-    int32_t w = windowWidth;
-    int32_t h = windowWidth * 3 / 4;
-    if (h > windowHeight) {
-        h = windowHeight;
-        w = windowHeight * 4 / 3;
-    }
-    const int32_t times = std::min(windowWidth / kScreenWidth, windowHeight / kScreenHeight);
-    if (scaling == Scaling::kInteger && times >= 1) {
-        w = kScreenWidth * times;
-        h = kScreenHeight * times;
-    }
-    int32_t left = (windowWidth - w) / 2;
-    int32_t top = (windowHeight - h) / 2;
-    return Rect{left, top, left + w, top + h};
-}
-
-void WindowToScreen(int32_t windowX, int32_t windowY, int32_t windowWidth, int32_t windowHeight,
-                    int32_t* x, int32_t* y, Scaling scaling) {
-    Rect box = LetterboxRect(windowWidth, windowHeight, scaling);
-    int32_t w = std::max(box.right - box.left, 1);
-    int32_t h = std::max(box.bottom - box.top, 1);
-    int64_t sx = static_cast<int64_t>(windowX - box.left) * kScreenWidth / w;
-    int64_t sy = static_cast<int64_t>(windowY - box.top) * kScreenHeight / h;
-    *x = static_cast<int32_t>(std::clamp<int64_t>(sx, 0, kScreenWidth - 1));
-    *y = static_cast<int32_t>(std::clamp<int64_t>(sy, 0, kScreenHeight - 1));
 }
 
 bool WaitWindowEvent(WindowEvent* event, uint32_t timeoutMs) {

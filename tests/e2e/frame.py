@@ -2,7 +2,7 @@
 
 The game draws 800x600 and shows it in the largest 4:3 box its window holds, centred,
 black bars around it, each picture pixel stretched nearest-neighbour; a mouse position is
-mapped back through the same box (src/platform/window.cpp, LetterboxRect and
+mapped back through the same box (src/platform/letterbox.cpp, LetterboxRect and
 WindowToScreen). Here that box is worked out the same way, so a journey speaks in the
 game's own coordinates: click the button at (400, 300), read the pixel at (12, 580).
 """

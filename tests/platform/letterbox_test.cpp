@@ -117,4 +117,35 @@ TEST(LetterboxScaling, EveryWindowPixelMapsToTheGamePixelDrawnThere) {
     }
 }
 
+// On a high-DPI display the window's logical pixels are fewer than its real ones; a mouse
+// position in logical pixels lands where the picture drawn in real pixels shows.
+TEST(LetterboxScaling, AHighDpiWindowMapsLogicalPositionsThroughItsRealPixels) {
+    struct Dpi {
+        int32_t x, y, w, h, pw, ph;
+        Scaling scaling;
+        std::pair<int32_t, int32_t> screen;
+    };
+    const Dpi cases[] = {
+        // 960x540 logical, 1920x1080 real: the picture 1440x1080 real from x = 240.
+        {120, 0, 960, 540, 1920, 1080, Scaling::kFit, {0, 0}},
+        {480, 270, 960, 540, 1920, 1080, Scaling::kFit, {400, 300}},
+        {839, 539, 960, 540, 1920, 1080, Scaling::kFit, {798, 598}},
+        {100, 270, 960, 540, 1920, 1080, Scaling::kFit, {0, 300}},
+        // integer: 800x600 real in the middle, from (560, 240) real, (280, 120) logical.
+        {280, 120, 960, 540, 1920, 1080, Scaling::kInteger, {0, 0}},
+        {680, 420, 960, 540, 1920, 1080, Scaling::kInteger, {799, 599}},
+        // 1.5 times: 800x600 logical in 1200x900 real, 4:3 both.
+        {400, 300, 800, 600, 1200, 900, Scaling::kFit, {400, 300}},
+        {799, 599, 800, 600, 1200, 900, Scaling::kFit, {798, 598}},
+        // No scaling at all: as WindowToScreen.
+        {300, 100, 1200, 700, 1200, 700, Scaling::kFit, {143, 85}},
+    };
+    for (const Dpi& c : cases) {
+        int32_t x = -1;
+        int32_t y = -1;
+        platform::WindowPointToScreen(c.x, c.y, c.w, c.h, c.pw, c.ph, c.scaling, &x, &y);
+        EXPECT_EQ(std::pair(x, y), c.screen) << c.x << "," << c.y << " in " << c.w << "x" << c.h;
+    }
+}
+
 }  // namespace
