@@ -105,17 +105,6 @@ bool Control(int32_t control, bool down, WindowEvent* out) {
     return false;
 }
 
-void ReleaseEverything() {
-    for (auto& [control, h] : held) {
-        if (h.sent == Sent::kKey) {
-            QueueScanCode(h.code, false);
-        }
-        h = Held{};
-    }
-    stickX = stickY = 0;
-    stickLeft = stickRight = false;
-}
-
 bool StickMoved(const SDL_ControllerAxisEvent& axis, WindowEvent* out) {
     if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
         stickY = axis.value;
@@ -189,11 +178,12 @@ bool TranslateGamepadEvent(const SDL_Event& e, WindowEvent* out) {
             }
             return false;
         case SDL_CONTROLLERDEVICEREMOVED:
+            // SDL has let go of the pad's buttons and centred its sticks before it says the
+            // pad is gone, so what they held has been released as they are.
             if (auto it = gamepads.find(e.cdevice.which); it != gamepads.end()) {
                 SDL_GameControllerClose(it->second);
                 gamepads.erase(it);
                 gamepadCount.store(static_cast<int32_t>(gamepads.size()));
-                ReleaseEverything();
             }
             return false;
         case SDL_CONTROLLERBUTTONDOWN:

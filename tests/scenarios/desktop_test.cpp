@@ -178,12 +178,15 @@ public:
                                            SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
         joystick_ = index_ >= 0 ? SDL_JoystickOpen(index_) : nullptr;
     }
-    ~VirtualGamepad() {
+    ~VirtualGamepad() { Unplug(); }
+    void Unplug() {
         if (joystick_ != nullptr) {
             SDL_JoystickClose(joystick_);
+            joystick_ = nullptr;
         }
         if (index_ >= 0) {
             SDL_JoystickDetachVirtual(index_);
+            index_ = -1;
         }
     }
     bool Attached() const { return joystick_ != nullptr; }
@@ -270,6 +273,13 @@ TEST_F(DesktopScenario, AGamepadPluggedInWhileRunningSteersShieldsAndPauses) {
                                   [] { return LevelState.paused == 1; }));
         ASSERT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_START,
                                   [] { return LevelState.paused == 0; }));
+
+        // Unplugged with a direction held: the key it held is let go of.
+        pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        ASSERT_TRUE(game.WaitFor([] { return Keys.right == 1; }, kEffectTimeout));
+        pad.Unplug();
+        EXPECT_TRUE(game.WaitFor([] { return Keys.right == 0; }, kEffectTimeout));
+        EXPECT_EQ(platform::OpenGamepadCount(), 0);
     });
     SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
     EXPECT_EQ(run.status, 0);
