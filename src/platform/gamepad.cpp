@@ -105,29 +105,29 @@ bool Control(int32_t control, bool down, WindowEvent* out) {
     return false;
 }
 
-bool StickMoved(const SDL_ControllerAxisEvent& axis, WindowEvent* out) {
+// The left stick's lean left or right is a held direction, as the d-pad's is.
+void StickMoved(const SDL_ControllerAxisEvent& axis, WindowEvent* out) {
     if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
         stickY = axis.value;
-        return false;
+        return;
     }
     if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX) {
-        return false;
+        return;
     }
     stickX = axis.value;
     bool left = stickX <= -kStickDeadZone;
     bool right = stickX >= kStickDeadZone;
-    bool clicked = false;
-    // The stick steers only in play, but a lean that began there is let go of anywhere.
+    // The stick steers only in play (elsewhere it moves the pointer), but a lean that
+    // began in play is let go of anywhere.
     bool steering = CurrentBindings().steering;
     if (left != stickLeft && (steering || !left)) {
         stickLeft = left;
-        clicked |= Control(kStickLeft, left, out);
+        Control(kStickLeft, left, out);
     }
     if (right != stickRight && (steering || !right)) {
         stickRight = right;
-        clicked |= Control(kStickRight, right, out);
+        Control(kStickRight, right, out);
     }
-    return clicked;
 }
 
 // The stick's lean beyond the dead zone, -1 to 1.
@@ -190,7 +190,8 @@ bool TranslateGamepadEvent(const SDL_Event& e, WindowEvent* out) {
         case SDL_CONTROLLERBUTTONUP:
             return Control(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, out);
         case SDL_CONTROLLERAXISMOTION:
-            return StickMoved(e.caxis, out);
+            StickMoved(e.caxis, out);
+            return false;
         default:
             return false;
     }
