@@ -280,8 +280,12 @@ bool OpenMainWindow(const char* title, const WindowSettings& settings) {
             SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h,
                              flags | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
     } else {
+        // A size kept from a larger display shrinks to this one.
+        SDL_DisplayMode desktop = DesktopMode();
+        windowSettings.width = std::max(kMinWindowWidth, std::min(settings.width, desktop.w));
+        windowSettings.height = std::max(kMinWindowHeight, std::min(settings.height, desktop.h));
         mainWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      settings.width, settings.height, flags);
+                                      windowSettings.width, windowSettings.height, flags);
     }
     if (mainWindow == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

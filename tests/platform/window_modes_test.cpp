@@ -96,10 +96,21 @@ TEST_F(WindowModes, ThePictureKeepsItsBoxThroughResizesInBothModes) {
     }
 }
 
+TEST_F(WindowModes, AStoredSizeLargerThanTheDisplayShrinksToIt) {
+    platform::WindowSettings settings;
+    settings.fullscreen = false;
+    settings.width = 3000;
+    settings.height = 700;
+    Open(settings);
+    EXPECT_EQ(platform::MainWindowSettings().width, 1024);
+    EXPECT_EQ(platform::MainWindowSettings().height, 700);
+    ExpectPictureIn(Scaling::kFit, 1024, 700, "as opened");
+}
+
 TEST_F(WindowModes, AltEnterSwitchesAndAResizeIsReported) {
     platform::WindowSettings settings;
     settings.fullscreen = false;
-    settings.width = 1200;
+    settings.width = 1000;
     settings.height = 700;
     Open(settings);
     SDL_Event key{};
@@ -123,7 +134,7 @@ TEST_F(WindowModes, AltEnterSwitchesAndAResizeIsReported) {
     ASSERT_TRUE(platform::WaitWindowEvent(&e, 100));
     EXPECT_FALSE(platform::MainWindowSettings().fullscreen);
     Drain();
-    ExpectPictureIn(Scaling::kFit, 1200, 700, "back in the window");
+    ExpectPictureIn(Scaling::kFit, 1000, 700, "back in the window");
 
     SDL_SetWindowSize(platform::MainSdlWindow(), 900, 650);
     bool reported = false;

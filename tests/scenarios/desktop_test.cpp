@@ -25,8 +25,8 @@ constexpr uint32_t kLoadingTimeout = 20000;
 constexpr uint32_t kEffectTimeout = 5000;
 
 // The window's stored size: not 4:3, and not the dummy display's 1024x768.
-constexpr int32_t kWindowWidth = 1200;
-constexpr int32_t kWindowHeight = 700;
+constexpr int32_t kWindowWidth = 1000;
+constexpr int32_t kWindowHeight = 650;
 
 bool Playing() {
     return ShellFlags.pauseAllowed && !ShellFlags.levelLoading && !ShellFlags.frontEndParked;
@@ -97,14 +97,14 @@ TEST_F(DesktopScenario, AltEnterSwitchesAtAnyMomentIsRememberedAndTheMouseFollow
         // Full screen on the dummy display, 1024x768: the picture fills it, 1.28 times.
         EXPECT_EQ(MouseAfterMoveTo(game, 300, 100), std::pair(234, 78));
 
-        // On the main menu: to the window, 1200x700, the picture 933x700 from x = 133.
+        // On the main menu: to the window, 1000x650, the picture 866x650 from x = 67.
         PushAltEnter();
         ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(false); }, kEffectTimeout));
-        EXPECT_NE(SettingsText().find("window = 1200x700"), std::string::npos);
-        EXPECT_EQ(MouseAfterMoveTo(game, 300, 100), std::pair(143, 85));
-        EXPECT_EQ(MouseAfterMoveTo(game, 133, 0), std::pair(0, 0));
-        EXPECT_EQ(MouseAfterMoveTo(game, 1065, 699), std::pair(799, 599));
-        EXPECT_EQ(MouseAfterMoveTo(game, 100, 350), std::pair(0, 300)) << "in the left bar";
+        EXPECT_NE(SettingsText().find("window = 1000x650"), std::string::npos);
+        EXPECT_EQ(MouseAfterMoveTo(game, 300, 100), std::pair(215, 92));
+        EXPECT_EQ(MouseAfterMoveTo(game, 67, 0), std::pair(0, 0));
+        EXPECT_EQ(MouseAfterMoveTo(game, 932, 649), std::pair(799, 599));
+        EXPECT_EQ(MouseAfterMoveTo(game, 50, 325), std::pair(0, 300)) << "in the left bar";
 
         // On the new-planet picture: the Enter of Alt+Enter is no key for the game.
         StartCareerGame("Tester");
@@ -138,8 +138,8 @@ TEST_F(DesktopScenario, AltEnterSwitchesAtAnyMomentIsRememberedAndTheMouseFollow
 TEST_F(DesktopScenario, TheWindowOpensAtItsStoredSize) {
     StoreWindowedSettings(false);
     GameRunResult run = RunGame([](GameDriver& game) {
-        EXPECT_EQ(MouseAfterMoveTo(game, 300, 100), std::pair(143, 85));
-        EXPECT_EQ(MouseAfterMoveTo(game, 1199, 10), std::pair(799, 8)) << "in the right bar";
+        EXPECT_EQ(MouseAfterMoveTo(game, 300, 100), std::pair(215, 92));
+        EXPECT_EQ(MouseAfterMoveTo(game, 999, 10), std::pair(799, 9)) << "in the right bar";
     });
     EXPECT_EQ(run.status, 0);
 }
