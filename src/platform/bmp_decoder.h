@@ -1,6 +1,6 @@
 #pragma once
-// Decodes a BMP file (any depth SDL reads; ours are 16-bit 5-6-5 bit fields) into 5-6-5
-// pixels.
+// Decodes a BMP file into 5-6-5 pixels. SDL decodes it, once its header has been checked:
+// a damaged or hostile file is refused before anything is allocated for it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,9 +14,20 @@ struct Bitmap {
     std::vector<uint16_t> pixels;  // row by row, top row first, no padding
 };
 
-// False when the bytes are not a BMP file SDL can read.
+// The largest picture read: no side above the world's depth, and no more pixels than an
+// 800 x 10000 strip of it. Every picture of the game is far smaller.
+constexpr int32_t kMaxBmpSide = 10000;
+constexpr int64_t kMaxBmpPixels = 800 * 10000;
+
+// What is read: uncompressed 1, 4, 8, 16, 24 or 32 bits a pixel, run-length compressed 4 or
+// 8 bits, or 16 or 32 bits in bit fields; with a header of a size SDL reads. The header
+// must fit the file: the palette and, for an uncompressed picture, every row lie within
+// it. Anything else is not a picture the game can use.
+bool BmpHeaderIsReadable(const uint8_t* data, size_t size);
+
+// False when the bytes are not a BMP file we read.
 bool DecodeBmp(const void* data, size_t size, Bitmap* out);
-// False when the file is missing or not a BMP file.
+// False when the file is missing or not a BMP file we read.
 bool DecodeBmpFile(const std::string& path, Bitmap* out);
 
 }  // namespace platform
