@@ -19,6 +19,19 @@ std::string SoundPath(const char* fileName) {
     return platform::GamePath(fileName);
 }
 
+// A whole-file load is refused beyond five minutes, 25 times the longest sound the game
+// loads whole (the game-over music). At the highest rate that is 120 MB, so the whole
+// sound's size always fits in 32 bits.
+constexpr int64_t kMaxWholeSeconds = 300;
+static_assert(kMaxWholeSeconds * platform::kFrequencyMax * 2 * 2 <= 0xFFFFFFFFu);
+
+// The most samples a file of that many bytes can hold: each packet of a Vorbis stream takes
+// at least a byte and decodes to at most half of its long block. A length claimed beyond
+// it (or beyond five minutes, for a load of the whole file) is a damaged file's.
+int64_t MostSamplesHeld(int64_t fileBytes, int64_t longBlock) {
+    return fileBytes > 0 && longBlock > 0 ? fileBytes * (longBlock / 2) : 0;
+}
+
 }  // namespace
 
 bool OggSound::TakeLock() {
@@ -40,6 +53,7 @@ OggSound::OggSound(const char* fileName, platform::SoundDevice* device, int load
     }
     if (!Open(fileName, device)) {
         usable = 0;
+        FreeEverything();  // a sound that never opened holds no file, buffer or memory
     }
     mutex.unlock();
 }
@@ -50,7 +64,8 @@ bool OggSound::Open(const char* fileName, platform::SoundDevice* device) {
     }
     device->AddRef();
     directSound = device;
-    if (fileName == nullptr || !OpenDecoder(fileName)) {
+    int64_t fileBytes = 0;
+    if (fileName == nullptr || !OpenDecoder(fileName, &fileBytes)) {
         return false;
     }
     vorbis_info* info = ov_info(&vorbisFile, -1);
@@ -66,12 +81,11 @@ bool OggSound::Open(const char* fileName, platform::SoundDevice* device) {
         return false;
     }
     if (totalSamples <= 2 * static_cast<int64_t>(sampleRate) || isStatic) {
-        uint64_t bytes = static_cast<uint64_t>(totalSamples) * BlockSize();
-        if (bytes > 0xFFFFFFFFu) {
-            bytes = 0xFFFFFFFFu;
-            totalSamples = 0xFFFFFFFFu / BlockSize();
+        const int64_t held = MostSamplesHeld(fileBytes, vorbis_info_blocksize(info, 1));
+        if (totalSamples > kMaxWholeSeconds * sampleRate || totalSamples > held) {
+            return false;
         }
-        wholeBytes = static_cast<uint32_t>(bytes);
+        wholeBytes = static_cast<uint32_t>(totalSamples * BlockSize());
         isStatic = 1;
         isStreaming = 0;
     }
@@ -84,11 +98,14 @@ bool OggSound::Open(const char* fileName, platform::SoundDevice* device) {
 }
 
 // Seekable single-stream files only: a chained file is refused.
-bool OggSound::OpenDecoder(const char* fileName) {
+bool OggSound::OpenDecoder(const char* fileName, int64_t* fileBytes) {
     FILE* file = std::fopen(SoundPath(fileName).c_str(), "rb");
     if (file == nullptr) {
         return false;
     }
+    std::fseek(file, 0, SEEK_END);
+    *fileBytes = std::ftell(file);
+    std::rewind(file);
     if (ov_open(file, &vorbisFile, nullptr, 0) != 0) {
         std::fclose(file);  // the decoder keeps a file only once it has opened it
         return false;
@@ -118,22 +135,25 @@ bool OggSound::CreateBuffer() {
     return true;
 }
 
-// The notification goes first so the mixer never sets an event that is gone; releasing
-// the buffer ends its sound.
 OggSound::~OggSound() {
     SoundHold hold(*this);
-    if (!hold.Held()) {
-        return;
+    if (hold.Held()) {
+        FreeEverything();
     }
+}
+
+// The notification goes first so the mixer never sets an event that is gone; releasing
+// the buffer ends its sound.
+void OggSound::FreeEverything() {
     notify.reset();
     endEvent.reset();
     buffer.reset();
-    ov_clear(&vorbisFile);  // closes the file; harmless on a decoder never opened
+    ov_clear(&vorbisFile);  // closes the file; harmless on a decoder never opened or cleared
     if (directSound != nullptr) {
         directSound->Release();
         directSound = nullptr;
     }
-    pcm.clear();
+    pcm = std::vector<uint8_t>();
 }
 
 // ---- sizes ----

@@ -28,7 +28,9 @@ constexpr int FILL_TO_HALF_END = 4;  // up to the end of a half not being played
 
 class OggSound {
 public:
-    // `fileName` is a designed name ("music\\Title.ogg") or a Linux path.
+    // `fileName` is a designed name ("music\\Title.ogg") or a Linux path. A file loaded
+    // whole must hold what it claims, and at most five minutes; beyond, it is refused as a
+    // bad file is. A refused sound gives back at once everything it took.
     OggSound(const char* fileName, platform::SoundDevice* directSound, int loadWhole);
     virtual ~OggSound();
     OggSound(const OggSound&) = delete;
@@ -94,8 +96,11 @@ private:
     int usable = 1;
 
     bool Open(const char* fileName, platform::SoundDevice* device);
-    bool OpenDecoder(const char* fileName);
+    bool OpenDecoder(const char* fileName, int64_t* fileBytes);
     bool CreateBuffer();
+    // What the sound took: its buffer and event, the decoder and its file, the device's
+    // reference and the scratch. The destructor's work, and a failed open's.
+    void FreeEverything();
     bool TakeLock();
     uint32_t BlockSize() const { return static_cast<uint32_t>(channels) * 2; }
     uint32_t BufferBytes();

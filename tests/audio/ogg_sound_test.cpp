@@ -122,6 +122,46 @@ TEST_F(OggSoundTest, BadFilesGiveASilentSoundThatIgnoresEveryCall) {
     PlayEffect(nullptr);
 }
 
+// A damaged file may claim any length. A whole load sets aside room only for what the file
+// can really hold, and for five minutes at most: beyond either the file is refused, as a
+// missing one is, with nothing set aside. A stream needs two seconds whatever the length.
+TEST_F(OggSoundTest, AWholeLoadIsRefusedBeyondFiveMinutesOrWhatTheFileCanHold) {
+    // Two seconds of 8 kHz mono in a few kilobytes, and ten seconds of it.
+    const std::string small = File("short_slow.ogg", 1, 8000, 2 * 8000);
+    ASSERT_LT(std::filesystem::file_size(small), 9000u) << "holds less than 290 s";
+    const std::string slow = File("slow.ogg", 1, 8000, 10 * 8000);
+    struct Case {
+        const char* name;
+        std::string from;
+        int64_t claimed;
+        int loadWhole;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"its own length", small, 2 * 8000, 1, true},
+        {"4 GB of sound in a few kilobytes", small, 0x3FFFFFFF, 1, false},
+        {"290 s in a few kilobytes", small, 290 * 8000, 1, false},
+        {"290 s in a few kilobytes, streamed", small, 290 * 8000, 0, true},
+        {"five minutes", slow, 300 * 8000, 1, true},
+        {"five minutes and a sample", slow, 300 * 8000 + 1, 1, false},
+        {"an hour, streamed", slow, 3600 * 8000, 0, true},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path claiming = folder->Path("claiming.ogg");
+        ASSERT_TRUE(CopyClaimingLength(c.from, claiming, c.claimed)) << c.name;
+        auto sound = Open(claiming.string(), c.loadWhole);
+        EXPECT_EQ(sound->Usable(), c.usable) << c.name;
+        if (c.usable) {
+            EXPECT_EQ(sound->GetTotalSamples(), c.claimed) << c.name;
+            EXPECT_EQ(sound->Play(0, 0), SOUND_OK) << c.name;
+        } else {
+            EXPECT_EQ(sound->DecodeScratchBytes(), 0u) << c.name;
+            EXPECT_EQ(sound->Buffer(), nullptr) << c.name;
+            EXPECT_EQ(OpenHandlesTo(claiming), 0) << c.name << ": the file is closed at once";
+        }
+    }
+}
+
 // Cut short or damaged in the middle: whatever the decoder makes of it, the sound either
 // plays or stays silent, and a stream keeps being serviced without hanging.
 TEST_F(OggSoundTest, AFileCutShortOrDamagedInsideNeverHangsTheStream) {
@@ -156,9 +196,9 @@ TEST_F(OggSoundTest, AFileCutShortOrDamagedInsideNeverHangsTheStream) {
     }
 }
 
-// The decoder keeps the file open from the moment it accepts it; a sound refused after
-// that still closes it when it goes.
-TEST_F(OggSoundTest, ASoundClosesItsFileWhenItGoesUsableOrNot) {
+// A usable sound keeps its file open while it lives; one refused after the decoder took
+// the file gives it back at once, with everything else it took.
+TEST_F(OggSoundTest, ASoundClosesItsFileWhenItGoesAndARefusedOneAtOnce) {
     const std::string cases[] = {
         Effect(),
         File("chained.ogg", 2, kRate, kRate / 2, 2),
@@ -166,8 +206,9 @@ TEST_F(OggSoundTest, ASoundClosesItsFileWhenItGoesUsableOrNot) {
     };
     for (const std::string& path : cases) {
         auto sound = Open(path, 1);
-        if (sound->Usable()) {
-            EXPECT_EQ(OpenHandlesTo(path), 1) << path;
+        EXPECT_EQ(OpenHandlesTo(path), sound->Usable() ? 1 : 0) << path;
+        if (!sound->Usable()) {
+            EXPECT_EQ(sound->DecodeScratchBytes(), 0u) << path;
         }
         sound.reset();
         EXPECT_EQ(OpenHandlesTo(path), 0) << path;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -119,6 +121,40 @@ std::vector<int16_t> DecodeWholeFile(const std::filesystem::path& path) {
     }
     ov_clear(&vf);
     return samples;
+}
+
+bool CopyClaimingLength(const std::filesystem::path& from, const std::filesystem::path& to,
+                        int64_t samples) {
+    std::ifstream in(from, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+    // Page by page: a 27-byte header whose last byte counts the lacing values, the lacing
+    // values, then the body they add up to.
+    size_t last = bytes.size();
+    for (size_t at = 0; at + 27 <= bytes.size();) {
+        const size_t segments = bytes[at + 26];
+        size_t body = 0;
+        for (size_t i = 0; i < segments && at + 27 + i < bytes.size(); ++i) {
+            body += bytes[at + 27 + i];
+        }
+        last = at;
+        at += 27 + segments + body;
+    }
+    if (last == bytes.size()) {
+        return false;
+    }
+    for (int i = 0; i < 8; ++i) {
+        bytes[last + 6 + i] = static_cast<unsigned char>(static_cast<uint64_t>(samples) >> (8 * i));
+    }
+    ogg_page page;
+    page.header = bytes.data() + last;
+    page.header_len = 27 + bytes[last + 26];
+    page.body = page.header + page.header_len;
+    page.body_len = static_cast<long>(bytes.size() - last) - page.header_len;
+    ogg_page_checksum_set(&page);
+    std::ofstream out(to, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
 }
 
 int OpenHandlesTo(const std::filesystem::path& file) {

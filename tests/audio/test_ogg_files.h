@@ -24,6 +24,11 @@ bool WriteTestOgg(const std::filesystem::path& path, const TestOggSpec& spec);
 // Every interleaved 16-bit sample of the file, through the decoder.
 std::vector<int16_t> DecodeWholeFile(const std::filesystem::path& path);
 
+// Copies the file with its last page's granule position set to `samples`: the stream then
+// claims that length. The page's checksum is set right again, so only the length lies.
+bool CopyClaimingLength(const std::filesystem::path& from, const std::filesystem::path& to,
+                        int64_t samples);
+
 // How many of this process's open files are `file` (a sound keeps its file open while
 // it lives).
 int OpenHandlesTo(const std::filesystem::path& file);
