@@ -124,6 +124,35 @@ bool TablesAgree(const HighScoreEntry* t1, const HighScoreEntry* t2, const HighS
     return true;
 }
 
+// (score, level) that ranks above the other's: a higher score, or the same with a higher
+// level.
+bool RanksAbove(const HighScoreEntry& a, const HighScoreEntry& b) {
+    return a.score > b.score || (a.score == b.score && a.level > b.level);
+}
+
+// The ranks are 1 to 15, once each, and follow the scores: no record outranks one that
+// ranks above it. A table that breaks this (a flipped bit, a hand edit) cannot take a new
+// result: two records would share a rank, and a rank near the largest int would overflow
+// as it is pushed down.
+bool TableIsSound(const HighScoreEntry* records) {
+    bool seen[kHighScoreEntries + 1] = {};
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        const int32_t rank = records[i].rank;
+        if (rank < 1 || rank > kHighScoreEntries || seen[rank]) {
+            return false;
+        }
+        seen[rank] = true;
+    }
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        for (int j = 0; j < kHighScoreEntries; ++j) {
+            if (records[i].rank < records[j].rank && RanksAbove(records[j], records[i])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void TakeTable(const HighScoreEntry* records) {
     for (int i = 0; i < kHighScoreEntries; ++i) {
         highScores[i] = records[i];
@@ -135,9 +164,10 @@ void TakeTable(const HighScoreEntry* records) {
 // Pushes every entry that (score, level) beats one rank down; returns the best rank beaten,
 // or 16 when none is.
 int32_t DemoteBeatenEntries(int32_t score, int32_t level) {
+    const HighScoreEntry result{{}, 0, score, level};
     int32_t newRank = kNoRank;
     for (HighScoreEntry& entry : highScores) {
-        if (score > entry.score || (score == entry.score && level > entry.level)) {
+        if (RanksAbove(result, entry)) {
             newRank = std::min(newRank, entry.rank);
             ++entry.rank;
         }
@@ -197,7 +227,8 @@ int LoadHighScoresFrom(const HighScorePaths& paths) {
     if (paths.third) {
         consistent = ReadHighScoreFile(*paths.third, t3) && consistent;
     }
-    if (consistent && TablesAgree(t1, t2, t3)) {
+    // A damaged table is no better than copies that disagree, even when all three agree on it.
+    if (consistent && TablesAgree(t1, t2, t3) && TableIsSound(t1)) {
         TakeTable(t1);
         return 1;
     }

@@ -20,7 +20,8 @@ static_assert(sizeof(HighScoreEntry) == 24);
 extern HighScoreEntry highScores[kHighScoreEntries];
 
 // 1 if the three copies agreed and the table came from them; 0 if the defaults were put in
-// place (written to all three copies where that works).
+// place (written to all three copies where that works). Copies that agree on a damaged
+// table (ranks not 1 to 15 once each, or not following the scores) count as disagreeing.
 int LoadHighScores();
 
 // Files (score, level) under `name` (its first 10 characters) if it beats an entry, and

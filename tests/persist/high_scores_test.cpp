@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +70,12 @@ protected:
 
     std::vector<fs::path> Copies() const { return {paths_.first, paths_.second, *paths_.third}; }
 
+    void WriteEveryCopy(const Bytes& bytes) const {
+        for (const fs::path& copy : Copies()) {
+            WriteBytes(copy, bytes);
+        }
+    }
+
     // Loads the defaults onto disk and returns one copy's bytes.
     Bytes DefaultBytes() {
         LoadHighScoresFrom(paths_);
@@ -108,9 +116,7 @@ TEST_F(HighScoresTest, AgreeingCopiesAreTakenAsTheyStand) {
     bytes[10] = 'x';  // the two ignored name bytes
     bytes[11] = 'y';
     bytes[16] = 0x39;  // 22500 -> 22329
-    for (const fs::path& copy : Copies()) {
-        WriteBytes(copy, bytes);
-    }
+    WriteEveryCopy(bytes);
     EXPECT_EQ(LoadHighScoresFrom(paths_), 1);
     EXPECT_STREQ(highScores[0].name, "Zok");
     EXPECT_EQ(highScores[0].name[10], 0);
@@ -159,6 +165,113 @@ TEST_F(HighScoresTest, OneDisagreeingCopyResetsAllThree) {
             EXPECT_EQ(ReadBytes(copy), defaults);
         }
         EXPECT_STREQ(highScores[0].name, "Vok");
+    }
+}
+
+void PutIntAt(Bytes& bytes, size_t offset, int32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+    }
+}
+
+// Where record i keeps its rank, score and level. The defaults are written in rank order,
+// so record i holds rank i + 1.
+size_t RankAt(size_t record) {
+    return record * 24 + 12;
+}
+size_t ScoreAt(size_t record) {
+    return record * 24 + 16;
+}
+size_t LevelAt(size_t record) {
+    return record * 24 + 20;
+}
+
+// A hand edit, one flipped bit, or one copy pasted over the other two: the three agree on a
+// table that cannot be. It counts as copies that disagree, and a result entered next takes
+// its place among the defaults' ranks.
+TEST_F(HighScoresTest, AgreeingCopiesOfADamagedTableAreReplacedByTheDefaults) {
+    struct Case {
+        const char* what;
+        void (*damage)(Bytes&);
+    };
+    const Case cases[] = {
+        {"a rank twice", [](Bytes& b) { PutIntAt(b, RankAt(1), 1); }},
+        {"a rank of 0", [](Bytes& b) { PutIntAt(b, RankAt(14), 0); }},
+        {"a rank of 16", [](Bytes& b) { PutIntAt(b, RankAt(14), 16); }},
+        {"a rank of the largest int", [](Bytes& b) { PutIntAt(b, RankAt(14), INT32_MAX); }},
+        {"a rank of the lowest int", [](Bytes& b) { PutIntAt(b, RankAt(0), INT32_MIN); }},
+        {"the first two ranks swapped",
+         [](Bytes& b) {
+             PutIntAt(b, RankAt(0), 2);
+             PutIntAt(b, RankAt(1), 1);
+         }},
+        {"a flipped bit makes the last score the best",
+         [](Bytes& b) { b[ScoreAt(14) + 2] ^= 0x10; }},
+        {"the largest int as the last score",
+         [](Bytes& b) { PutIntAt(b, ScoreAt(14), INT32_MAX); }},
+        {"an equal score with a higher level ranked below",
+         [](Bytes& b) {
+             PutIntAt(b, ScoreAt(5), 5300);  // rank 6 takes rank 5's score, one level higher
+             PutIntAt(b, LevelAt(5), 19);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& copy : Copies()) {
+            fs::remove(copy);
+        }
+        const Bytes defaults = DefaultBytes();
+        Bytes damaged = defaults;
+        c.damage(damaged);
+        WriteEveryCopy(damaged);
+        EXPECT_EQ(LoadHighScoresFrom(paths_), 0);
+        for (const fs::path& copy : Copies()) {
+            EXPECT_EQ(ReadBytes(copy), defaults);
+        }
+        WriteEveryCopy(damaged);
+        ASSERT_EQ(AddHighScoreTo(paths_, "Pilot", 9000, 30), 1);
+        const Bytes saved = ReadBytes(paths_.second);
+        std::vector<int32_t> ranks;
+        for (size_t i = 0; i < 15; ++i) {
+            ranks.push_back(IntAt(saved, RankAt(i)));
+        }
+        std::sort(ranks.begin(), ranks.end());
+        for (int32_t i = 0; i < 15; ++i) {
+            EXPECT_EQ(ranks[i], i + 1);
+        }
+        ASSERT_NE(FindByRank(4), nullptr);
+        EXPECT_STREQ(FindByRank(4)->name, "Pilot") << "below 10300, above 5900";
+    }
+}
+
+// Ties and odd but ordered values are a table that can be: it is taken as it stands.
+TEST_F(HighScoresTest, AgreeingCopiesOfAnOrderedTableAreTaken) {
+    struct Case {
+        const char* what;
+        void (*edit)(Bytes&);
+    };
+    const Case cases[] = {
+        {"an equal score and level below",
+         [](Bytes& b) {
+             PutIntAt(b, ScoreAt(5), 5300);
+             PutIntAt(b, LevelAt(5), 18);
+         }},
+        {"an equal score with a lower level below",
+         [](Bytes& b) { PutIntAt(b, ScoreAt(5), 5300); }},
+        {"a negative score last", [](Bytes& b) { PutIntAt(b, ScoreAt(14), -5); }},
+        {"the largest int first", [](Bytes& b) { PutIntAt(b, ScoreAt(0), INT32_MAX); }},
+        {"the records in another order",
+         [](Bytes& b) { std::swap_ranges(b.begin(), b.begin() + 24, b.begin() + 24 * 14); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes edited = DefaultBytes();
+        c.edit(edited);
+        WriteEveryCopy(edited);
+        EXPECT_EQ(LoadHighScoresFrom(paths_), 1);
+        for (const fs::path& copy : Copies()) {
+            EXPECT_EQ(ReadBytes(copy), edited);
+        }
     }
 }
 
