@@ -1,5 +1,6 @@
 #include "game/results.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "audio/ogg_sound.h"
@@ -33,6 +34,11 @@ ResultLine Centred(ResultLine::Font font, int32_t y, std::string text) {
     int32_t advance = font == ResultLine::kSmallText ? kSmallAdvance : kLargeAdvance;
     int32_t x = 400 - static_cast<int32_t>(text.size()) * advance / 2;
     return {font, x, y, std::move(text)};
+}
+
+// The hull as a percentage on the screen: never below 0, whatever the hull took.
+std::string HullLine() {
+    return Format("Hull Strength: %d%%", std::max<int32_t>(Ship.hull, 0));
 }
 
 // The time bonus as the level counted it, after the two options' factors.
@@ -91,7 +97,7 @@ std::vector<ResultLine> ResultScreenLines() {
     std::vector<ResultLine> lines;
     lines.push_back(Centred(ResultLine::kTextY, 50, "Mission Success!"));
     if (ShellFlags.customActive) {
-        lines.push_back(Centred(ResultLine::kText, 106, Format("Hull Strength: %d%%", Ship.hull)));
+        lines.push_back(Centred(ResultLine::kText, 106, HullLine()));
         lines.push_back(
             Centred(ResultLine::kText, 132, Format("Time Bonus: %d", ShownTimeBonus())));
         lines.push_back(ScoreLine("Score: %d"));
@@ -101,7 +107,7 @@ std::vector<ResultLine> ResultScreenLines() {
     } else {
         lines.push_back(
             Centred(ResultLine::kText, 106, Format("Level Score: %d", 15 * Game.level - 15)));
-        lines.push_back(Centred(ResultLine::kText, 132, Format("Hull Strength: %d%%", Ship.hull)));
+        lines.push_back(Centred(ResultLine::kText, 132, HullLine()));
         lines.push_back(
             Centred(ResultLine::kText, 158, Format("Time Bonus: %d", ShownTimeBonus())));
         lines.push_back(ScoreLine("Score for this level: %d"));

@@ -73,7 +73,7 @@ void ApplyPowerDescent() {
 }
 
 void HitBelt() {
-    if (!Ship.alive) {
+    if (!CraftInPlay()) {
         return;
     }
     if (!Keys.shield && !LevelState.powerDescent && !LevelState.noBelts && !Cheats.noDamage) {
@@ -297,6 +297,10 @@ void DrawCraft() {
 }
 
 }  // namespace
+
+bool CraftInPlay() {
+    return Ship.alive && !Ship.landed;
+}
 
 void UpdateShip() {
     int32_t descent = Trunc(Ship.descent);

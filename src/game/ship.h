@@ -5,6 +5,10 @@
 // alive), UpdateHitFlash, UpdateBlowup (hull below 1, not swallowed), UpdateShrink (caught
 // by a black hole).
 
+// The craft can still be hit, pushed into harm or caught: it is alive and has not landed.
+// Once landed it takes no more damage from anything, so the landing's score stands.
+bool CraftInPlay();
+
 // Moves, steers and draws the craft; lands it when it rests slowly enough on the ground.
 void UpdateShip();
 

@@ -103,6 +103,26 @@ TEST_F(ResultsTest, CustomLevelShowsItsScoreAndTotalOnly) {
                                      });
 }
 
+// A percentage on the screen is never below 0, even for a hull that went below it.
+TEST_F(ResultsTest, AHullBelowZeroShowsAsNoneLeft) {
+    for (int custom : {0, 1}) {
+        SCOPED_TRACE(custom ? "custom" : "career");
+        Reset();
+        ShellFlags.customActive = custom;
+        Game.level = custom ? 0 : 1;
+        Land(20);
+        Ship.hull = -12;
+        int shown = 0;
+        for (const ResultLine& line : ResultScreenLines()) {
+            if (line.text.starts_with("Hull Strength")) {
+                EXPECT_EQ(line.text, "Hull Strength: 0%");
+                ++shown;
+            }
+        }
+        EXPECT_EQ(shown, 1);
+    }
+}
+
 TEST_F(ResultsTest, MultiplierMovesTheScoreLineBesideItsPicture) {
     Sprite x2(48, 48, 1, 1, backBuffer, "POWERUP_X2", kKeyGreen);
     Sprite x3(48, 48, 1, 1, backBuffer, "POWERUP_X3", kKeyGreen);

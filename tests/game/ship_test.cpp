@@ -61,6 +61,7 @@ TEST_F(CraftTest, BeltTouchCostsItsDamageUnlessSomethingProtects) {
         {"KillRad", [] { LevelState.noBelts = 1; }, 100},
         {"no-damage cheat", [] { Cheats.noDamage = 1; }, 100},
         {"craft already lost", [] { Ship.alive = 0; }, 100},
+        {"craft landed", [] { Ship.landed = 1; }, 100},
     };
     for (bool rightEdge : {false, true}) {
         for (const Case& c : cases) {

@@ -84,7 +84,8 @@ void Pull(const BlackHole& hole) {
         sideways = sideways + pull;
         vertical = vertical + pull;
     }
-    if (dx < kCaptureRange && dy < kCaptureRange) {
+    // A landed craft is home: no hole takes it any more.
+    if (dx < kCaptureRange && dy < kCaptureRange && !Ship.landed) {
         Ship.alive = 0;
         Ship.inBlackHole = 1;
     }

@@ -5,6 +5,7 @@
 #include "audio/ogg_sound.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
+#include "game/ship.h"
 #include "platform/clock.h"
 #include "render/collision.h"
 
@@ -31,12 +32,12 @@ bool TouchesPlanet(const Sprite* sprite) {
 
 // The cheap flags come first: most ticks no collision test needs to run at all.
 bool HitsBareCraft(const Sprite* sprite) {
-    return Ship.alive && !ShieldActive() && SpritesCollide(sprite, shipSprite) &&
+    return CraftInPlay() && !ShieldActive() && SpritesCollide(sprite, shipSprite) &&
            !TouchesPlanet(sprite);
 }
 
 bool HitsShield(const Sprite* sprite) {
-    return Ship.alive && ShieldActive() && SpritesCollide(sprite, shieldSprite) &&
+    return CraftInPlay() && ShieldActive() && SpritesCollide(sprite, shieldSprite) &&
            !TouchesPlanet(sprite);
 }
 

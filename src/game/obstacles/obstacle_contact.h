@@ -22,10 +22,11 @@ bool ShieldActive();
 // A piece touching the planet-surface picture never hurts the craft.
 bool TouchesPlanet(const Sprite* sprite);
 
-// The sprite's last draw met the craft's while the shield is down (the craft alive).
+// The sprite's last draw met the craft's while the shield is down (the craft in play: alive
+// and not landed).
 bool HitsBareCraft(const Sprite* sprite);
 
-// The sprite's last draw met the shield's while the shield is up (the craft alive).
+// The sprite's last draw met the shield's while the shield is up (the craft in play).
 bool HitsShield(const Sprite* sprite);
 
 // Plays a level sound from its start; a sound that was not loaded stays silent.

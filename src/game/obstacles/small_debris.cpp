@@ -6,6 +6,7 @@
 #include "game/obstacles/obstacle_timers.h"
 #include "game/obstacles/space_storms.h"
 #include "game/records.h"
+#include "game/ship.h"
 #include "render/collision.h"
 
 SmallDebris* smallDebris[kDebrisSlots] = {};
@@ -16,7 +17,7 @@ constexpr int32_t kSize = 15;
 constexpr uint32_t kSpinMs = 20;
 
 bool Touches(const Sprite* sprite) {
-    if (!Ship.alive) {
+    if (!CraftInPlay()) {
         return false;
     }
     bool met = SpritesCollide(sprite, shipSprite) ||
