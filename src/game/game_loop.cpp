@@ -11,6 +11,7 @@
 #include "game/level_setup.h"
 #include "game/level_sprites.h"
 #include "game/obstacles/obstacles.h"
+#include "game/pause.h"
 #include "game/planet_surface.h"
 #include "game/powerups/powerups.h"
 #include "game/records.h"
@@ -203,9 +204,11 @@ void GameLoopPass(uint32_t now) {
     LevelState.lastTick = now;
     LevelState.ticked = 1;
     if (!platform::WindowActive()) {
+        HoldLevelWhileHidden(now);
         return;
     }
     std::lock_guard<std::mutex> screen(BackBufferLock());
+    ResumeFromHiding(now);
     if (Game.screen == Screen::kPlaying && !LevelState.paused) {
         PlayTick(now);
     } else if (Game.screen == Screen::kGameOver) {

@@ -102,6 +102,7 @@ void ResetLevelState(uint32_t now) {
     LevelState.startTick = now;
     LevelState.endTick = kTimeNotSet;
     LevelState.pauseTick = kTimeNotSet;
+    LevelState.hiddenTick = kTimeNotSet;
     LevelState.startScore = Game.score;
     LevelState.scoreMultiplier = 1;
     LevelState.paused = 0;

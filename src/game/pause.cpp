@@ -1,14 +1,13 @@
 #include "game/pause.h"
 
-#include <cstdint>
-
 #include "game/obstacles/obstacles.h"
 #include "game/powerups/powerups.h"
 #include "game/records.h"
 #include "platform/clock.h"
 
-void ResumeFromPause() {
-    uint32_t d = platform::GetTickCount() - LevelState.pauseTick;
+namespace {
+
+void ShiftLevelTimers(uint32_t d) {
     ShiftSupernovaTimers(d);
     ShiftPowerupTimers(d);
     LevelState.startTick += d;
@@ -17,5 +16,31 @@ void ResumeFromPause() {
     if (LevelState.endTick != kTimeNotSet) {
         LevelState.endTick += d;
     }
+}
+
+}  // namespace
+
+void ResumeFromPause() {
+    ShiftLevelTimers(platform::GetTickCount() - LevelState.pauseTick);
     LevelState.paused = 0;
+}
+
+void HoldLevelWhileHidden(uint32_t now) {
+    if (LevelState.hiddenTick == kTimeNotSet && Game.screen == Screen::kPlaying &&
+        !LevelState.paused) {
+        LevelState.hiddenTick = now;
+    }
+}
+
+void ResumeFromHiding(uint32_t now) {
+    const uint32_t since = LevelState.hiddenTick;
+    if (since == kTimeNotSet) {
+        return;
+    }
+    LevelState.hiddenTick = kTimeNotSet;
+    if (LevelState.paused) {
+        LevelState.pauseTick = since;
+    } else {
+        ShiftLevelTimers(now - since);
+    }
 }

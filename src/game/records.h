@@ -80,6 +80,7 @@ struct LevelStateRecord {
     Shared<uint32_t> startTick{0};
     Shared<uint32_t> endTick{kTimeNotSet};
     Shared<uint32_t> pauseTick{kTimeNotSet};
+    Shared<uint32_t> hiddenTick{kTimeNotSet};  // the level's play stands still since then
     Shared<uint32_t> gameOverTick{0};
     Shared<int32_t> startScore{0};
     Shared<int32_t> scoreMultiplier{1};

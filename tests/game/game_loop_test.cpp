@@ -4,9 +4,11 @@
 
 #include <memory>
 
+#include "game/pause.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "render/display_surfaces.h"
 
 namespace {
@@ -27,7 +29,19 @@ protected:
         LevelState.startTick = 1000;
         LevelState.lastTick = 0;
     }
-    void TearDown() override { backBuffer = nullptr; }
+    void TearDown() override {
+        backBuffer = nullptr;
+        platform::SetWindowActive(true);
+    }
+
+    // Passes of the loop every 7 ms for `ms` of the clock, the window shown or hidden.
+    void PassFor(uint32_t ms, bool shown) {
+        platform::SetWindowActive(shown);
+        for (uint32_t t = 0; t < ms; t += 7) {
+            GameLoopPass(clock.Now());
+            clock.Advance(7);
+        }
+    }
 
     platform::ManualClock clock{20000};
     std::unique_ptr<platform::Surface> surface;
@@ -159,6 +173,51 @@ TEST_F(GameLoopTest, TicksAtMostEverySevenMillisecondsAndOnlyWhenItsScreenIsUp) 
         EXPECT_EQ(LevelState.lastTick == clock.Now(), c.ticked) << c.name;
         EXPECT_EQ(ShellFlags.paramsRequested == 1, c.played) << c.name;
     }
+}
+
+// While the window is hidden (minimised) the level stands still as in a pause: when it is
+// shown again the level clock and the outcome's five seconds move on by the time hidden.
+TEST_F(GameLoopTest, AHiddenWindowHoldsTheLevelAsAPauseDoes) {
+    using enum Screen;
+    struct Case {
+        const char* name;
+        Screen screen;
+        int paused;
+        uint32_t moved;  // how far the level's times move
+    };
+    const Case cases[] = {
+        {"playing", kPlaying, 0, 4004},
+        {"paused before: the pause holds it", kPlaying, 1, 0},
+        {"the game-over picture", kGameOver, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Game.screen = c.screen;
+        LevelState.paused = c.paused;
+        LevelState.endTick = clock.Now() - 1000;  // landed a second ago
+        const uint32_t start = LevelState.startTick;
+        const uint32_t end = LevelState.endTick;
+        PassFor(4004, false);
+        PassFor(1, true);
+        EXPECT_EQ(LevelState.startTick, start + c.moved);
+        EXPECT_EQ(LevelState.endTick, end + c.moved);
+        EXPECT_EQ(ShellFlags.paramsRequested, 0) << "the outcome has had one of its five seconds";
+        EXPECT_EQ(LevelState.hiddenTick, kTimeNotSet);
+    }
+}
+
+TEST_F(GameLoopTest, APauseTakenWhileHiddenCountsFromTheHiding) {
+    const uint32_t start = LevelState.startTick;
+    PassFor(1001, false);
+    LevelState.pauseTick = clock.Now();
+    LevelState.paused = 1;
+    PassFor(3003, false);
+    PassFor(1, true);
+    EXPECT_EQ(LevelState.startTick, start) << "nothing moves while the pause holds";
+    clock.Advance(2000);
+    ResumeFromPause();
+    EXPECT_EQ(LevelState.startTick, start + 1001 + 3003 + 7 + 2000);
 }
 
 TEST_F(GameLoopTest, GameOverTickHandsOverToTheHighScores) {

@@ -143,7 +143,8 @@ TEST_F(PowerupTest, HealthEnergyAndMultipliersActAtPickup) {
     }
 }
 
-TEST_F(PowerupTest, ATimedEffectRunsItsFullLengthAroundAThirtySecondPause) {
+// Paused, or with the window hidden (minimised): the level stands still either way.
+TEST_F(PowerupTest, ATimedEffectRunsItsFullLengthAroundAThirtySecondPauseOrHiding) {
     struct Case {
         const char* what;
         std::function<void()> place;
@@ -166,31 +167,40 @@ TEST_F(PowerupTest, ATimedEffectRunsItsFullLengthAroundAThirtySecondPause) {
         {"Freeze Time in a Random Powerup replaced", hiddenTimeWarp, &LevelState.timeFrozen, 10000,
          true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        c.place();
-        Keys.powerup = 1;
-        Tick();
-        uint32_t activated = clock.Now();
-        Keys.powerup = 0;
-        RunFor(c.lastsMs / 2);
-        if (c.replacedBeforeThePause) {
-            GravControl* other = PlaceUnderCraft(gravControls, kGravControl);
+    for (bool hidden : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (hidden ? ", hidden" : ", paused"));
+            TearDown();
+            SetUp();
+            c.place();
+            Keys.powerup = 1;
             Tick();
-            ASSERT_EQ(LevelState.activePowerup.load(), other);
-            ASSERT_EQ(LevelState.randomActive, 0);
+            uint32_t activated = clock.Now();
+            Keys.powerup = 0;
+            RunFor(c.lastsMs / 2);
+            if (c.replacedBeforeThePause) {
+                GravControl* other = PlaceUnderCraft(gravControls, kGravControl);
+                Tick();
+                ASSERT_EQ(LevelState.activePowerup.load(), other);
+                ASSERT_EQ(LevelState.randomActive, 0);
+            }
+            uint32_t ran = clock.Now() - activated;
+            if (hidden) {
+                Game.screen = Screen::kPlaying;
+                HoldLevelWhileHidden(clock.Now());
+                clock.Advance(30000);
+                ResumeFromHiding(clock.Now());
+            } else {
+                LevelState.pauseTick = clock.Now();
+                LevelState.paused = 1;
+                clock.Advance(30000);
+                ResumeFromPause();
+            }
+            RunFor(c.lastsMs - ran - 1);
+            EXPECT_EQ(*c.flag, 1);
+            Tick();
+            EXPECT_EQ(*c.flag, 0);
         }
-        uint32_t ran = clock.Now() - activated;
-        LevelState.pauseTick = clock.Now();
-        LevelState.paused = 1;
-        clock.Advance(30000);
-        ResumeFromPause();
-        RunFor(c.lastsMs - ran - 1);
-        EXPECT_EQ(*c.flag, 1);
-        Tick();
-        EXPECT_EQ(*c.flag, 0);
     }
 }
 
