@@ -14,7 +14,10 @@
 #include "game/records.h"
 #include "game/results.h"
 #include "game/shell_flags.h"
+#include "game/ship_landing.h"
 #include "persist/high_scores.h"
+#include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/keyboard.h"
 #include "support/game_run.h"
 
@@ -247,6 +250,69 @@ TEST(CraftLanding, CareerEndsInTheGameOverAndItsScoreEntersAllThreeCopies) {
     EXPECT_STREQ(best->name, "Pilot");
     EXPECT_EQ(best->score, 37);
     EXPECT_EQ(best->level, 2);
+}
+
+// Landed, the craft is home: here the belts, made deadly, strike it on every tick of the
+// five seconds before the result screen, and it keeps its hull, its life and the score
+// the landing made.
+TEST(CraftLanding, ALandedCraftSurvivesAHitAfterTheLanding) {
+    GameRunResult run = RunGame([](GameDriver& game) {
+        StartCareerGame("Pilot");
+        PassThePlanetPicture(game);
+        StartEmptyLevel(game);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        FlyToLanding(game);
+        ASSERT_EQ(Ship.landed, 1);
+        const int32_t hull = Ship.hull;
+        const int32_t score = Game.score;
+        const int32_t lives = Game.lives;
+        game.BetweenFrames([] {
+            LevelParams.beltDamage = 100;
+            Ship.x = 10.0f;  // into the left belt, which throws it back on every tick
+        });
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, 7000));
+        EXPECT_FLOAT_EQ(Ship.x, 16.0f) << "the belt held it against its edge";
+        EXPECT_EQ(Ship.hull, hull);
+        EXPECT_EQ(Ship.alive, 1);
+        EXPECT_EQ(Game.lives, lives);
+        EXPECT_EQ(Game.score, score);
+        EXPECT_EQ(LineAt(132), "Hull Strength: " + std::to_string(hull) + "%");
+    });
+    EXPECT_EQ(run.status, 0);
+}
+
+// The window hidden (minimised) for four seconds at the start of a level whose time limit
+// is two seconds more than its flight so far, and the craft put down at rest as it is shown
+// again: the hidden time does not count, and the level earns its time bonus.
+TEST(CraftLanding, AMinimisedLevelKeepsItsTimeBonus) {
+    GameRunResult run = RunGame([](GameDriver& game) {
+        StartCareerGame("Pilot");
+        PassThePlanetPicture(game);
+        StartEmptyLevel(game);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        game.BetweenFrames([] {
+            const uint32_t flown = platform::GetTickCount() - LevelState.startTick;
+            LevelParams.timeLimit = static_cast<int32_t>(flown / 1000 + 2);
+            platform::SetWindowActive(false);
+        });
+        game.WaitFor([] { return false; }, 4000);
+        game.BetweenFrames([] {
+            const float rest = LevelParams.minSpeed;  // the first tick lands it
+            Ship.descent = static_cast<float>(LevelState.depth);
+            Ship.y = 550.0f;
+            Ship.fallSpeed = rest;
+            Ship.climbSpeed = rest;
+            Ship.leftSpeed = rest;
+            Ship.rightSpeed = rest;
+            platform::SetWindowActive(true);
+        });
+        ASSERT_TRUE(game.WaitFor([] { return Ship.landed == 1; }, kStepTimeout));
+        EXPECT_EQ(LevelTimeBonus(), 15);
+        EXPECT_EQ(Game.score, 37) << "15 for the level, 15 for the hull's half, 15 bonus";
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, 7000));
+        EXPECT_EQ(LineAt(158), "Time Bonus: 15");
+    });
+    EXPECT_EQ(run.status, 0);
 }
 
 }  // namespace
