@@ -94,6 +94,13 @@ void StartEmptyLevel(GameDriver& game) {
     ASSERT_TRUE(game.WaitFor(Playing, kStepTimeout)) << "the level is set up and runs";
 }
 
+// A new career's first level, emptied, from the new-planet picture into play.
+void StartEmptyCareer(GameDriver& game) {
+    StartCareerGame("Pilot");
+    PassThePlanetPicture(game);
+    StartEmptyLevel(game);
+}
+
 // The pilot: the view is taken near the bottom, then the booster is held whenever the
 // craft sinks faster than it should at its height, slowest near the ground.
 void FlyToLanding(GameDriver& game) {
@@ -161,9 +168,7 @@ void WriteLowTable() {
 
 TEST(CraftLanding, CareerLevelOneLandsShowsItsScoreAndLeadsToLevelTwo) {
     GameRunResult run = RunGame([](GameDriver& game) {
-        StartCareerGame("Pilot");
-        PassThePlanetPicture(game);
-        StartEmptyLevel(game);
+        StartEmptyCareer(game);
         ASSERT_FALSE(testing::Test::HasFatalFailure());
         FlyToLanding(game);
         ASSERT_EQ(Ship.landed, 1) << "the pilot lands";
@@ -209,9 +214,7 @@ TEST(CraftLanding, CustomLevelLandsAndReturnsToTheCustomScreen) {
 TEST(CraftLanding, CareerEndsInTheGameOverAndItsScoreEntersAllThreeCopies) {
     WriteLowTable();
     GameRunResult run = RunGame([](GameDriver& game) {
-        StartCareerGame("Pilot");
-        PassThePlanetPicture(game);
-        StartEmptyLevel(game);
+        StartEmptyCareer(game);
         ASSERT_FALSE(testing::Test::HasFatalFailure());
         FlyToLanding(game);
         ASSERT_EQ(Ship.landed, 1);
@@ -257,9 +260,7 @@ TEST(CraftLanding, CareerEndsInTheGameOverAndItsScoreEntersAllThreeCopies) {
 // the landing made.
 TEST(CraftLanding, ALandedCraftSurvivesAHitAfterTheLanding) {
     GameRunResult run = RunGame([](GameDriver& game) {
-        StartCareerGame("Pilot");
-        PassThePlanetPicture(game);
-        StartEmptyLevel(game);
+        StartEmptyCareer(game);
         ASSERT_FALSE(testing::Test::HasFatalFailure());
         FlyToLanding(game);
         ASSERT_EQ(Ship.landed, 1);
@@ -286,9 +287,7 @@ TEST(CraftLanding, ALandedCraftSurvivesAHitAfterTheLanding) {
 // again: the hidden time does not count, and the level earns its time bonus.
 TEST(CraftLanding, AMinimisedLevelKeepsItsTimeBonus) {
     GameRunResult run = RunGame([](GameDriver& game) {
-        StartCareerGame("Pilot");
-        PassThePlanetPicture(game);
-        StartEmptyLevel(game);
+        StartEmptyCareer(game);
         ASSERT_FALSE(testing::Test::HasFatalFailure());
         game.BetweenFrames([] {
             const uint32_t flown = platform::GetTickCount() - LevelState.startTick;
