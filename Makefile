@@ -4,8 +4,10 @@ RELEASE := build/release
 TEST := build/test
 TSAN := build/tsan
 PREFIX ?= /usr/local
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: play test bench tsan contact-sheet install deps deps-play deps-test deps-bench release clean
+.PHONY: play test bench tsan fuzz contact-sheet install deps deps-play deps-test deps-bench deps-fuzz release clean
 
 # Everything any target here needs.
 deps:
@@ -19,6 +21,9 @@ deps-test:
 
 deps-bench:
 	@bash scripts/install-deps.sh bench
+
+deps-fuzz:
+	@bash scripts/install-deps.sh fuzz
 
 # The game alone (with its pictures and sounds); the tests build under `make test`.
 release: deps-play
@@ -41,6 +46,14 @@ tsan: deps-test
 	cmake -S . -B $(TSAN) -DCMAKE_BUILD_TYPE=Debug -DTARSOLAN_SANITIZE=thread -DTARSOLAN_WERROR=ON
 	cmake --build $(TSAN) -j $(JOBS)
 	cd $(TSAN) && ctest --output-on-failure -j $(JOBS) -L scenario
+
+# Every fuzz target for FUZZ_SECONDS, side by side (clang's libFuzzer, ASan and UBSan).
+fuzz: deps-fuzz
+	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+		-DCMAKE_CXX_COMPILER=clang++ -DTARSOLAN_SANITIZE=address -DTARSOLAN_FUZZ=ON \
+		-DTARSOLAN_BUILD_SOUNDS=OFF
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+	bash scripts/run-fuzzers.sh $(FUZZ) $(FUZZ_SECONDS)
 
 bench: deps-bench release
 	cmake -S . -B $(RELEASE)

@@ -4,6 +4,7 @@
 #   install-deps.sh play    building and running the game (and its content tools)
 #   install-deps.sh test    that, and what the tests need (GoogleTest, Xvfb, xdotool, ...)
 #   install-deps.sh bench   that, and Google Benchmark
+#   install-deps.sh fuzz    that, and clang with its libFuzzer (make fuzz)
 #   install-deps.sh         all of the above
 set -euo pipefail
 
@@ -17,13 +18,15 @@ test=(
   desktop-file-utils appstream
 )
 bench=(libbenchmark-dev)
+fuzz=(clang libclang-rt-dev)
 
 case "${1:-all}" in
   play) packages=("${play[@]}") ;;
   test) packages=("${play[@]}" "${test[@]}") ;;
   bench) packages=("${play[@]}" "${bench[@]}") ;;
-  all) packages=("${play[@]}" "${test[@]}" "${bench[@]}") ;;
-  *) echo "usage: install-deps.sh [play|test|bench]" >&2; exit 2 ;;
+  fuzz) packages=("${play[@]}" "${fuzz[@]}") ;;
+  all) packages=("${play[@]}" "${test[@]}" "${bench[@]}" "${fuzz[@]}") ;;
+  *) echo "usage: install-deps.sh [play|test|bench|fuzz]" >&2; exit 2 ;;
 esac
 
 missing=()
