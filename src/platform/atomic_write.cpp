@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "platform/file_locations.h"
@@ -24,13 +25,31 @@ bool WriteAll(int fd, const char* bytes, size_t size) {
     return true;
 }
 
+constexpr char kTempSuffix[] = ".tmp-XXXXXX";  // mkstemp fills in the six X
+
+// New versions of the file left beside it by a program killed while it wrote them: they
+// were never renamed and never will be.
+void RemoveLeftovers(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
 }  // namespace
 
 PendingFile::PendingFile(const std::string& path, const void* data, size_t size) : path_(path) {
     if (!MakeParentDirs(path)) {
         return;
     }
-    std::string temp = path + ".tmp-XXXXXX";
+    RemoveLeftovers(path);
+    std::string temp = path + kTempSuffix;
     int fd = mkstemp(temp.data());
     if (fd < 0) {
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // Files replaced atomically: the new version is written in full beside the old one,
 // flushed, and renamed over it, so a crash or a full disk never leaves a file empty or half
-// written. Folders are made on the way.
+// written. Folders are made on the way, and a new version a killed program left beside its
+// file goes at the file's next write.
 #include <cstddef>
 #include <string>
 

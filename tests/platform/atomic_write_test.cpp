@@ -55,6 +55,19 @@ TEST_F(PendingFileTest, ReplacesItsFileOnlyWhenAskedAndLeavesNothingWhenDropped)
     EXPECT_EQ(Folder(), (std::vector<std::string>{"a.dat", "b.dat"}));
 }
 
+// A program killed while it wrote a new version leaves it beside the file; the file's next
+// write takes it away, and only what such a write of that file leaves.
+TEST_F(PendingFileTest, ANewVersionLeftByAKilledWriteGoesAtTheFilesNextWrite) {
+    for (const char* name : {"a.dat.tmp-Ab12Cd", "a.dat.tmp-zzzzzz", "b.dat.tmp-Ab12Cd",
+                             "a.dat.tmp-short", "a.dat.tmp-Ab12Cd.kept"}) {
+        std::ofstream(root_ / name) << "half";
+    }
+    ASSERT_TRUE(platform::WriteFileAtomically((root_ / "a.dat").string(), "new", 3));
+    EXPECT_EQ(Folder(), (std::vector<std::string>{"a.dat", "a.dat.tmp-Ab12Cd.kept",
+                                                  "a.dat.tmp-short", "b.dat.tmp-Ab12Cd"}));
+    EXPECT_EQ(Read(root_ / "a.dat"), "new");
+}
+
 TEST_F(PendingFileTest, APlaceThatCannotHoldAFileHasNothingToReplace) {
     std::ofstream(root_ / "blocked") << "a file where a folder should be";
     PendingFile copy((root_ / "blocked" / "c.dat").string(), "x", 1);
