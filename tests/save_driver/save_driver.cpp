@@ -1,0 +1,32 @@
+// The game's saves, step after step (save_steps.h), on the player's files in the user dir,
+// until the process is killed. It says "ready" on standard output as the saving begins, and
+// appends each whole step's number to <user dir>/steps.done. The first step's number is
+// the argument.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/file_locations.h"
+#include "save_driver/save_steps.h"
+
+int main(int argc, char** argv) {
+    int32_t step = argc > 1 ? std::atoi(argv[1]) : 0;
+    const std::filesystem::path options = platform::GamePath("options.dat");
+    const HighScorePaths scores = PlayerHighScorePaths();
+    platform::MakeParentDirs(options.string());
+    const std::string done = platform::UserDir() + "/steps.done";
+    const int journal = open(done.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (journal < 0) {
+        return 1;
+    }
+    std::puts("ready");
+    std::fflush(stdout);
+    for (;; ++step) {
+        SaveStep(step, options, scores);
+        if (write(journal, &step, sizeof step) != sizeof step) {
+            return 1;
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// One step of the kill test's saves, through the game's own save code: the options, all
+// eight fields set to the step's number, then the step's result entered into the high-score
+// table. The driver takes the steps on the player's files until it is killed; the test takes
+// the same steps on copies, to know what each file may hold when the kill comes.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "persist/high_scores.h"
+#include "persist/little_endian.h"
+#include "persist/options_file.h"
+
+inline void SaveStep(int32_t step, const std::filesystem::path& options,
+                     const HighScorePaths& scores) {
+    uint8_t image[kOptionsFileSize];
+    for (int field = 0; field < kOptionsFileSize / 4; ++field) {
+        PutLittleEndian32(image + 4 * field, step);
+    }
+    OptionsFromBytes(image, kOptionsFileSize);
+    SaveOptionsFile(options);
+    const std::string name = "R" + std::to_string(step);
+    AddHighScoreTo(scores, name.c_str(), 1000 + step, step % 30 + 1);
+}
