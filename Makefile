@@ -7,7 +7,7 @@ PREFIX ?= /usr/local
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test bench tsan fuzz contact-sheet install deps deps-play deps-test deps-bench deps-fuzz release clean
+.PHONY: play test bench tsan fuzz closes contact-sheet install deps deps-play deps-test deps-bench deps-fuzz release clean
 
 # Everything any target here needs.
 deps:
@@ -46,6 +46,12 @@ tsan: deps-test
 	cmake -S . -B $(TSAN) -DCMAKE_BUILD_TYPE=Debug -DTARSOLAN_SANITIZE=thread -DTARSOLAN_WERROR=ON
 	cmake --build $(TSAN) -j $(JOBS)
 	cd $(TSAN) && ctest --output-on-failure -j $(JOBS) -L scenario
+
+# The window closed at the full hundred random moments (make test closes it at three).
+closes: deps-test
+	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DTARSOLAN_SANITIZE=address -DTARSOLAN_WERROR=ON
+	cmake --build $(TEST) -j $(JOBS) --target tarsolan
+	cd $(TEST) && TARSOLAN_E2E_CLOSES=100 ctest --output-on-failure -R '^e2e_close_journeys$$'
 
 # Every fuzz target for FUZZ_SECONDS, side by side (clang's libFuzzer, ASan and UBSan).
 fuzz: deps-fuzz

@@ -1,9 +1,12 @@
 """The harness's own arithmetic, which needs no X server: where the 800x600 picture lies in
-a window, and which window pixel stands for a game pixel."""
+a window, which window pixel stands for a game pixel, and when the game's files are whole."""
 
+import os
+import tempfile
 import unittest
 
 from frame import GAME_HEIGHT, GAME_WIDTH, Box, game_to_window, letterbox
+from saved_files import not_whole
 
 
 class Letterbox(unittest.TestCase):
@@ -39,6 +42,38 @@ class Letterbox(unittest.TestCase):
                     _, wy = game_to_window(0, y, *size)
                     self.assertLessEqual(y * h, (wy - box.top) * GAME_HEIGHT)
                     self.assertLess((wy - box.top) * GAME_HEIGHT, (y + 1) * h)
+
+
+class WholeFiles(unittest.TestCase):
+    TABLE = bytes(range(256)) + bytes(104)
+    REGISTRY = b"[SOFTWARE\\5cQuillmoor\\5cTarsolan\\5c1.0]\nPlayerName=sz:Pilot\n" \
+               b"ShowReminder=sz:False\n"
+    WHOLE = {"options.dat": bytes(32), "hs.dat": TABLE, "drive_c/zotqe.dat": TABLE,
+             "windows/hbrk.dat": TABLE, "registry.ini": REGISTRY}
+    # what is changed from the whole set -> how many problems are found
+    CASES = [
+        ("all whole", {}, 0),
+        ("nothing saved yet", {name: None for name in WHOLE}, 0),
+        ("a new copy left beside its file", {"hs.dat.tmp-Ab12Cd": bytes(100)}, 1),
+        ("options cut short", {"options.dat": bytes(31)}, 1),
+        ("options empty", {"options.dat": b""}, 1),
+        ("a copy cut short", {"hs.dat": TABLE[:359]}, 2),
+        ("a copy missing", {"windows/hbrk.dat": None}, 1),
+        ("a copy of another table", {"drive_c/zotqe.dat": bytes(360)}, 1),
+        ("the registry cut inside a line", {"registry.ini": REGISTRY[:-3]}, 1),
+        ("a registry line of no kind", {"registry.ini": REGISTRY + b"PlayerName\n"}, 1),
+        ("a raw byte in the registry", {"registry.ini": REGISTRY + b"PlayerName=sz:\xff\n"}, 1),
+    ]
+
+    def test_each_fault_is_found(self):
+        for what, changes, problems in self.CASES:
+            with self.subTest(what), tempfile.TemporaryDirectory() as home:
+                for name, contents in {**self.WHOLE, **changes}.items():
+                    if contents is not None:
+                        os.makedirs(os.path.dirname(os.path.join(home, name)), exist_ok=True)
+                        with open(os.path.join(home, name), "wb") as f:
+                            f.write(contents)
+                self.assertEqual(len(not_whole(home)), problems, not_whole(home))
 
 
 if __name__ == "__main__":

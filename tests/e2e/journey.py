@@ -31,6 +31,7 @@ import time
 import unittest
 
 from game import Game
+from saved_files import not_whole
 from slowness import describe, guard
 from x_display import XDisplay
 from xvfb import Xvfb
@@ -122,6 +123,26 @@ def stored(name, *lines, within=5):
 
 def close_window():
     return Step("close the window", lambda game: game.close_window())
+
+
+def closes_at_a_random_moment(longest, rng):
+    """The window closed at a moment drawn, when the journey is made, between now and
+    `longest` seconds on."""
+    delay = rng.uniform(0, longest)
+
+    def close(game):
+        time.sleep(delay)
+        game.close_window()
+    return Step(f"close the window {delay:.2f} s on", close)
+
+
+def leaves_every_file_whole():
+    """After the end: every file the game writes in its user dir is whole (saved_files.py)."""
+    def check(game):
+        problems = not_whole(game.home)
+        if problems:
+            raise AssertionError("; ".join(problems))
+    return Step("find every file in the user dir whole", check)
 
 
 def exits(status=0, within=1):

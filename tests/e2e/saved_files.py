@@ -1,0 +1,54 @@
+"""The files the game writes in its user dir, and what it takes for them to be whole: no
+new version of one left half written beside it, options.dat of its 32 bytes, the three
+high-score copies of 360 bytes each and agreeing (or none of them there), and registry.ini
+made of lines the game writes, each ended. The game replaces each file in one rename, and
+saves nothing it does not finish before it ends, so after a clean exit all of it holds."""
+
+import os
+import re
+
+OPTIONS = "options.dat"
+OPTIONS_BYTES = 32
+HIGH_SCORE_COPIES = ("drive_c/zotqe.dat", "hs.dat", "windows/hbrk.dat")
+HIGH_SCORE_BYTES = 360
+REGISTRY = "registry.ini"
+# "[key]" or "name=type:data": printable ASCII, with '\\', '[' and '=' written as \xx, as
+# are the bytes outside it.
+_CHAR = rb"([\x20-\x3c\x3e-\x5a\x5d-\x7e]|\\[0-9a-f]{2})"
+_REGISTRY_LINE = re.compile(rb"\[" + _CHAR + rb"*\]|" + _CHAR + rb"+=(sz|dword):" + _CHAR + rb"*")
+_LEFT_BESIDE = re.compile(r"\.tmp-[A-Za-z0-9]{6}$")
+
+
+def not_whole(home):
+    """What in the user dir `home` is not whole, one sentence each; empty when all is."""
+    problems = []
+    for folder, _, names in os.walk(home):
+        for name in names:
+            if _LEFT_BESIDE.search(name):
+                path = os.path.relpath(os.path.join(folder, name), home)
+                problems.append(f"{path} is a new version left half written beside its file")
+    options = _read(home, OPTIONS)
+    if options is not None and len(options) != OPTIONS_BYTES:
+        problems.append(f"{OPTIONS} holds {len(options)} bytes, not {OPTIONS_BYTES}")
+    copies = [_read(home, copy) for copy in HIGH_SCORE_COPIES]
+    for copy, contents in zip(HIGH_SCORE_COPIES, copies):
+        if contents is not None and len(contents) != HIGH_SCORE_BYTES:
+            problems.append(f"{copy} holds {len(contents)} bytes, not {HIGH_SCORE_BYTES}")
+    if any(contents is not None for contents in copies) and len(set(copies)) != 1:
+        problems.append("the three high-score copies do not agree")
+    registry = _read(home, REGISTRY)
+    if registry:
+        if not registry.endswith(b"\n"):
+            problems.append(f"{REGISTRY} ends inside a line")
+        for number, line in enumerate(registry.splitlines(), 1):
+            if not _REGISTRY_LINE.fullmatch(line):
+                problems.append(f"{REGISTRY} line {number} is not one the game writes: {line!r}")
+    return problems
+
+
+def _read(home, name):
+    try:
+        with open(os.path.join(home, name), "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
