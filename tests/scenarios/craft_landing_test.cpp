@@ -124,6 +124,18 @@ void FlyToLanding(GameDriver& game) {
     }
 }
 
+// The craft at rest on the ground with the view at the bottom of the world: the next tick
+// lands it.
+void SetDownAtRest() {
+    const float rest = LevelParams.minSpeed;
+    Ship.descent = static_cast<float>(LevelState.depth);
+    Ship.y = 550.0f;
+    Ship.fallSpeed = rest;
+    Ship.climbSpeed = rest;
+    Ship.leftSpeed = rest;
+    Ship.rightSpeed = rest;
+}
+
 // Steers into the left belt, made deadly, until the craft is lost.
 void RideTheBelt(GameDriver& game) {
     int32_t lives = Game.lives;
@@ -255,15 +267,15 @@ TEST(CraftLanding, CareerEndsInTheGameOverAndItsScoreEntersAllThreeCopies) {
     EXPECT_EQ(best->level, 2);
 }
 
-// Landed, the craft is home: here the belts, made deadly, strike it on every tick of the
-// five seconds before the result screen, and it keeps its hull, its life and the score
-// the landing made.
+// Landed, the craft is home. Set down at rest, it lands; then the belts, made deadly, strike
+// it on every tick of the five seconds before the result screen, and it keeps its hull,
+// its life and the score the landing made.
 TEST(CraftLanding, ALandedCraftSurvivesAHitAfterTheLanding) {
     GameRunResult run = RunGame([](GameDriver& game) {
         StartEmptyCareer(game);
         ASSERT_FALSE(testing::Test::HasFatalFailure());
-        FlyToLanding(game);
-        ASSERT_EQ(Ship.landed, 1);
+        game.BetweenFrames(SetDownAtRest);
+        ASSERT_TRUE(game.WaitFor([] { return Ship.landed == 1; }, kStepTimeout));
         const int32_t hull = Ship.hull;
         const int32_t score = Game.score;
         const int32_t lives = Game.lives;
@@ -271,7 +283,7 @@ TEST(CraftLanding, ALandedCraftSurvivesAHitAfterTheLanding) {
             LevelParams.beltDamage = 100;
             Ship.x = 10.0f;  // into the left belt, which throws it back on every tick
         });
-        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, 7000));
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, kStepTimeout));
         EXPECT_FLOAT_EQ(Ship.x, 16.0f) << "the belt held it against its edge";
         EXPECT_EQ(Ship.hull, hull);
         EXPECT_EQ(Ship.alive, 1);
@@ -296,19 +308,13 @@ TEST(CraftLanding, AMinimisedLevelKeepsItsTimeBonus) {
         });
         game.WaitFor([] { return false; }, 4000);
         game.BetweenFrames([] {
-            const float rest = LevelParams.minSpeed;  // the first tick lands it
-            Ship.descent = static_cast<float>(LevelState.depth);
-            Ship.y = 550.0f;
-            Ship.fallSpeed = rest;
-            Ship.climbSpeed = rest;
-            Ship.leftSpeed = rest;
-            Ship.rightSpeed = rest;
+            SetDownAtRest();
             platform::SetWindowActive(true);
         });
         ASSERT_TRUE(game.WaitFor([] { return Ship.landed == 1; }, kStepTimeout));
         EXPECT_EQ(LevelTimeBonus(), 15);
         EXPECT_EQ(Game.score, 37) << "15 for the level, 15 for the hull's half, 15 bonus";
-        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, 7000));
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, kStepTimeout));
         EXPECT_EQ(LineAt(158), "Time Bonus: 15");
     });
     EXPECT_EQ(run.status, 0);
