@@ -48,8 +48,9 @@ class WholeFiles(unittest.TestCase):
     TABLE = bytes(range(256)) + bytes(104)
     REGISTRY = b"[SOFTWARE\\5cQuillmoor\\5cTarsolan\\5c1.0]\nPlayerName=sz:Pilot\n" \
                b"ShowReminder=sz:False\n"
+    DESKTOP = b"# Tarsolan's desktop settings.\nfullscreen = false\nwindow = 1280x720\n"
     WHOLE = {"options.dat": bytes(32), "hs.dat": TABLE, "drive_c/zotqe.dat": TABLE,
-             "windows/hbrk.dat": TABLE, "registry.ini": REGISTRY}
+             "windows/hbrk.dat": TABLE, "registry.ini": REGISTRY, "tarsolan.ini": DESKTOP}
     # what is changed from the whole set -> how many problems are found
     CASES = [
         ("all whole", {}, 0),
@@ -63,6 +64,7 @@ class WholeFiles(unittest.TestCase):
         ("the registry cut inside a line", {"registry.ini": REGISTRY[:-3]}, 1),
         ("a registry line of no kind", {"registry.ini": REGISTRY + b"PlayerName\n"}, 1),
         ("a raw byte in the registry", {"registry.ini": REGISTRY + b"PlayerName=sz:\xff\n"}, 1),
+        ("the desktop settings cut inside a line", {"tarsolan.ini": DESKTOP[:-4]}, 1),
     ]
 
     def test_each_fault_is_found(self):

@@ -1,7 +1,7 @@
 """The files the game writes in its user dir, and what it takes for them to be whole: no
 new version of one left half written beside it, options.dat of its 32 bytes, the three
-high-score copies of 360 bytes each and agreeing (or none of them there), and registry.ini
-made of lines the game writes, each ended. The game replaces each file in one rename, and
+high-score copies of 360 bytes each and agreeing (or none of them there), registry.ini
+made of lines the game writes, each ended, and tarsolan.ini of comments and settings. The game replaces each file in one rename, and
 saves nothing it does not finish before it ends, so after a clean exit all of it holds."""
 
 import os
@@ -12,6 +12,8 @@ OPTIONS_BYTES = 32
 HIGH_SCORE_COPIES = ("drive_c/zotqe.dat", "hs.dat", "windows/hbrk.dat")
 HIGH_SCORE_BYTES = 360
 REGISTRY = "registry.ini"
+DESKTOP = "tarsolan.ini"
+_DESKTOP_LINE = re.compile(rb"#[^\n]*|[a-z]+ = [0-9a-z]+")
 # "[key]" or "name=type:data": printable ASCII, with '\\', '[' and '=' written as \xx, as
 # are the bytes outside it.
 _CHAR = rb"([\x20-\x3c\x3e-\x5a\x5d-\x7e]|\\[0-9a-f]{2})"
@@ -36,13 +38,13 @@ def not_whole(home):
             problems.append(f"{copy} holds {len(contents)} bytes, not {HIGH_SCORE_BYTES}")
     if any(contents is not None for contents in copies) and len(set(copies)) != 1:
         problems.append("the three high-score copies do not agree")
-    registry = _read(home, REGISTRY)
-    if registry:
-        if not registry.endswith(b"\n"):
-            problems.append(f"{REGISTRY} ends inside a line")
-        for number, line in enumerate(registry.splitlines(), 1):
-            if not _REGISTRY_LINE.fullmatch(line):
-                problems.append(f"{REGISTRY} line {number} is not one the game writes: {line!r}")
+    for name, line in ((REGISTRY, _REGISTRY_LINE), (DESKTOP, _DESKTOP_LINE)):
+        text = _read(home, name)
+        if text and not text.endswith(b"\n"):
+            problems.append(f"{name} ends inside a line")
+        for number, written in enumerate((text or b"").splitlines(), 1):
+            if not line.fullmatch(written):
+                problems.append(f"{name} line {number} is not one the game writes: {written!r}")
     return problems
 
 
