@@ -202,8 +202,9 @@ int ReadHighScoreFile(const fs::path& path, HighScoreEntry* records) {
     if (platform::IsReadOnly(path.string())) {
         return 0;
     }
-    platform::MakeParentDirs(path.string());
-    int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
+    // A missing copy is not made here: the defaults' save that follows writes it whole, and a
+    // program killed between the two must not leave it empty.
+    int fd = open(path.c_str(), O_RDWR);
     if (fd < 0) {
         return 0;
     }

@@ -29,8 +29,8 @@ int LoadHighScores();
 // if saving failed.
 int AddHighScore(const char* name, int32_t score, int32_t level);
 
-// 1 if the file at `path` holds 15 whole records, read into `records`; 0 otherwise. A
-// missing file is created empty.
+// 1 if the file at `path` holds 15 whole records, read into `records`; 0 otherwise (also
+// for a file that cannot be opened for writing). A missing file stays missing.
 int ReadHighScoreFile(const std::filesystem::path& path, HighScoreEntry* records);
 
 // The three copies' places. The third is absent when the Windows directory cannot be had.

@@ -385,7 +385,7 @@ TEST_F(HighScoresTest, ReadingAFile) {
         }
         HighScoreEntry records[15] = {};
         EXPECT_EQ(ReadHighScoreFile(path, records), c.result);
-        EXPECT_TRUE(fs::exists(path));
+        EXPECT_EQ(fs::exists(path), c.content.has_value()) << "a read makes no file";
         if (c.result == 1) {
             EXPECT_STREQ(records[0].name, "Vok");
             EXPECT_EQ(records[14].score, 100);
