@@ -2,9 +2,10 @@
 // (save_driver/) saves the options and enters high scores with the game's own code, step
 // after step, until the kill; the test takes the same steps on copies of the files, so it
 // knows each file's old content (after the last whole step) and its new one (after the step
-// the kill cut short). After every kill each file is one of the two, byte for byte, never
-// empty, short or mixed, and the three high-score copies agree, or, killed between their
-// renames, give the defaults at the next load.
+// the kill cut short; for the high-score copies also the defaults that entering a result
+// saves first where the copies disagree). After every kill each file is one of those, byte
+// for byte, never empty, short or mixed, and the three high-score copies agree, or, killed
+// between their renames, give the defaults at the next load.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -158,14 +159,17 @@ TEST(SaveUnderKill, EveryFileIsItsOldOrItsNewContentAfterEveryKill) {
         }
         step += static_cast<int32_t>(done.size());
         next.CopyFrom(model);
-        SaveStep(step, next.options, next.scores);
+        SaveStepOptions(step, next.options);
+        LoadHighScoresFrom(next.scores);  // the defaults saved where the copies disagree
+        const std::vector<Contents> between = next.Read();
+        EnterStepResult(step, next.scores);
         const std::vector<Contents> before = model.Read();
         const std::vector<Contents> after = next.Read();
 
         const std::vector<Contents> found = real.Read();
         const std::vector<fs::path> names = real.All();
         for (size_t i = 0; i < found.size(); ++i) {
-            EXPECT_TRUE(found[i] == before[i] || found[i] == after[i])
+            EXPECT_TRUE(found[i] == before[i] || found[i] == between[i] || found[i] == after[i])
                 << names[i] << " is neither its old nor its new content";
         }
         const bool agree = found[1] == found[2] && found[1] == found[3];

@@ -11,14 +11,24 @@
 #include "persist/little_endian.h"
 #include "persist/options_file.h"
 
-inline void SaveStep(int32_t step, const std::filesystem::path& options,
-                     const HighScorePaths& scores) {
+inline void SaveStepOptions(int32_t step, const std::filesystem::path& options) {
     uint8_t image[kOptionsFileSize];
     for (int field = 0; field < kOptionsFileSize / 4; ++field) {
         PutLittleEndian32(image + 4 * field, step);
     }
     OptionsFromBytes(image, kOptionsFileSize);
     SaveOptionsFile(options);
+}
+
+// Entering a result loads the table first, and a load that finds the copies missing or
+// disagreeing saves the defaults over them: a save of its own before the result's.
+inline void EnterStepResult(int32_t step, const HighScorePaths& scores) {
     const std::string name = "R" + std::to_string(step);
     AddHighScoreTo(scores, name.c_str(), 1000 + step, step % 30 + 1);
+}
+
+inline void SaveStep(int32_t step, const std::filesystem::path& options,
+                     const HighScorePaths& scores) {
+    SaveStepOptions(step, options);
+    EnterStepResult(step, scores);
 }
