@@ -195,15 +195,6 @@ int InitDirectSound() {
     return 1;
 }
 
-void StopWorkerThreads() {
-    if (ShellFlags.gameRunning) {
-        ShellFlags.gameRunning = 0;
-    }
-    if (ShellFlags.frontEndRunning) {
-        ShellFlags.frontEndRunning = 0;
-    }
-}
-
 // The workers free their own sprites, sounds and widgets before they raise their flags,
 // so once both are up nothing but the start-up's own objects still uses the devices.
 void ReleaseAll() {

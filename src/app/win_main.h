@@ -17,9 +17,6 @@ int InitDirectDraw();
 int InitDirectInput();
 int InitDirectSound();
 
-// Asks the worker threads to finish: clears gameRunning and frontEndRunning, each only
-// if set.
-void StopWorkerThreads();
 // Waits for the worker threads' clean-up, then releases the start-up objects and the
 // devices. Safe at any point of the start-up.
 void ReleaseAll();

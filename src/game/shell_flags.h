@@ -25,3 +25,7 @@ struct ShellFlagsRecord {
 };
 
 extern ShellFlagsRecord ShellFlags;
+
+// Asks the worker threads to finish: clears gameRunning and frontEndRunning, each only if
+// set. The start-up's shutdown calls it, and so does the quit dialog's "Yes".
+void StopWorkerThreads();
