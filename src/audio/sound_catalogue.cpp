@@ -76,6 +76,12 @@ const EffectEntry kFrontEndEffects[] = {
     {&miscSound, "sounds\\Misc.ogg"},
 };
 
+void SetVolumeIfMade(OggSound* sound, int32_t volume) {
+    if (sound != nullptr) {
+        sound->SetVolume(volume);
+    }
+}
+
 void MuteIfSwitchedOff(OggSound* sound, bool soundOn) {
     if (!soundOn) {
         sound->SetVolume(platform::kVolumeMin);
@@ -168,4 +174,28 @@ void StartTitleMusic() {
         music->SetLooping(1);
         music->Play(0, 0);
     }
+}
+
+void StopSound(OggSound* sound) {
+    if (sound != nullptr) {
+        sound->Stop();
+    }
+}
+
+void SetMenuAndRunVolume(int32_t volume) {
+    SetVolumeIfMade(titleMusic, volume);
+    SetVolumeIfMade(creditsMusic, volume);
+    for (const EffectEntry& entry : kFrontEndEffects) {
+        SetVolumeIfMade(*entry.sound, volume);
+    }
+    SetVolumeIfMade(loadingMusic, volume);
+    SetVolumeIfMade(loadSound, volume);
+}
+
+void SetLevelVolume(int32_t volume) {
+    SetVolumeIfMade(levelMusic, volume);
+    for (const EffectEntry& entry : kLevelEffects) {
+        SetVolumeIfMade(*entry.sound, volume);
+    }
+    SetVolumeIfMade(boosterSound, volume);
 }

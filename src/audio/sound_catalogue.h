@@ -73,3 +73,14 @@ void FreeLevelSounds();
 
 // The menus' music from its beginning, looping.
 void StartTitleMusic();
+
+// Stops a sound that exists (one whose creation failed is null).
+void StopSound(OggSound* sound);
+
+// The volume (hundredths of a decibel, -10000 silent to 0 full) of the sounds of the menus
+// and of the whole run: the title and credits music, the four menu effects, the loading
+// music and the load sound.
+void SetMenuAndRunVolume(int32_t volume);
+// The same for every sound of the running level that exists: its music, its 18 effects
+// and the booster. The game-over music is left as it is.
+void SetLevelVolume(int32_t volume);

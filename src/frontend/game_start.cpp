@@ -2,29 +2,18 @@
 
 #include <cstring>
 
-#include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "persist/player_settings.h"
 
-namespace {
-
-void StopMenuMusic() {
-    if (OggSound* music = titleMusic) {
-        music->Stop();
-    }
-}
-
-}  // namespace
-
 void StartCareerGame(const char* name) {
     std::strncpy(Game.playerName, name, sizeof Game.playerName - 1);
     Game.playerName[sizeof Game.playerName - 1] = '\0';
     SavePlayerName(Game.playerName);
     nameDialogShown = 0;
-    StopMenuMusic();
+    StopSound(titleMusic);
     Game.score = 0;
     Game.lives = 3;
     Game.level = 1;
@@ -38,7 +27,7 @@ void StartCareerGame(const char* name) {
 
 void StartCustomGame(const CustomSettings& settings) {
     ApplyCustomSettings(settings);
-    StopMenuMusic();
+    StopSound(titleMusic);
     Game.score = 0;
     Game.lives = 1;
     Game.level = 0;
