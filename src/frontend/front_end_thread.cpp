@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "frontend/keyboard_input.h"
-#include "frontend/mouse_input.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/clock.h"
@@ -97,7 +96,5 @@ void FrontEndThreadProc() {
     if (screens.destroy != nullptr) {
         screens.destroy();
     }
-    ClearKeyWidgets();
-    ClearMouseWidgets();
     ShellFlags.frontEndDone = 1;
 }

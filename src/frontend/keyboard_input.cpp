@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <mutex>
-#include <vector>
 
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
@@ -54,7 +53,6 @@ constexpr size_t kCheatBufferLetters = 10;
 Shared<int32_t> capsLock{0};
 Shared<int32_t> lastWidgetKey{-1};
 char cheatBuffer[kCheatBufferLetters + 1] = {};
-std::vector<KeyTakingWidget*> keyWidgets;
 void (*keyCapture)(int) = nullptr;
 
 bool IsLetterKey(int scan) {
@@ -247,18 +245,18 @@ void KeyReleased(int scan) {
 
 }  // namespace
 
-void AddKeyWidget(KeyTakingWidget* widget) {
-    keyWidgets.push_back(widget);
-}
-void ClearKeyWidgets() {
-    keyWidgets.clear();
-}
+std::vector<GUIKeyComponent*> keyWidgets;
+
 void SetKeyCaptureHandler(void (*capture)(int)) {
     keyCapture = capture;
 }
 
 void InitCapsLockState() {
     capsLock = platform::CapsLockOn() ? 1 : 0;
+}
+void ResetKeyboardReader() {
+    lastWidgetKey = -1;
+    cheatBuffer[0] = '\0';
 }
 bool CapsLockState() {
     return capsLock != 0;
@@ -323,7 +321,8 @@ void SendKeyToWidgets(int code, bool down) {
             return;
         }
         lastWidgetKey = key;
-        for (KeyTakingWidget* widget : keyWidgets) {
+        std::lock_guard<std::mutex> hold(BackBufferLock());
+        for (GUIKeyComponent* widget : keyWidgets) {
             widget->KeyDown(code);
         }
         return;
@@ -331,14 +330,16 @@ void SendKeyToWidgets(int code, bool down) {
     if (lastWidgetKey == key) {
         lastWidgetKey = -1;
     }
-    for (KeyTakingWidget* widget : keyWidgets) {
+    std::lock_guard<std::mutex> hold(BackBufferLock());
+    for (GUIKeyComponent* widget : keyWidgets) {
         widget->KeyUp(code);
     }
 }
 
 void ReleaseWidgetKeys() {
     lastWidgetKey = -1;
-    for (KeyTakingWidget* widget : keyWidgets) {
+    std::lock_guard<std::mutex> hold(BackBufferLock());
+    for (GUIKeyComponent* widget : keyWidgets) {
         widget->ReleaseKey();
     }
 }

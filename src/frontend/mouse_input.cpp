@@ -1,27 +1,12 @@
 #include "frontend/mouse_input.h"
 
 #include <mutex>
-#include <vector>
 
+#include "frontend/widgets/hit_test.h"
 #include "render/display_surfaces.h"
 
 MouseRecord Mouse;
-
-namespace {
-
-std::vector<MouseTakingWidget*> mouseWidgets;
-
-}  // namespace
-
-void AddMouseWidget(MouseTakingWidget* widget) {
-    std::lock_guard<std::mutex> hold(BackBufferLock());
-    mouseWidgets.push_back(widget);
-}
-
-void ClearMouseWidgets() {
-    std::lock_guard<std::mutex> hold(BackBufferLock());
-    mouseWidgets.clear();
-}
+std::vector<GUIComponent*> mouseWidgets;
 
 void SetMousePosition(int32_t x, int32_t y) {
     Mouse.x = x;
@@ -34,8 +19,8 @@ void MouseButton(int32_t down) {
         return;
     }
     std::lock_guard<std::mutex> hold(BackBufferLock());
-    for (MouseTakingWidget* widget : mouseWidgets) {
-        widget->PlaceForHitTest(Mouse.x, Mouse.y);
+    for (GUIComponent* widget : mouseWidgets) {
+        PlaceForHitTest(*widget);
         if (pressed) {
             widget->MouseDown();
         } else {

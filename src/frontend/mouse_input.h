@@ -2,7 +2,9 @@
 // The mouse, as the window procedure reports it: the pointer's position in the 800x600
 // screen and changes of the left button, which go to the front end's mouse-taking widgets.
 #include <cstdint>
+#include <vector>
 
+#include "frontend/widgets/gui_component.h"
 #include "platform/shared_value.h"
 
 struct MouseRecord {
@@ -13,20 +15,11 @@ struct MouseRecord {
 
 extern MouseRecord Mouse;
 
-// A widget that hears the mouse button. Before it is told, it places itself and the
-// pointer's hot spot for its hit test (the front end draws both off screen).
-class MouseTakingWidget {
-public:
-    virtual ~MouseTakingWidget() = default;
-    virtual void PlaceForHitTest(int32_t mouseX, int32_t mouseY) = 0;
-    virtual void MouseDown() = 0;
-    virtual void MouseUp() = 0;
-};
-
-// The front end's list, in the order it builds its widgets; emptied when it ends.
-void AddMouseWidget(MouseTakingWidget* widget);
-void ClearMouseWidgets();
+// The widgets that hear the mouse button, in the order the front end lists them when it
+// builds its widgets; emptied when it frees them. Used under the back buffer's lock only.
+extern std::vector<GUIComponent*> mouseWidgets;
 
 void SetMousePosition(int32_t x, int32_t y);
-// Acts on a change only: tells every mouse-taking widget, under the back buffer's lock.
+// Acts on a change only. Under the back buffer's lock, each widget of mouseWidgets in turn
+// has its picture and the pointer's hot spot placed for its hit test and is told.
 void MouseButton(int32_t down);

@@ -53,15 +53,27 @@ TEST(MainWndProc, CloseAsksTheLoopToEnd) {
     ShellFlags.quitRequested = 0;
 }
 
-class RecordingMouseWidget : public MouseTakingWidget {
+// Logs how the dispatch places it for the hit test (with where the pointer is then) and
+// what it is told.
+class RecordingMouseWidget : public GUIComponent {
 public:
     explicit RecordingMouseWidget(std::vector<std::string>* log, const char* name)
         : log_(log), name_(name) {}
-    void PlaceForHitTest(int32_t x, int32_t y) override {
-        log_->push_back(name_ + " at " + std::to_string(x) + "," + std::to_string(y));
+    void DrawAt(float dx, float dy) override {
+        log_->push_back(name_ + " placed by " + std::to_string(static_cast<int>(dx)) + "," +
+                        std::to_string(static_cast<int>(dy)) + " at " + std::to_string(Mouse.x) +
+                        "," + std::to_string(Mouse.y));
     }
     void MouseDown() override { log_->push_back(name_ + " down"); }
     void MouseUp() override { log_->push_back(name_ + " up"); }
+
+    void Draw() override {}
+    void SetPosition(float, float) override {}
+    float GetX() const override { return 0; }
+    float GetY() const override { return 0; }
+    void SetVisible(int32_t) override {}
+    void SetEnabled(int32_t) override {}
+    void SetParent(GUIPanel*, int32_t) override {}
 
 private:
     std::vector<std::string>* log_;
@@ -72,8 +84,7 @@ TEST(MainWndProc, MouseReachesTheWidgetsOnAChangeOnly) {
     std::vector<std::string> log;
     RecordingMouseWidget first(&log, "first");
     RecordingMouseWidget second(&log, "second");
-    AddMouseWidget(&first);
-    AddMouseWidget(&second);
+    mouseWidgets = {&first, &second};
     MainWndProc(Event(Type::kMouseMove, false, false, 120, 340));
     EXPECT_EQ(Mouse.x, 120);
     EXPECT_EQ(Mouse.y, 340);
@@ -82,10 +93,11 @@ TEST(MainWndProc, MouseReachesTheWidgetsOnAChangeOnly) {
     MainWndProc(Event(Type::kMouseMove, false, false, 5, 6));
     MainWndProc(Event(Type::kMouseButton, false, false));
     MainWndProc(Event(Type::kMouseButton, false, false));
-    EXPECT_EQ(log, (std::vector<std::string>{"first at 120,340", "first down", "second at 120,340",
-                                             "second down", "first at 5,6", "first up",
-                                             "second at 5,6", "second up"}));
-    ClearMouseWidgets();
+    EXPECT_EQ(log, (std::vector<std::string>{"first placed by -800,0 at 120,340", "first down",
+                                             "second placed by -800,0 at 120,340", "second down",
+                                             "first placed by -800,0 at 5,6", "first up",
+                                             "second placed by -800,0 at 5,6", "second up"}));
+    mouseWidgets.clear();
     MainWndProc(Event(Type::kMouseButton, false, true));
     EXPECT_EQ(log.size(), 8u) << "an emptied list tells no one";
     MainWndProc(Event(Type::kMouseButton, false, false));

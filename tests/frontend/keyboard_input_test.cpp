@@ -23,13 +23,24 @@ constexpr uint8_t kScanA = 0x1E, kScanS = 0x1F, kScan1 = 0x02, kScanMinus = 0x0C
                   kScanBracket = 0x1A, kScanKeypad7 = 0x47, kScanF1 = 0x3B, kScanSpace = 0x39,
                   kScanQ = 0x10;
 
-// Records every call a key-taking widget gets.
-class RecordingWidget : public KeyTakingWidget {
+// Records every key call a key-taking widget gets; it has no picture and hears no mouse.
+class RecordingWidget : public GUIKeyComponent {
 public:
-    void KeyDown(int code) override { calls.push_back("down " + std::to_string(code)); }
-    void KeyUp(int code) override { calls.push_back("up " + std::to_string(code)); }
+    void KeyDown(int32_t code) override { calls.push_back("down " + std::to_string(code)); }
+    void KeyUp(int32_t code) override { calls.push_back("up " + std::to_string(code)); }
     void ReleaseKey() override { calls.push_back("release"); }
     std::vector<std::string> calls;
+
+    void Draw() override {}
+    void DrawAt(float, float) override {}
+    void SetPosition(float, float) override {}
+    float GetX() const override { return 0; }
+    float GetY() const override { return 0; }
+    void SetVisible(int32_t) override {}
+    void SetEnabled(int32_t) override {}
+    void MouseDown() override {}
+    void MouseUp() override {}
+    void SetParent(GUIPanel*, int32_t) override {}
 };
 
 class KeyboardInputTest : public testing::Test {
@@ -52,12 +63,12 @@ protected:
         reminderDialogShown = 0;
         quitGameDialogShown = 0;
         helpPage = 2;
-        AddKeyWidget(&widget);
+        keyWidgets = {&widget};
         ReleaseWidgetKeys();
         ReadKeyboard();
         widget.calls.clear();
     }
-    void TearDown() override { ClearKeyWidgets(); }
+    void TearDown() override { keyWidgets.clear(); }
 
     void Type(std::initializer_list<std::pair<uint8_t, bool>> keys) {
         for (auto [code, pressed] : keys) {
