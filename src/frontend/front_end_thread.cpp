@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "frontend/keyboard_input.h"
+#include "frontend/screens/front_end.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/clock.h"
@@ -27,7 +28,7 @@ constexpr uint32_t kFramePeriodMs = 7;
 
 Shared<uint32_t> frontEndLastTick{0};
 Shared<uint32_t> frontEndLastFrame{0};
-FrontEndScreens screens;
+FrontEndScreens screens = kMenuScreens;
 
 void DrawFrame() {
     std::lock_guard<std::mutex> hold(BackBufferLock());

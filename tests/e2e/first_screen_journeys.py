@@ -1,32 +1,31 @@
 """The program's first screen on a 1024x768 desktop: a 4:3 screen, so the 800x600 picture
-fills it scaled by 1.28 with no bars. Until the menus are drawn the first screen is the
-empty main menu: black from edge to edge."""
+fills it scaled by 1.28 with no bars. The first screen is the main menu: its background
+fills the window while the side bar slides in from the left."""
 
 from journey import click, close_window, exits, fills_the_screen, main, move_to, press, \
     sees, type_text, waits
+from pictures import shows
 
-BLACK = (0, 0, 0)
+# The background right of the side bar, the dialogs and the pointer's first place.
+BACKGROUND_PART = (620, 0, 800, 600)
 
 
-def empty_main_menu(frame):
-    # All 800x600 pixels of the picture, read through the scaling, and every pixel of the
-    # window around them.
-    return (frame.colours() == {BLACK: 800 * 600}
-            and set(frame.window_colours()) == {BLACK})
+def main_menu(frame):
+    return shows(frame, "MAINBG", 0, 0, part=BACKGROUND_PART)
 
 
 JOURNEYS = {
-    "the game opens full screen on the empty main menu": [
+    "the game opens full screen on the main menu": [
         fills_the_screen(),
-        sees("the empty main menu", empty_main_menu, within=10),
+        sees("the main menu", main_menu, within=10),
     ],
     "closing the window ends the game at once and cleanly": [
-        sees("the empty main menu", empty_main_menu, within=10),
+        sees("the main menu", main_menu, within=10),
         close_window(),
         exits(status=0, within=1),
     ],
     "stray keys and clicks on the first screen leave it running": [
-        sees("the empty main menu", empty_main_menu, within=10),
+        sees("the main menu", main_menu, within=10),
         press("Escape", "Return", "space", "Up", "Left", "Right", "a", "s", "F1", "Tab"),
         type_text("Zz9 !?"),
         click(0, 0),
@@ -35,7 +34,7 @@ JOURNEYS = {
         click(799, 599),
         press("Escape"),
         waits(1),
-        sees("the empty main menu still", empty_main_menu),
+        sees("the main menu still", main_menu),
         close_window(),
         exits(status=0, within=1),
     ],

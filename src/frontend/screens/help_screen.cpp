@@ -1,0 +1,124 @@
+#include "frontend/screens/help_screen.h"
+
+#include "frontend/front_end_thread.h"
+#include "frontend/screens/options_page.h"
+#include "frontend/screens/widget_ids.h"
+#include "frontend/screens/widget_set.h"
+#include "game/records.h"
+
+namespace {
+
+constexpr ButtonRow kPageButtons[] = {
+    Push(562, 560, kNextPageButton, "Next Page", 31, 6),
+    Push(88, 560, kPreviousPageButton, "Previous Page", 11, 6),
+    Push(246, 560, kHelpMainMenuButton, "Main Menu", 31, 6),
+    Push(404, 560, kOptionsButton, "Options", 41, 6),
+};
+
+constexpr ButtonRow kTopicButtons[] = {
+    Circle(687, 22, 17, "1", 8, 6),  Circle(687, 68, 18, "2", 8, 6),
+    Circle(687, 114, 19, "3", 8, 6), Circle(687, 160, 20, "4", 8, 6),
+    Circle(687, 206, 21, "5", 8, 6), Circle(687, 252, 22, "6", 8, 6),
+    Circle(687, 298, 23, "7", 9, 6),
+};
+// The topic each button shows.
+constexpr int32_t kTopicOfButton[] = {1, 3, 5, 7, 9, 11, 13};
+
+// The obstacles and powerups; a picture's three states are one sprite, so it reports the
+// pointer on it every frame.
+constexpr ButtonRow kHelpObjects[] = {
+    Picture("HELPLD", nullptr, 400, 215, 24),
+    Picture("HELPMD", nullptr, 285, 200, 25),
+    Picture("HELPSD", nullptr, 350, 160, 26),
+    Picture("HELPM", nullptr, 520, 10, 27),
+    Picture("HELPBH", nullptr, 580, 100, 28),
+    Picture("HELPPT", nullptr, 210, 50, 29),
+    Picture("DEADMINE", nullptr, 400, 50, 30),
+    Picture("NOVASTILL", nullptr, 85, 190, 31),
+    Picture("POWERUP_DOWN", nullptr, 135, 307, 32),
+    Picture("POWERUP_TIME", nullptr, 189, 307, 33),
+    Picture("POWERUP_NUKE", nullptr, 243, 307, 34),
+    Picture("POWERUP_GRAVITY", nullptr, 297, 307, 35),
+    Picture("POWERUP_RAD", nullptr, 351, 307, 36),
+    Picture("POWERUP_ENERGY", nullptr, 405, 307, 37),
+    Picture("POWERUP_HEALTH", nullptr, 459, 307, 38),
+    Picture("POWERUP_X2", nullptr, 513, 307, 39),
+    Picture("POWERUP_X3", nullptr, 567, 307, 40),
+    Picture("POWERUP_RAND", nullptr, 621, 307, 41),
+};
+// The topic each picture shows: the three debris one, the two score multipliers one.
+constexpr int32_t kTopicOfObject[] = {15, 15, 15, 17, 19, 21, 23, 25, 34,
+                                      36, 38, 40, 42, 44, 46, 48, 48, 50};
+
+GUIPanel* helpPanel = nullptr;
+
+// "Next Page" up to the last page but one, "Previous Page" from the second on.
+void DrawPageButtons(int32_t page) {
+    if (page < kOptionsPage) {
+        ButtonById(kNextPageButton)->Draw();
+    }
+    if (page > 0) {
+        ButtonById(kPreviousPageButton)->Draw();
+    }
+    ButtonById(kHelpMainMenuButton)->Draw();
+    ButtonById(kOptionsButton)->Draw();
+}
+
+}  // namespace
+
+void BuildHelpScreen() {
+    helpPanel = MakePanel("HELPSCREEN", 200, 20);
+    MakeButtons(kPageButtons);
+    MakeButtons(kTopicButtons);
+    for (const ButtonRow& row : kHelpObjects) {
+        MakeButton(row);
+    }
+}
+
+// Pages 0 to 2 show their widgets; their texts are not drawn yet.
+void DrawHelpScreen() {
+    const int32_t page = helpPage;
+    DrawPageButtons(page);
+    if (page == 1) {
+        helpPanel->Draw();
+        DrawButtons(kTopicButtons);
+    } else if (page == 2) {
+        DrawButtons(kHelpObjects);
+    } else if (page == kOptionsPage) {
+        DrawOptionsPage();
+    }
+}
+
+void OnHelpPageButtonClick(int32_t id) {
+    if (id == kOptionsButton && helpPage == kOptionsPage) {
+        return;  // already there: only the press's click sound
+    }
+    menuStep = 0;
+    switch (id) {
+        case kNextPageButton:
+            if (++helpPage == kOptionsPage) {
+                OpenOptionsPage();
+            }
+            break;
+        case kPreviousPageButton:
+            --helpPage;
+            break;
+        case kHelpMainMenuButton:
+            Game.screen = Screen::kMainMenu;
+            break;
+        case kOptionsButton:
+            helpPage = kOptionsPage;
+            OpenOptionsPage();
+            break;
+        default:
+            break;
+    }
+}
+
+void OnTopicClick(int32_t id) {
+    menuStep = kTopicOfButton[id - kFirstTopicButton];
+}
+
+void OnHelpObjectHovered(int32_t id) {
+    menuStep = kTopicOfObject[id - kFirstHelpObject];
+}
