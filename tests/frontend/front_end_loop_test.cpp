@@ -5,6 +5,7 @@
 #include "frontend/front_end_thread.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
+#include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/surface.h"
 #include "render/display_surfaces.h"
@@ -23,6 +24,7 @@ void LookAtTheMiddle() {
 class FrontEndLoopTest : public testing::Test {
 protected:
     void SetUp() override {
+        platform::SetWindowActive(true);
         surface = platform::Surface::Create(800, 600);
         backBuffer = surface.get();
         ShellFlags = ShellFlagsRecord{};
@@ -42,6 +44,7 @@ protected:
     void TearDown() override {
         SetFrontEndScreens({});
         backBuffer = nullptr;
+        platform::SetWindowActive(true);
     }
 
     static inline uint32_t now = 100000;

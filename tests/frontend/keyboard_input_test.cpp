@@ -52,6 +52,7 @@ protected:
         keyboard->Acquire();
         platform::SetCapsLockState(false);
         InitCapsLockState();
+        ResetKeyboardReader();
         SetDefaultOptions();
         Keys = KeysRecord{};
         Cheats = CheatsRecord{};
