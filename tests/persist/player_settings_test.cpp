@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/settings_store.h"
 
@@ -99,6 +100,27 @@ TEST_F(PlayerSettingsTest, TheSavedNameIsStoredWithoutItsNul) {
     std::memset(playerName, 0, sizeof playerName);
     LoadPlayerSettings(playerName);
     EXPECT_STREQ(playerName, "Quill");
+}
+
+TEST_F(PlayerSettingsTest, AnyPrintableNameComesBackWholeAndLeavesTheReminderSettingBe) {
+    std::vector<std::string> names = {"a=b [c];#", "[Tarsolan]", "]x[",       "=sz:True",  "\\5c\\",
+                                      "Name=sz:Q", " spaced  ",  "#;comment", "\"quoted\""};
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) {
+        printable += c;
+    }
+    for (size_t i = 0; i < printable.size(); i += kPlayerNameLength) {
+        names.push_back(printable.substr(i, kPlayerNameLength));
+    }
+    for (const std::string& name : names) {
+        LoadPlayerSettings(playerName);
+        HideReminder();
+        SavePlayerName(name.c_str());
+        std::memset(playerName, 0, sizeof playerName);
+        EXPECT_EQ(LoadPlayerSettings(playerName), 0) << name;
+        EXPECT_EQ(std::string(playerName), name);
+        EXPECT_EQ(Stored("ShowReminder"), "False") << name;
+    }
 }
 
 }  // namespace
