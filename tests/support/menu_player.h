@@ -1,0 +1,47 @@
+#pragma once
+// A player at the menus of the whole program (game_run.h): clicks on the widgets where
+// they are drawn, keys typed one at a time, and looks at the widgets between frames.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "support/game_run.h"
+
+namespace menu_player {
+
+// The front end has built its screens and the main menu has begun to open.
+testing::AssertionResult WaitForTheMenus(GameDriver& game);
+// Once the front end runs, a press on the main menu's background opens it at once.
+testing::AssertionResult OpenMainMenu(GameDriver& game);
+
+// A click on an opaque pixel of the picture the button that reports `id` shows now (the
+// hit test is pixel-exact), near its middle.
+void ClickButton(GameDriver& game, int32_t id);
+// The point ClickButton clicks.
+void PointOn(GameDriver& game, int32_t id, int32_t* x, int32_t* y);
+
+// A key pressed and released, each seen by the keyboard reader before the next.
+testing::AssertionResult TypeKey(GameDriver& game, SDL_Scancode key);
+testing::AssertionResult TypeText(GameDriver& game, const char* letters);
+// A key held down until `condition` holds, as a player holds it until the screen answers.
+testing::AssertionResult HoldKeyUntil(GameDriver& game, SDL_Scancode key,
+                                      const std::function<bool()>& condition, uint32_t plainMs);
+
+// Lets the game run until `look`, run between frames, says yes.
+testing::AssertionResult WaitBetweenFrames(GameDriver& game, const std::function<bool()>& look,
+                                           uint32_t plainMs);
+
+// What the name box holds now.
+std::string NameBoxText(GameDriver& game);
+
+// From the open main menu through the reminder (when it shows) and the name dialog,
+// keeping the name it offers, to the first ticks of career level 1.
+testing::AssertionResult PlayLevelOne(GameDriver& game);
+
+// A level is being played: set up, ticking, the front end back.
+bool Playing();
+
+}  // namespace menu_player
