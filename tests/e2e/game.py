@@ -133,6 +133,12 @@ class Game:
     def press(self, *keys):
         self._xdotool("key", "--delay", 50, *keys)
 
+    def key_down(self, key):
+        self._xdotool("keydown", key)
+
+    def key_up(self, key):
+        self._xdotool("keyup", key)
+
     def type_text(self, text):
         self._xdotool("type", "--delay", 50, "--", text)
 

@@ -54,6 +54,18 @@ def press(*keys):
     return Step(f"press {' '.join(keys)}", lambda game: game.press(*keys))
 
 
+def holds(key, what, check, within=5):
+    """Holds a key down until the screen shows `what`, as a player holds a key until the
+    screen answers, and lets it go."""
+    def action(game):
+        game.key_down(key)
+        try:
+            game.wait_for(check, within, what)
+        finally:
+            game.key_up(key)
+    return Step(f"hold {key} until seeing {what}", action)
+
+
 def type_text(text):
     return Step(f"type {text!r}", lambda game: game.type_text(text))
 

@@ -52,22 +52,29 @@ def picture(name):
     return Picture(os.path.join(folder, f"{name}.bmp"))
 
 
-def match(frame, name, x, y, part=None, step=3):
-    """The share of the picture's sampled opaque pixels (within `part`, a rectangle of the
-    picture, when given) that the screen shows at their places."""
+def _close(want, got):
+    return all(abs(a - b) <= _TOLERANCE for a, b in zip(want, got))
+
+
+def match(frame, name, x, y, part=None, samples=4000):
+    """The share of the picture's opaque pixels (within `part`, a rectangle of the picture,
+    when given; about `samples` of them, spread evenly) that the screen shows at their
+    places. Scaled, a screen pixel may show a neighbour of the game pixel it stands for
+    (a GPU samples between pixels), so a neighbour's colour counts as well."""
     shown = picture(name)
     left, top, right, bottom = part or (0, 0, shown.width, shown.height)
+    step = max(1, int(((right - left) * (bottom - top) / samples) ** 0.5))
     compared = matched = 0
     for py in range(top, bottom, step):
         for px in range(left, right, step):
-            word = shown.rows[py][px]
             sx, sy = x + px, y + py
-            if word in _KEYS or not (0 <= sx < 800 and 0 <= sy < 600):
+            if shown.rows[py][px] in _KEYS or not (0 <= sx < 800 and 0 <= sy < 600):
                 continue
             compared += 1
-            want = _widen(word)
             got = frame.pixel(sx, sy)
-            matched += all(abs(a - b) <= _TOLERANCE for a, b in zip(want, got))
+            matched += any(_close(_widen(shown.rows[ny][nx]), got)
+                           for ny in range(max(py - 1, 0), min(py + 2, shown.height))
+                           for nx in range(max(px - 1, 0), min(px + 2, shown.width)))
     return matched / compared if compared else 0.0
 
 
@@ -75,6 +82,23 @@ def shows(frame, name, x, y, part=None, at_least=0.9):
     """Whether the screen shows the picture with its corner at (x, y): at least `at_least`
     of its pixels (text or a pointer drawn over it take some)."""
     return match(frame, name, x, y, part) >= at_least
+
+
+def middle_of(name):
+    """A point of the picture to click on, relative to its corner: the middle of the
+    widest run of opaque pixels along a row (a menu button's picture is mostly clear)."""
+    shown = picture(name)
+    best = (0, 0, 0)
+    for y, row in enumerate(shown.rows):
+        x = 0
+        while x < shown.width:
+            end = x
+            while end < shown.width and row[end] not in _KEYS:
+                end += 1
+            if end - x > best[0]:
+                best = (end - x, (x + end) // 2, y)
+            x = end + 1
+    return best[1], best[2]
 
 
 def black(frame, left, top, right, bottom):

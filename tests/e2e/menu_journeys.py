@@ -1,0 +1,145 @@
+"""A player at the menus of the real program on a 1024x768 desktop, where every click goes
+through the game's scaling of the mouse: the first click of a new player to level 1 and
+out again from the pause screen, and every screen reached with the mouse and left again.
+Positions are the game's 800x600 ones; pictures are told by the game's own (pictures.py).
+"""
+
+import os
+
+from journey import Step, click, exits, holds, main, move_to, press, sees, type_text
+from pictures import black, middle_of, shows
+
+# The main menu's background right of the side bar, the dialogs and the pointer.
+BACKGROUND_PART = (620, 0, 800, 600)
+# The dialogs' panel, and the places of their buttons' middles.
+DIALOG = ("DIALOG", 193, 225)
+LEFT_DIALOG_BUTTON = (287, 326)    # OK, Go To Help, Yes
+RIGHT_DIALOG_BUTTON = (513, 326)   # Cancel, Continue, No
+
+
+def click_on(name, x, y, what):
+    """A click on a picture shown with its corner at (x, y): on an opaque pixel of it, as
+    the hit test is pixel-exact."""
+    dx, dy = middle_of(name)
+    return Step(f"click on {what}", lambda game: game.click(x + dx, y + dy))
+
+
+def main_menu(frame):
+    return shows(frame, "MAINBG", 0, 0, part=BACKGROUND_PART)
+
+
+def menu_open(frame):
+    # The first and the last button at rest with their final pictures.
+    return shows(frame, "MAINPLAY2", 0, 219) and shows(frame, "MAINQUIT2", 26, 513)
+
+
+def dialog(frame):
+    return shows(frame, *DIALOG, at_least=0.6)
+
+
+def reminder(frame):
+    return dialog(frame) and shows(frame, "CHECKBOX_NORMAL", 212, 349)
+
+
+def name_dialog(frame):
+    # The box right of the name it offers.
+    return dialog(frame) and shows(frame, "NAMEBOX", 356, 245, part=(120, 0, 246, 28))
+
+
+def planet_picture(frame):
+    return shows(frame, "NEWPLANET01", 0, 0)
+
+
+def briefing(frame):
+    # Its lines at the top and the bottom, the middle black.
+    return not planet_picture(frame) and black(frame, 0, 260, 800, 440)
+
+
+def level_played(frame):
+    # The HUD's score box, its digits over it.
+    return shows(frame, "SCORERECT", 41, 11, at_least=0.6)
+
+
+def pause_screen(frame):
+    # Back to Game with its label, on a black screen below the pause buttons.
+    return shows(frame, "BUTTON_NORMAL", 325, 142, at_least=0.5) and black(frame, 0, 240, 800, 600)
+
+
+def names_the_player(name):
+    def check(game):
+        path = os.path.join(game.home, "registry.ini")
+        with open(path, errors="replace") as f:
+            text = f.read()
+        if f"PlayerName=sz:{name}\n" not in text:
+            raise AssertionError(f"{path} holds no name {name!r}:\n{text}")
+    return Step(f"find the name {name!r} in registry.ini", check)
+
+
+def opens_the_menu():
+    return [
+        sees("the main menu", main_menu, within=10),
+        click(700, 100),
+        sees("the menu open at once", menu_open),
+    ]
+
+
+JOURNEYS = {
+    "a new player flies level 1 from the first click and quits from the pause screen": [
+        *opens_the_menu(),
+        click_on("MAINPLAY2", 0, 219, "Play"),
+        sees("the help reminder", reminder),
+        click(*RIGHT_DIALOG_BUTTON),
+        sees("the name dialog", name_dialog),
+        click(560, 259),
+        press(*["BackSpace"] * 6),
+        type_text("Ann"),
+        click(*LEFT_DIALOG_BUTTON),
+        sees("the new-planet picture", planet_picture),
+        holds("space", "the briefing", briefing),
+        holds("space", "level 1 being played", level_played, within=15),
+        names_the_player("Ann"),
+        move_to(700, 20),
+        press("Escape"),
+        sees("the pause screen on black", pause_screen),
+        click(400, 214),
+        sees("the quit dialog", dialog),
+        click(*LEFT_DIALOG_BUTTON),
+        exits(status=0, within=3),
+    ],
+    "every screen is reached with the mouse and left again": [
+        *opens_the_menu(),
+        click_on("MAINCUSTOM2", 0, 270, "Custom Level"),
+        sees("the custom-level screen", lambda f: shows(f, "CUSTOMPLAY1", 360, 510)),
+        click_on("CUSTOMMAIN1", 360, 0, "its main-menu button"),
+        *opens_the_menu(),
+        click_on("MAINHELP2", 0, 352, "Help"),
+        sees("the first help page", lambda f: shows(f, "BUTTON_NORMAL", 562, 560, at_least=0.5)),
+        click(637, 572),
+        sees("the second, with its panel", lambda f: shows(f, "HELPSCREEN", 200, 20)),
+        click(637, 572),
+        sees("the third, with the obstacles and powerups",
+             lambda f: shows(f, "POWERUP_X2", 513, 307)),
+        click(637, 572),
+        sees("the options page", lambda f: shows(f, "CHECKBOX_NORMAL2", 200, 49)),
+        click(321, 572),
+        *opens_the_menu(),
+        click_on("MAINHIGHSCORES2", 0, 403, "High Scores"),
+        sees("the high-score screen", lambda f: shows(f, "HIGHSCORESBG", 0, 0, part=(0, 0, 500, 80))),
+        click_on("HIGHSCORESNET1", 661, 79, "the internet button"),
+        sees("the internet notice", dialog),
+        click(400, 347),
+        click_on("HIGHSCORESMAIN1", 566, 523, "its main-menu button"),
+        *opens_the_menu(),
+        click_on("MAINCREDITS2", 0, 477, "Credits"),
+        sees("the credits, black without the pointer", lambda f: black(f, 0, 0, 800, 600)),
+        press("space"),
+        *opens_the_menu(),
+        click_on("MAINQUIT2", 26, 513, "Quit"),
+        sees("the quit dialog", dialog),
+        click(*LEFT_DIALOG_BUTTON),
+        exits(status=0, within=3),
+    ],
+}
+
+if __name__ == "__main__":
+    main(JOURNEYS, screen=(1024, 768))
