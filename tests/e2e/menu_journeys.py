@@ -114,12 +114,14 @@ JOURNEYS = {
         *opens_the_menu(),
         click_on("MAINHELP2", 0, 352, "Help"),
         sees("the first help page", lambda f: shows(f, "BUTTON_NORMAL", 562, 560, at_least=0.5)),
-        click(637, 572),
+        # Next Page, each time a little further along it: xdotool's move waits for the
+        # pointer to move, so a click where the pointer already is would wait for ever.
+        click(620, 572),
         sees("the second, with its panel", lambda f: shows(f, "HELPSCREEN", 200, 20)),
         click(637, 572),
         sees("the third, with the obstacles and powerups",
              lambda f: shows(f, "POWERUP_X2", 513, 307)),
-        click(637, 572),
+        click(654, 572),
         sees("the options page", lambda f: shows(f, "CHECKBOX_NORMAL2", 200, 49)),
         click(321, 572),
         *opens_the_menu(),
