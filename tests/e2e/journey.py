@@ -18,7 +18,8 @@ output and its user dir stay in the journey's folder (TARSOLAN_E2E_ARTIFACTS/<jo
 or a temporary folder that is kept when the journey fails).
 
 The environment says which program: TARSOLAN_E2E_GAME (the binary) and TARSOLAN_E2E_DATA
-(its data dir); CTest sets both. Without Xvfb or xdotool every journey is skipped, with
+(its data dir), and TARSOLAN_E2E_PICTURES the build's pictures, by which pictures.py tells
+what the screen shows; CTest sets all three. Without Xvfb or xdotool every journey is skipped, with
 exit status 77.
 """
 
