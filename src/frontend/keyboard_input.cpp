@@ -199,8 +199,11 @@ void PressEscape() {
         }
     } else if (screen == Screen::kCustomLevel || screen == Screen::kHelp ||
                screen == Screen::kHighScores) {
+        // As the screens' main-menu buttons do: a help topic left in menuStep would
+        // otherwise take the main menu's opening up in its middle.
         Game.screen = Screen::kMainMenu;
         helpPage = 0;
+        menuStep = 0;
     } else if (screen == Screen::kCredits) {
         ShellFlags.keyPressed = 1;
     }

@@ -241,6 +241,7 @@ TEST_F(KeyboardInputTest, EscapeByScreen) {
         reminderDialogShown = c.reminderDialog;
         quitGameDialogShown = 0;
         helpPage = 2;
+        menuStep = 15;  // a help topic
         ShellFlags.levelRequested = c.levelRequested;
         ShellFlags.gameThreadIdle = c.gameThreadIdle;
         ShellFlags.pauseAllowed = c.pauseAllowed;
@@ -252,6 +253,7 @@ TEST_F(KeyboardInputTest, EscapeByScreen) {
         EXPECT_EQ(quitGameDialogShown, c.quitDialog) << c.name;
         EXPECT_EQ(Game.screen, c.screenAfter) << c.name;
         EXPECT_EQ(helpPage, c.helpPageAfter) << c.name;
+        EXPECT_EQ(menuStep, c.helpPageAfter == 0 ? 0 : 15) << c.name << ": the menu opens anew";
         EXPECT_EQ(ShellFlags.keyPressed, c.keyPressed) << c.name;
         EXPECT_EQ(LevelState.paused, c.pausedAfter) << c.name;
         keyboard->QueueKey(kScanEscape, false);
