@@ -87,22 +87,24 @@ struct ActionRange {
     void (*act)(int32_t id);
 };
 
+using enum Reaction;
+
 // clang-format off
 constexpr ActionRange kActions[] = {
-    {kPlayButton, kQuitButton, Reaction::kClick, MainMenuFree, OnMainMenuClick},
-    {kCustomMainMenuButton, kCustomPlayButton, Reaction::kClick, OnCustomScreen, OnCustomScreenClick},
-    {kSoundSwitch, kQuitGameButton, Reaction::kClick, PauseScreenFree, OnPauseScreenClick},
-    {kNextPageButton, kOptionsButton, Reaction::kClick, HelpPageButtonShown, OnHelpPageButtonClick},
-    {kFirstTopicButton, kLastTopicButton, Reaction::kClick, OnGameElementsPage, OnTopicClick},
-    {kFirstHelpObject, kLastHelpObject, Reaction::kHover, OnObstaclesPage, OnHelpObjectHovered},
-    {kMusicBox, kSaveButton, Reaction::kClick, OnOptionsPage, OnOptionsPageClick},
-    {kHighScoresMainMenuButton, kInternetButton, Reaction::kClick, HighScoresFree, OnHighScoreScreenClick},
-    {kNameOkButton, kNameCancelButton, Reaction::kClick, NameDialogUp, OnDialogClick},
-    {kGoToHelpButton, kReminderBox, Reaction::kClick, ReminderUp, OnDialogClick},
-    {kInternetOkButton, kInternetOkButton, Reaction::kClick, InternetNoticeUp, OnDialogClick},
-    {kQuitToMenuYesButton, kQuitToMenuNoButton, Reaction::kClick, QuitToMenuUp, OnDialogClick},
-    {kQuitGameYesButton, kQuitGameNoButton, Reaction::kClick, QuitGameUp, OnDialogClick},
-    {kMainBackground, kMainBackground, Reaction::kPress, MainMenuOpening, CutTheOpeningShort},
+    {kPlayButton, kQuitButton, kClick, MainMenuFree, OnMainMenuClick},
+    {kCustomMainMenuButton, kCustomPlayButton, kClick, OnCustomScreen, OnCustomScreenClick},
+    {kSoundSwitch, kQuitGameButton, kClick, PauseScreenFree, OnPauseScreenClick},
+    {kNextPageButton, kOptionsButton, kClick, HelpPageButtonShown, OnHelpPageButtonClick},
+    {kFirstTopicButton, kLastTopicButton, kClick, OnGameElementsPage, OnTopicClick},
+    {kFirstHelpObject, kLastHelpObject, kHover, OnObstaclesPage, OnHelpObjectHovered},
+    {kMusicBox, kSaveButton, kClick, OnOptionsPage, OnOptionsPageClick},
+    {kHighScoresMainMenuButton, kInternetButton, kClick, HighScoresFree, OnHighScoreScreenClick},
+    {kNameOkButton, kNameCancelButton, kClick, NameDialogUp, OnDialogClick},
+    {kGoToHelpButton, kReminderBox, kClick, ReminderUp, OnDialogClick},
+    {kInternetOkButton, kInternetOkButton, kClick, InternetNoticeUp, OnDialogClick},
+    {kQuitToMenuYesButton, kQuitToMenuNoButton, kClick, QuitToMenuUp, OnDialogClick},
+    {kQuitGameYesButton, kQuitGameNoButton, kClick, QuitGameUp, OnDialogClick},
+    {kMainBackground, kMainBackground, kPress, MainMenuOpening, CutTheOpeningShort},
 };
 // clang-format on
 
