@@ -1,7 +1,7 @@
 """The game in a window on a 1920x1080 desktop, started with --windowed: it opens at the
 size tarsolan.ini stores, follows the player's resizing and Alt+Enter, and remembers both.
-Until the menus are drawn the picture is black, like its bars, so these journeys see that
-every pixel of the window is the game's (none of the desktop shows through) at each size;
+The picture is the main menu and the bars around it black: these journeys see that every
+pixel of the window is the game's (none of the desktop shows through) at each size;
 where the 800x600 picture lies in it, and where a click lands, the in-process tests read
 from the window's own pixels and events."""
 
@@ -9,13 +9,12 @@ from game import DESKTOP
 from journey import close_window, exits, fills_the_screen, has_window_size, main, press, \
     resize_window, sees, stored
 
-BLACK = (0, 0, 0)
 SETTINGS = "tarsolan.ini"
 
 
-def drawn_black(frame):
+def drawn(frame):
     # Every pixel of the window, picture and bars, drawn by the game.
-    return set(frame.window_colours()) == {BLACK}
+    return DESKTOP not in frame.window_colours()
 
 
 def desktop_around(frame):
@@ -26,27 +25,27 @@ def desktop_around(frame):
 JOURNEYS = {
     "the window opens at its stored size, follows a resize and remembers it": [
         has_window_size(1000, 700),
-        sees("the window drawn, the desktop around it", lambda f: drawn_black(f)
+        sees("the window drawn, the desktop around it", lambda f: drawn(f)
              and desktop_around(f), within=10),
         resize_window(1280, 720),
         has_window_size(1280, 720),
-        sees("the window drawn again at its new size", drawn_black),
+        sees("the window drawn again at its new size", drawn),
         # The size is the player's; --windowed holds for this run only.
         stored(SETTINGS, "window = 1280x720", "fullscreen = true"),
         resize_window(700, 900),
-        sees("a tall window drawn to its edges", drawn_black),
+        sees("a tall window drawn to its edges", drawn),
         stored(SETTINGS, "window = 700x900"),
         close_window(),
         exits(status=0, within=1),
     ],
     "Alt+Enter goes full screen and back to the stored window, and is remembered": [
-        sees("the window drawn", drawn_black, within=10),
+        sees("the window drawn", drawn, within=10),
         press("alt+Return"),
         fills_the_screen(),
-        sees("the whole screen drawn", drawn_black),
+        sees("the whole screen drawn", drawn),
         press("alt+Return"),
         has_window_size(1000, 700),
-        sees("the window drawn again", drawn_black),
+        sees("the window drawn again", drawn),
         # --windowed held for this run only, until the player chose the window themselves.
         stored(SETTINGS, "window = 1000x700", "fullscreen = false"),
         close_window(),

@@ -12,6 +12,9 @@
 
 namespace menu_player {
 
+// The front end has built its screens (and set the pointer to the screen's middle, as it
+// does first).
+testing::AssertionResult WaitForTheFrontEnd(GameDriver& game);
 // The front end has built its screens and the main menu has begun to open.
 testing::AssertionResult WaitForTheMenus(GameDriver& game);
 // Once the front end runs, a press on the main menu's background opens it at once.
