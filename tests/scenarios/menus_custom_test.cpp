@@ -16,8 +16,6 @@ namespace {
 
 using namespace menu_player;
 
-constexpr uint32_t kAnswerMs = 3000;
-
 uint32_t ValueOf(GameDriver& game, int slider) {
     uint32_t value = 0;
     game.BetweenFrames([&] { value = CustomSlider(slider)->GetValue(); });
@@ -79,7 +77,7 @@ TEST(MenusCustom, ThreeSlidersDraggedSetUpTheLevelAndKeepTheirValues) {
         ASSERT_TRUE(HoldKeyUntil(
             game, SDL_SCANCODE_SPACE, [] { return ShellFlags.gameThreadIdle == 0; }, kAnswerMs))
             << "a key on the briefing";
-        ASSERT_TRUE(game.WaitFor(Playing, 10000));
+        ASSERT_TRUE(game.WaitFor(Playing, kLoadingMs));
         EXPECT_EQ(ShellFlags.customActive, 1);
         EXPECT_EQ(LevelParams.gravityLevel, 5);
         EXPECT_EQ(LevelParams.storms, 0);

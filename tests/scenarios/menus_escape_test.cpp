@@ -15,8 +15,6 @@ namespace {
 
 using namespace menu_player;
 
-constexpr uint32_t kAnswerMs = 3000;
-
 // Esc pressed and released. It sets no latch on the main menu; the key typed after it,
 // which does, tells that the reader has had it.
 void PressEscape(GameDriver& game) {

@@ -26,12 +26,9 @@ namespace {
 
 using namespace menu_player;
 
-constexpr uint32_t kAnswerMs = 3000;
 // The opening's shortest run: twelve waits of 300 ms, and 220 moves (the side bar's 40 and
 // 30 for each button) at most one every 5 ms.
 constexpr uint32_t kShortestOpeningMs = 12 * 300 + 220 * 5;
-// What the opening takes at one move per frame, with room for a slow frame or two.
-constexpr uint32_t kOpeningGuardMs = 10000;
 
 std::string Stored(const char* name) {
     platform::SettingValue value;
@@ -64,7 +61,7 @@ TEST(MenusFirstRun, TheMenuOpensAndPlayLeadsThroughTheReminderAndTheNameToLevelO
         EXPECT_EQ(reminderDialogShown + nameDialogShown, 0) << "the click before No did nothing";
         EXPECT_LT(menuStep, 21);
 
-        ASSERT_TRUE(game.WaitFor([] { return menuStep == 21; }, kOpeningGuardMs));
+        ASSERT_TRUE(game.WaitFor([] { return menuStep == 21; }, kOpeningMs));
         EXPECT_GE(platform::GetTickCount() - opening, kShortestOpeningMs);
 
         ClickButton(game, kPlayButton);
@@ -107,7 +104,7 @@ TEST(MenusFirstRun, TheMenuOpensAndPlayLeadsThroughTheReminderAndTheNameToLevelO
         ASSERT_TRUE(HoldKeyUntil(
             game, SDL_SCANCODE_SPACE, [] { return ShellFlags.gameThreadIdle == 0; }, kAnswerMs))
             << "then the briefing";
-        ASSERT_TRUE(game.WaitFor(Playing, 10000)) << "and level 1 is played";
+        ASSERT_TRUE(game.WaitFor(Playing, kLoadingMs)) << "and level 1 is played";
         EXPECT_EQ(Stored("PlayerName"), "abc");
         EXPECT_EQ(Stored("ShowReminder"), "True");
     });

@@ -24,8 +24,6 @@ namespace {
 
 using namespace menu_player;
 
-constexpr uint32_t kAnswerMs = 3000;
-
 std::vector<uint8_t> OptionsFile() {
     std::vector<uint8_t> bytes;
     platform::ReadWholeFile(platform::GamePath("options.dat"), &bytes);

@@ -20,8 +20,6 @@ namespace {
 
 using namespace menu_player;
 
-constexpr uint32_t kAnswerMs = 3000;
-
 // The pause screen as it stands on the screen: lit where its title, its widgets and the
 // pointer (put there) lie, black everywhere else.
 bool ShowsThePauseScreenOnBlack(const std::vector<uint16_t>& screen) {

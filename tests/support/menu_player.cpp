@@ -19,13 +19,6 @@
 namespace menu_player {
 namespace {
 
-// A key held until the reader has seen it, and the next one after the release was seen.
-constexpr uint32_t kKeySeenMs = 1500;
-// How long the game takes at most to answer a click or a key with a screen.
-constexpr uint32_t kAnswerMs = 3000;
-// The level's set-up lasts a few seconds of its own.
-constexpr uint32_t kLoadingMs = 10000;
-
 // The middle of the widest opaque run of the picture's rows, relative to its corner.
 void OpaquePoint(const Sprite& picture, int32_t* x, int32_t* y) {
     const uint16_t* pixels = picture.sheet->Pixels();
@@ -115,9 +108,9 @@ void ClickButton(GameDriver& game, int32_t id) {
 
 testing::AssertionResult TypeKey(GameDriver& game, SDL_Scancode key) {
     player_input::Key(key, true);
-    const bool pressed = game.WaitFor([] { return ShellFlags.keyPressed == 1; }, kKeySeenMs);
+    const bool pressed = game.WaitFor([] { return ShellFlags.keyPressed == 1; }, kAnswerMs);
     player_input::Key(key, false);
-    const bool released = game.WaitFor([] { return ShellFlags.keyPressed == 0; }, kKeySeenMs);
+    const bool released = game.WaitFor([] { return ShellFlags.keyPressed == 0; }, kAnswerMs);
     if (!pressed || !released) {
         return testing::AssertionFailure() << "key " << SDL_GetScancodeName(key) << " not seen";
     }

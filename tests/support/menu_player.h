@@ -12,6 +12,14 @@
 
 namespace menu_player {
 
+// The guards against a hang of the menus' scenarios, in real time. A wait ends as soon as
+// what it waits for comes; these only say how long "never" is, long enough for the
+// slowest build on a busy machine: a click or a key answered, a level set up, the main
+// menu's opening at one move a frame.
+constexpr uint32_t kAnswerMs = 10000;
+constexpr uint32_t kLoadingMs = 30000;
+constexpr uint32_t kOpeningMs = 60000;
+
 // The front end has built its screens (and set the pointer to the screen's middle, as it
 // does first).
 testing::AssertionResult WaitForTheFrontEnd(GameDriver& game);
