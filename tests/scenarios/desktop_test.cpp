@@ -17,7 +17,6 @@
 #include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "support/game_run.h"
-#include "support/menu_player.h"
 
 namespace {
 
@@ -62,7 +61,6 @@ void PushAltEnter() {
 // Where the mouse lands in the 800x600 screen for a window pixel, as the window procedure
 // reported it.
 std::pair<int32_t, int32_t> MouseAfterMoveTo(GameDriver& game, int32_t x, int32_t y) {
-    EXPECT_TRUE(menu_player::WaitForTheFrontEnd(game));  // its build puts the pointer back
     Mouse.x = -1;
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;

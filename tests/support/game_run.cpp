@@ -133,10 +133,15 @@ GameRunResult RunGame(const std::function<void(GameDriver&)>& script) {
     closedAt = 0;
     std::thread driver([&script] {
         GameDriver game;
-        // The program is up once the front end runs and its first frame could be drawn.
+        // The program is up once its first screen shows, as a player waits for it: the
+        // front end has built its screens (which takes a while in a slow build) and drawn
+        // the main menu.
         game.WaitFor(
-            [] { return platform::Display::Current() != nullptr && !ShellFlags.frontEndDone; },
-            5000);
+            [&game] {
+                return platform::Display::Current() != nullptr && !ShellFlags.frontEndDone &&
+                       GameDriver::LitPixels(game.Screen()) > 0;
+            },
+            60000);
         script(game);
         game.CloseWindow();
         SDL_TLSCleanup();  // what SDL kept for this thread of ours

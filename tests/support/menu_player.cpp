@@ -11,7 +11,6 @@
 #include "frontend/screens/widget_set.h"
 #include "frontend/widgets/gui_button.h"
 #include "frontend/widgets/gui_textbox.h"
-#include "frontend/widgets/hit_test.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "support/player_input.h"
@@ -58,21 +57,7 @@ void Pass(GameDriver& game, uint32_t ms) {
 
 }  // namespace
 
-testing::AssertionResult WaitForTheFrontEnd(GameDriver& game) {
-    // The hot spot's sprite is made as the build begins, and the build holds the screen's
-    // lock to its end.
-    if (!game.WaitFor([] { return cursorPointSprite != nullptr; }, kAnswerMs)) {
-        return testing::AssertionFailure() << "the front end never built its screens";
-    }
-    game.BetweenFrames([] {});
-    return testing::AssertionSuccess();
-}
-
 testing::AssertionResult WaitForTheMenus(GameDriver& game) {
-    // menuStep may still hold what an earlier run left until the build.
-    if (testing::AssertionResult built = WaitForTheFrontEnd(game); !built) {
-        return built;
-    }
     if (!game.WaitFor([] { return Game.screen == Screen::kMainMenu && menuStep > 0; }, kAnswerMs)) {
         return testing::AssertionFailure() << "the main menu never began to open";
     }

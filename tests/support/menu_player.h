@@ -20,10 +20,7 @@ constexpr uint32_t kAnswerMs = 10000;
 constexpr uint32_t kLoadingMs = 30000;
 constexpr uint32_t kOpeningMs = 60000;
 
-// The front end has built its screens (and set the pointer to the screen's middle, as it
-// does first).
-testing::AssertionResult WaitForTheFrontEnd(GameDriver& game);
-// The front end has built its screens and the main menu has begun to open.
+// The main menu has begun to open.
 testing::AssertionResult WaitForTheMenus(GameDriver& game);
 // Once the front end runs, a press on the main menu's background opens it at once.
 testing::AssertionResult OpenMainMenu(GameDriver& game);
