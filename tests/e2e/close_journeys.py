@@ -10,12 +10,12 @@ TARSOLAN_E2E_SEED picks the same moments again (each run prints the seed it drew
 import os
 import random
 
-from first_screen_journeys import empty_main_menu
+from first_screen_journeys import main_menu
 from journey import closes_at_a_random_moment, exits, leaves_every_file_whole, main, sees
 
 # A phase: the steps that bring the game to it, and how long it lasts (s) for the close.
 PHASES = {
-    "the main menu": ([sees("the empty main menu", empty_main_menu, within=10)], 3),
+    "the main menu": ([sees("the main menu", main_menu, within=10)], 3),
 }
 
 
