@@ -8,8 +8,7 @@ namespace {
 int32_t lastX = 0;
 int32_t lastY = 0;
 
-}  // namespace
-
+// The window pixel that shows the game pixel (x, y).
 void WindowPoint(int32_t x, int32_t y, int32_t* windowX, int32_t* windowY) {
     int32_t width = 0;
     int32_t height = 0;
@@ -23,6 +22,8 @@ void WindowPoint(int32_t x, int32_t y, int32_t* windowX, int32_t* windowY) {
     *windowY = box.top + static_cast<int32_t>((y * h + platform::kScreenHeight - 1) /
                                               platform::kScreenHeight);
 }
+
+}  // namespace
 
 void MoveMouse(int32_t x, int32_t y) {
     WindowPoint(x, y, &lastX, &lastY);

@@ -9,9 +9,6 @@
 
 namespace player_input {
 
-// The window pixel that shows the game pixel (x, y).
-void WindowPoint(int32_t x, int32_t y, int32_t* windowX, int32_t* windowY);
-
 void MoveMouse(int32_t x, int32_t y);
 // The left button down or up where the pointer was last moved.
 void MouseButton(bool down);
