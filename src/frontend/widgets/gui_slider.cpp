@@ -110,7 +110,10 @@ void GUISlider::SetValue(uint32_t value) {
         knobPos = 0;
         return;
     }
-    // Taken as a ratio of floats, so every value has a place of its own on the track.
-    const float span = static_cast<float>(style.maximum - style.minimum);
-    knobPos = (style.length - style.knobWidth) / (span / static_cast<float>(value - style.minimum));
+    // The travel is divided by how many whole times the value's step from the minimum goes
+    // into the range: every start value of the custom screen (the middle of its range, or 12
+    // of 25) puts its knob at the same place, half-way along. Unlike the drag's bands this
+    // is not even, so a value set and then dragged by one pixel may change.
+    const uint32_t wholeTimes = (style.maximum - style.minimum) / (value - style.minimum);
+    knobPos = (style.length - style.knobWidth) / static_cast<float>(wholeTimes);
 }

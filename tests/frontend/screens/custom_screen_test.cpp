@@ -47,7 +47,9 @@ TEST_F(CustomScreenTest, TheSlidersStartAtTheMiddleOfTheirRanges) {
     EXPECT_EQ(settings.blackHoles, 12);
     EXPECT_EQ(settings.photonTurrets, 12);
     EXPECT_EQ(settings.supernovas, 12);
-    EXPECT_EQ(CustomSlider(0)->knobPos, 74.5f);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(CustomSlider(i)->knobPos, 74.5f) << "the knobs start in one column; slider " << i;
+    }
 }
 
 TEST_F(CustomScreenTest, DraggedSlidersSetUpTheLevelAndKeepTheirValues) {
