@@ -1,6 +1,7 @@
 #include "render/fonts.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "render/display_surfaces.h"
 #include "render/pixel_format.h"
@@ -76,6 +77,14 @@ void PrintTextB(int32_t x, int32_t y, const char* text) {
 
 void PrintSmallText(int32_t x, int32_t y, const char* text) {
     PrintWithFont(smallTextFont, kSmallAdvance, kTextFirstCode, x, y, text);
+}
+
+void PrintTextCentred(int32_t y, const char* text) {
+    if (text == nullptr) {
+        return;
+    }
+    const int32_t length = static_cast<int32_t>(std::strlen(text));
+    PrintText(400 - (kLargeAdvance * length) / 2, y, text);
 }
 
 void PrintDigits(Sprite* digits, int32_t x, int32_t y, int32_t value) {

@@ -35,6 +35,10 @@ void PrintTextY(int32_t x, int32_t y, const char* text);      // advance 16
 void PrintTextB(int32_t x, int32_t y, const char* text);      // advance 16
 void PrintSmallText(int32_t x, int32_t y, const char* text);  // advance 10
 
+// A line of the "TEXT" font centred on the screen, as the menus centre their titles:
+// x = 400 - (16 * length) / 2.
+void PrintTextCentred(int32_t y, const char* text);
+
 // The value as "%d" in a digit font ("0" to "9", such as the level's "DIGITAL"), advance
 // 10. A minus sign has no glyph: it leaves a gap. A null font draws nothing.
 void PrintDigits(Sprite* digits, int32_t x, int32_t y, int32_t value);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <string>
 
 #include "hand_sheets.h"
@@ -91,6 +92,26 @@ TEST_F(Fonts, EachByteTakesOneCellAndOnlyPrintableOnesDraw) {
         target->Fill(0);
         c.print(100, 200, c.text);
         EXPECT_EQ(Cells(100, 200, c.advance, c.width, 4, c.tag), c.shown);
+    }
+}
+
+TEST_F(Fonts, ACentredLineStartsEightPixelsACharacterLeftOfTheMiddle) {
+    struct {
+        const char* text;
+        int32_t x;
+        const char* shown;  // from the cell before the line's first
+    } const cases[] = {
+        {"A", 392, ".32 ."},
+        {"Options", 344, ".46 79 83 72 78 77 82 ."},
+        {"", 400, ".."},
+        {nullptr, 400, ".."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        target->Fill(0);
+        PrintTextCentred(300, c.text);
+        const int32_t cells = c.text == nullptr ? 2 : static_cast<int32_t>(std::strlen(c.text)) + 2;
+        EXPECT_EQ(Cells(c.x - 16, 300, 16, 16, cells, kText), c.shown);
     }
 }
 

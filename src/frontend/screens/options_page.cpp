@@ -135,7 +135,7 @@ void BuildOptionsPage() {
 
 void DrawOptionsPage() {
     DrawButtons(kWidgets);
-    PrintText(344, 10, "Options");
+    PrintTextCentred(10, "Options");
     for (const PageText& line : kTexts) {
         PrintSmallText(line.x, line.y, line.text);
     }
