@@ -70,6 +70,7 @@ void ResetFrontEndState() {
 void BuildFrontEnd() {
     std::lock_guard<std::mutex> hold(BackBufferLock());
     ResetFrontEndState();
+    LoadHelpStrings();
     LoadFrontEndSounds(Options.music != 0);
     LoadFrontEndSprites();
     pointer = FrontEndSprite("CURSOR");
@@ -105,6 +106,7 @@ void DestroyFrontEnd() {
     std::lock_guard<std::mutex> hold(BackBufferLock());
     SetKeyCaptureHandler(nullptr);
     ResetKeyCapture();
+    FreeHelpStrings();
     FreeFrontEndSounds();
     pointer = nullptr;
     FreePointerSprites();

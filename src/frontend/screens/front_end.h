@@ -4,18 +4,19 @@
 // pointer over it), and everything freed when the thread ends.
 #include "frontend/front_end_thread.h"
 
-// Resets the front end's state; makes the menu sounds, every front-end sprite and all
-// widgets of all screens; links the widgets into their panels; lists them for the mouse
-// and the keyboard; hooks the options page's key capture to the keyboard; starts the menu
-// music. Under the back buffer's lock, as the main thread may hand a click to the lists.
+// Resets the front end's state; loads the help texts; makes the menu sounds, every
+// front-end sprite and all widgets of all screens; links the widgets into their panels;
+// lists them for the mouse and the keyboard; hooks the options page's key capture to the
+// keyboard; starts the menu music. Under the back buffer's lock, as the main thread may
+// hand a click to the lists.
 void BuildFrontEnd();
 // The screen that Game.screen names, on the cleared back buffer; first the pointer's hot
 // spot, except on the credits, where no button can be hit.
 void DrawFrontEndScreen();
 // The open dialogs in their fixed order, then the pointer on top (not on the credits).
 void DrawFrontEndOverlays();
-// Frees the sounds, the pointer's sprites, every widget, the other sprites, and empties the
-// input lists, in that order; under the back buffer's lock.
+// Frees the help texts, the sounds, the pointer's sprites, every widget, the other sprites,
+// and empties the input lists, in that order; under the back buffer's lock.
 void DestroyFrontEnd();
 
 // What the front-end thread runs.

@@ -1,10 +1,17 @@
 #include "frontend/screens/help_screen.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "frontend/front_end_thread.h"
 #include "frontend/screens/options_page.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
 #include "game/records.h"
+#include "render/fonts.h"
+#include "resources/string_table.h"
+
+std::vector<std::string> helpStrings;
 
 namespace {
 
@@ -52,6 +59,66 @@ constexpr int32_t kTopicOfObject[] = {15, 15, 15, 17, 19, 21, 23, 25, 34,
 
 GUIPanel* helpPanel = nullptr;
 
+// Where a page with topics shows the topic's title (centred) and text, and what it shows
+// while no topic is chosen.
+struct TopicPlace {
+    int32_t titleY;
+    int32_t textX;
+    int32_t textY;
+    const char* untitled;
+    const char* untold;  // laid out in lines of 60 characters, as the help texts are
+};
+constexpr TopicPlace kGameElementsTopic = {
+    340, 100, 378, "Section Two: Game Elements",
+    "Click one of the circle buttons for information on the      corresponding game element."};
+constexpr TopicPlace kObstaclesTopic = {
+    360, 100, 390, "Section Three: Obstacles and Powerups",
+    "Move the mouse cursor over an obstacle or powerup for its   description."};
+
+// The help text of a string id; empty for an id the table does not hold.
+const char* HelpString(int32_t id) {
+    if (id < kFirstStringId || id > static_cast<int32_t>(helpStrings.size())) {
+        return "";
+    }
+    return helpStrings[id - 1].c_str();
+}
+
+// A text cut every 60 characters without regard to words, one line of the small font
+// every 16 pixels.
+void PrintTextBlock(int32_t x, int32_t y, const char* text) {
+    char line[kHelpLineLength + 1];
+    const size_t length = std::strlen(text);
+    for (size_t start = 0; start < length; start += kHelpLineLength, y += 16) {
+        const size_t count = std::min(kHelpLineLength, length - start);
+        std::memcpy(line, text + start, count);
+        line[count] = '\0';
+        PrintSmallText(x, y, line);
+    }
+}
+
+// The topic chosen (menuStep: its title's id, the text's the next), or the page's hint.
+void DrawTopic(const TopicPlace& place) {
+    const int32_t topic = menuStep;
+    if (topic == 0) {
+        PrintTextCentred(place.titleY, place.untitled);
+        PrintTextBlock(place.textX, place.textY, place.untold);
+    } else {
+        PrintTextCentred(place.titleY, HelpString(topic));
+        PrintTextBlock(place.textX, place.textY, HelpString(topic + 1));
+    }
+}
+
+// The introduction: the screen's title, then two sections, each a heading over its texts.
+void DrawIntroduction() {
+    PrintTextCentred(10, HelpString(27));
+    PrintText(50, 44, HelpString(28));
+    PrintTextBlock(100, 79, HelpString(29));
+    PrintText(50, 188, HelpString(30));
+    PrintTextBlock(100, 224, HelpString(31));
+    PrintTextBlock(100, 304, HelpString(32));
+    PrintTextBlock(100, 384, HelpString(33));
+}
+
 // "Next Page" up to the last page but one, "Previous Page" from the second on.
 void DrawPageButtons(int32_t page) {
     if (page < kOptionsPage) {
@@ -66,6 +133,17 @@ void DrawPageButtons(int32_t page) {
 
 }  // namespace
 
+void LoadHelpStrings() {
+    helpStrings.clear();
+    for (int32_t id = kFirstStringId; id <= kLastStringId; ++id) {
+        helpStrings.push_back(LoadString(id));
+    }
+}
+
+void FreeHelpStrings() {
+    helpStrings.clear();
+}
+
 void BuildHelpScreen() {
     helpPanel = MakePanel("HELPSCREEN", 200, 20);
     MakeButtons(kPageButtons);
@@ -75,15 +153,23 @@ void BuildHelpScreen() {
     }
 }
 
-// Pages 0 to 2 show their widgets; their texts are not drawn yet.
+// Only the second page has a background picture; the others show on black. Drawing the
+// third page's pictures is what finds the one under the pointer: it reports itself, and
+// its topic is shown from the same frame on.
 void DrawHelpScreen() {
     const int32_t page = helpPage;
-    DrawPageButtons(page);
     if (page == 1) {
         helpPanel->Draw();
+    }
+    DrawPageButtons(page);
+    if (page == 0) {
+        DrawIntroduction();
+    } else if (page == 1) {
         DrawButtons(kTopicButtons);
+        DrawTopic(kGameElementsTopic);
     } else if (page == 2) {
         DrawButtons(kHelpObjects);
+        DrawTopic(kObstaclesTopic);
     } else if (page == kOptionsPage) {
         DrawOptionsPage();
     }

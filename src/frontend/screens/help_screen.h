@@ -4,9 +4,17 @@
 // whose pictures pick a topic when the pointer is on them (2), and the options page (3).
 // The topic shown is menuStep: 0 for none, else the help text's title id.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The last page: the options page.
 constexpr int32_t kOptionsPage = 3;
+
+// The help texts of the string table, element i holding id i + 1, as the pages draw them.
+extern std::vector<std::string> helpStrings;
+// Loads the 51 texts, once the front end is built; frees them when it ends.
+void LoadHelpStrings();
+void FreeHelpStrings();
 
 // Makes the help panel, the four page buttons, the topic buttons and the eighteen pictures;
 // lists the page and topic buttons for the mouse (the pictures report hovering only).

@@ -2,10 +2,14 @@
 #include "frontend/screens/help_screen.h"
 
 #include "frontend/front_end_thread.h"
+#include "frontend/keyboard_input.h"
 #include "frontend/screens/menus_fixture.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
 #include "game/records.h"
+#include "platform/keyboard.h"
+#include "render/fonts.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -15,9 +19,7 @@ class HelpScreenTest : public MenusTest {
 protected:
     void SetUp() override {
         MenusTest::SetUp();
-        Game.screen = Screen::kHelp;
-        helpPage = 0;
-        menuStep = 0;
+        ShowHelpPage(0);
     }
 };
 
@@ -63,6 +65,7 @@ TEST_F(HelpScreenTest, EachPageDrawsItsOwnButtons) {
                           {2, true, true, false, true, false},
                           {3, false, true, false, false, true}};
     PointAt(790, 590);
+    FreeHelpStrings();  // the introduction's texts run over the places looked at
     for (const Case& c : cases) {
         helpPage = c.page;
         Frame();
@@ -92,29 +95,55 @@ TEST_F(HelpScreenTest, TopicButtonsActOnTheSecondPageOnly) {
 }
 
 TEST_F(HelpScreenTest, ThePointerOnAnObjectShowsItsTopicOnTheThirdPage) {
-    // Debris, meteor, black hole; the x2 and x3 multipliers share a topic.
+    // The three debris share a topic, and so do the x2 and x3 multipliers.
     struct Case {
         int32_t id;
-        int32_t x, y;  // a point on its picture
         int32_t topic;
     };
-    const Case cases[] = {{24, 445, 260, 15}, {26, 358, 168, 15}, {28, 651, 171, 19},
-                          {39, 537, 331, 48}, {40, 591, 331, 48}, {41, 645, 331, 50}};
+    const Case cases[] = {
+        {24, 15}, {25, 15}, {26, 15}, {27, 17}, {28, 19}, {29, 21}, {30, 23}, {31, 25}, {32, 34},
+        {33, 36}, {34, 38}, {35, 40}, {36, 42}, {37, 44}, {38, 46}, {39, 48}, {40, 48}, {41, 50},
+    };
     for (const Case& c : cases) {
         helpPage = 2;
         menuStep = 0;
-        PointAt(c.x, c.y);
+        int32_t x = 0, y = 0;
+        PointOnButton(c.id, &x, &y);
+        PointAt(x, y);
         Frame();
         EXPECT_EQ(menuStep, c.topic) << c.id;
         PointAt(5, 5);
         Frame();
         EXPECT_EQ(menuStep, c.topic) << "the topic stays once the pointer leaves";
-        helpPage = 1;
-        menuStep = 0;
-        PointAt(c.x, c.y);
-        Frame();
-        EXPECT_EQ(menuStep, 0) << "not drawn, not heard, on another page";
+        for (int32_t page : {0, 1, kOptionsPage}) {
+            helpPage = page;
+            menuStep = 0;
+            PointAt(x, y);
+            Frame();
+            EXPECT_EQ(menuStep, 0) << "not drawn, not heard, on page " << page << ": " << c.id;
+        }
     }
+}
+
+TEST_F(HelpScreenTest, LeftWithEscItOpensAgainOnTheIntroduction) {
+    auto input = platform::InputSystem::Create();
+    auto keyboard = input->CreateKeyboard();
+    keyboard->SetBufferSize(platform::kKeyboardBufferEvents);
+    keyboard->Acquire();
+    helpPage = 2;
+    menuStep = 48;  // a topic chosen
+    keyboard->QueueKey(platform::kScanEscape, true);
+    keyboard->QueueKey(platform::kScanEscape, false);
+    ReadKeyboard();
+    ASSERT_EQ(Game.screen, Screen::kMainMenu);
+    OpenMainMenu();
+    ClickButton(kHelpButton);
+    EXPECT_EQ(Game.screen, Screen::kHelp);
+    EXPECT_EQ(helpPage, 0);
+    EXPECT_EQ(menuStep, 0);
+    PointAt(5, 595);
+    Frame();
+    EXPECT_EQ(screen_text::Read(screen->Pixels(), *textFont, 16, 288, 10, 14), "Tarsolan! Help");
 }
 
 TEST_F(HelpScreenTest, MainMenuLeadsBackFromAnyPage) {

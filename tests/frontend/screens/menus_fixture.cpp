@@ -58,6 +58,12 @@ void MenusTest::OpenMainMenu() {
     Frame();
 }
 
+void MenusTest::ShowHelpPage(int32_t page) {
+    Game.screen = Screen::kHelp;
+    helpPage = page;
+    menuStep = 0;
+}
+
 void MenusTest::PointAt(int32_t x, int32_t y) {
     SetMousePosition(x, y);
 }
@@ -78,6 +84,12 @@ void MenusTest::Click(int32_t x, int32_t y) {
 }
 
 void MenusTest::ClickButton(int32_t id) {
+    int32_t x = 0, y = 0;
+    PointOnButton(id, &x, &y);
+    Click(x, y);
+}
+
+void MenusTest::PointOnButton(int32_t id, int32_t* x, int32_t* y) {
     const GUIButton* button = ButtonById(id);
     const Sprite* picture = button->current;
     // The middle of the widest opaque run of the picture's rows: the hit test is pixel-exact,
@@ -101,7 +113,8 @@ void MenusTest::ClickButton(int32_t id) {
         }
     }
     ASSERT_GT(bestLength, 0) << "button " << id << " has no opaque pixel";
-    Click(static_cast<int32_t>(button->x) + bestX, static_cast<int32_t>(button->y) + bestY);
+    *x = static_cast<int32_t>(button->x) + bestX;
+    *y = static_cast<int32_t>(button->y) + bestY;
 }
 
 bool MenusTest::Playing(OggSound* sound) {

@@ -39,12 +39,16 @@ protected:
     }
     // The menu opened at once, as a press on its background does.
     void OpenMainMenu();
+    // The help screen on `page` with no topic, as its buttons leave it.
+    static void ShowHelpPage(int32_t page);
 
     // The pointer to (x, y), and the left button down and up there.
     static void PointAt(int32_t x, int32_t y);
     static void Click(int32_t x, int32_t y);
     // A click in the middle of the button that reports `id`, where it is now.
     static void ClickButton(int32_t id);
+    // The point ClickButton clicks: an opaque pixel of the picture the button shows.
+    static void PointOnButton(int32_t id, int32_t* x, int32_t* y);
     static void Press(int32_t x, int32_t y);
     static void Release(int32_t x, int32_t y);
 
