@@ -18,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kNameLength = 10;  // characters kept of a name
 constexpr int kRecordSize = 24;
 constexpr int kFileSize = kHighScoreEntries * kRecordSize;  // 360
 constexpr int32_t kNoRank = kHighScoreEntries + 1;          // 16: pushed off the table
@@ -40,14 +39,14 @@ constexpr DefaultEntry kDefaultTable[kHighScoreEntries] = {
 // A name as stored: at most 10 characters, NUL-padded, bytes 10 and 11 zero.
 void SetName(HighScoreEntry* entry, const char* name) {
     std::memset(entry->name, 0, sizeof entry->name);
-    std::strncpy(entry->name, name, kNameLength);
+    std::strncpy(entry->name, name, kHighScoreNameLength);
 }
 
 void TableToBytes(const HighScoreEntry* records, uint8_t* bytes) {
     for (int i = 0; i < kHighScoreEntries; ++i) {
         uint8_t* record = bytes + i * kRecordSize;
         std::memset(record, 0, 12);
-        std::memcpy(record, records[i].name, kNameLength);
+        std::memcpy(record, records[i].name, kHighScoreNameLength);
         PutLittleEndian32(record + 12, records[i].rank);
         PutLittleEndian32(record + 16, records[i].score);
         PutLittleEndian32(record + 20, records[i].level);
@@ -111,7 +110,7 @@ bool SaveToAll(const HighScorePaths& paths, const HighScoreEntry* records) {
 }
 
 bool SameEntry(const HighScoreEntry& a, const HighScoreEntry& b) {
-    return std::strncmp(a.name, b.name, kNameLength) == 0 && a.rank == b.rank &&
+    return std::strncmp(a.name, b.name, kHighScoreNameLength) == 0 && a.rank == b.rank &&
            a.score == b.score && a.level == b.level;
 }
 
@@ -156,8 +155,8 @@ bool TableIsSound(const HighScoreEntry* records) {
 void TakeTable(const HighScoreEntry* records) {
     for (int i = 0; i < kHighScoreEntries; ++i) {
         highScores[i] = records[i];
-        highScores[i].name[kNameLength] = 0;
-        highScores[i].name[kNameLength + 1] = 0;
+        highScores[i].name[kHighScoreNameLength] = 0;
+        highScores[i].name[kHighScoreNameLength + 1] = 0;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 constexpr int kHighScoreEntries = 15;
+constexpr int kHighScoreNameLength = 10;  // characters kept of a name
 
 // One record, 24 bytes in memory and on disk (little-endian). The order of the records is
 // not the ranking: each carries its own rank, 1 the best.

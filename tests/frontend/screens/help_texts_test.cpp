@@ -287,11 +287,13 @@ TEST_F(HelpTextsTest, EveryCharacterOfTheFontsReadsBackAsItself) {
     for (int32_t i = 0; i < 2; ++i) {
         PrintSmallText(0, 100 + 30 * i, halves[i].c_str());
         PrintText(0, 200 + 30 * i, halves[i].c_str());
+        PrintTextB(0, 300 + 30 * i, halves[i].c_str());
     }
     for (int32_t i = 0; i < 2; ++i) {
         const uint16_t* shown = screen->Pixels();
         EXPECT_EQ(screen_text::Read(shown, *smallTextFont, 10, 0, 100 + 30 * i, 47), halves[i]);
         EXPECT_EQ(screen_text::Read(shown, *textFont, 16, 0, 200 + 30 * i, 47), halves[i]);
+        EXPECT_EQ(screen_text::Read(shown, *textBFont, 16, 0, 300 + 30 * i, 47), halves[i]);
     }
 }
 
