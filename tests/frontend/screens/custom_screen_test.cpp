@@ -1,5 +1,4 @@
-// The custom-level screen's sliders and buttons, the high-score screen's way back and the
-// credits'.
+// The custom-level screen's sliders and buttons.
 #include "frontend/screens/custom_screen.h"
 
 #include "audio/sound_catalogue.h"
@@ -85,24 +84,6 @@ TEST_F(CustomScreenTest, ItsButtonsActOnItsScreenOnly) {
         EXPECT_EQ(ShellFlags.customRequested, 0);
         EXPECT_EQ(Game.screen, other);
     }
-}
-
-TEST_F(MenusTest, AnyKeyEndsTheCreditsWithTheMenuMusicBack) {
-    OpenMainMenu();
-    ClickButton(kCreditsButton);
-    ASSERT_EQ(Game.screen, Screen::kCredits);
-    PointAt(400, 300);
-    Frame();
-    EXPECT_EQ(Game.screen, Screen::kCredits);
-    for (int i = 0; i < 800 * 600; ++i) {
-        ASSERT_EQ(screen->Pixels()[i], 0) << "neither the pointer nor its hot spot";
-    }
-    ShellFlags.keyPressed = 1;
-    Frame();
-    EXPECT_EQ(Game.screen, Screen::kMainMenu);
-    EXPECT_FALSE(Playing(creditsMusic));
-    EXPECT_TRUE(Playing(titleMusic));
-    EXPECT_EQ(menuStep, 0);
 }
 
 }  // namespace
