@@ -1,13 +1,15 @@
 """A player at the menus of the real program on a 1024x768 desktop, where every click goes
 through the game's scaling of the mouse: the first click of a new player to level 1 and
-out again from the pause screen, and every screen reached with the mouse and left again.
-Positions are the game's 800x600 ones; pictures are told by the game's own (pictures.py).
+out again from the pause screen, and every screen reached with the mouse and left again
+(a help topic read where the pointer touches its picture, the credits rising until a key).
+Positions are the game's 800x600 ones; pictures and text are told by the game's own
+(pictures.py).
 """
 
 import os
 
 from journey import Step, click, exits, holds, main, move_to, press, sees, type_text
-from pictures import black, middle_of, shows
+from pictures import black, centred, middle_of, shows, writes
 
 # The main menu's background right of the side bar, the dialogs and the pointer.
 BACKGROUND_PART = (620, 0, 800, 600)
@@ -22,6 +24,14 @@ def click_on(name, x, y, what):
     the hit test is pixel-exact."""
     dx, dy = middle_of(name)
     return Step(f"click on {what}", lambda game: game.click(x + dx, y + dy))
+
+
+def move_onto(name, x, y, what):
+    """The pointer onto a picture shown with its corner at (x, y), on an opaque pixel."""
+    def move(game):
+        dx, dy = middle_of(name)
+        game.move(x + dx, y + dy)
+    return Step(f"move the pointer onto {what}", move)
 
 
 def main_menu(frame):
@@ -75,6 +85,24 @@ def names_the_player(name):
     return Step(f"find the name {name!r} in registry.ini", check)
 
 
+def help_topic(title):
+    """The obstacles page's topic title, centred at y 360."""
+    return lambda frame: writes(frame, "TEXT", centred(title), 360, title)
+
+
+def credits_rising(frame):
+    """The credits' first line, their topmost, in full view on the black screen, and
+    nothing left of the widest line (x 144), where the pointer was put."""
+    first = "Project Director"
+    x = centred(first)
+    lit = (y for y in range(600) if not black(frame, x, y, x + 16 * len(first), y + 1))
+    top = next(lit, None)
+    if top is None or not black(frame, 0, 0, 140, 600):
+        return False
+    # The glyphs' first rows are clear: the line's cells begin a few rows above its ink.
+    return any(writes(frame, "TEXT", x, y, first) for y in range(max(top - 8, 0), top + 1))
+
+
 def opens_the_menu():
     return [
         sees("the main menu", main_menu, within=10),
@@ -120,7 +148,10 @@ JOURNEYS = {
         sees("the second, with its panel", lambda f: shows(f, "HELPSCREEN", 200, 20)),
         click(637, 572),
         sees("the third, with the obstacles and powerups",
-             lambda f: shows(f, "POWERUP_X2", 513, 307)),
+             lambda f: shows(f, "POWERUP_X2", 513, 307)
+             and help_topic("Section Three: Obstacles and Powerups")(f)),
+        move_onto("HELPBH", 580, 100, "the black hole"),
+        sees("the black hole's topic, the pointer on its picture", help_topic("Black Holes")),
         click(654, 572),
         sees("the options page", lambda f: shows(f, "CHECKBOX_NORMAL2", 200, 49)),
         click(321, 572),
@@ -134,7 +165,8 @@ JOURNEYS = {
         click_on("HIGHSCORESMAIN1", 566, 523, "its main-menu button"),
         *opens_the_menu(),
         click_on("MAINCREDITS2", 0, 477, "Credits"),
-        sees("the credits, black without the pointer", lambda f: black(f, 0, 0, 800, 600)),
+        move_to(60, 300),
+        sees("the credits rising on black, without the pointer", credits_rising, within=10),
         press("space"),
         *opens_the_menu(),
         click_on("MAINQUIT2", 26, 513, "Quit"),

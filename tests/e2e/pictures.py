@@ -3,6 +3,7 @@ TARSOLAN_E2E_PICTURES), to tell what the screen shows: a picture is on the scree
 place when the screen's pixels there have the picture's colours.
 
     shows(frame, "DIALOG", 193, 225)     # the dialog's panel, its corner at (193, 225)
+    writes(frame, "TEXT", 50, 44, "Hi")  # a line of the large font from (50, 44)
 """
 
 import functools
@@ -104,3 +105,34 @@ def middle_of(name):
 def black(frame, left, top, right, bottom):
     """Whether every pixel of the rectangle is black."""
     return set(frame.colours(left, top, right, bottom)) == {(0, 0, 0)}
+
+
+# The large fonts ("TEXT", "TEXTY", "TEXTB"): one 16x24 glyph a character from "!" on,
+# side by side in one picture; a line advances 16 pixels a character.
+_GLYPH_WIDTH = 16
+_GLYPH_HEIGHT = 24
+_FIRST_GLYPH = ord("!")
+
+
+def _glyph_part(c):
+    """Where the character's glyph starts in its font's picture, and its rectangle there."""
+    left = (ord(c) - _FIRST_GLYPH) * _GLYPH_WIDTH
+    return left, (left, 0, left + _GLYPH_WIDTH, _GLYPH_HEIGHT)
+
+
+def writes(frame, font, x, y, text):
+    """Whether the screen shows `text` in the large font `font` from (x, y) on: each
+    character's glyph in its cell (a space shows nothing of its own)."""
+    for i, c in enumerate(text):
+        if c == " ":
+            continue
+        left, part = _glyph_part(c)
+        if not shows(frame, font, x + _GLYPH_WIDTH * i - left, y, part=part):
+            return False
+    return True
+
+
+def centred(text):
+    """Where a line of a large font centred on the screen starts: 8 pixels a character
+    left of the middle."""
+    return 400 - _GLYPH_WIDTH * len(text) // 2
