@@ -47,11 +47,13 @@ tsan: deps-test
 	cmake --build $(TSAN) -j $(JOBS)
 	cd $(TSAN) && ctest --output-on-failure -j $(JOBS) -L scenario
 
-# The window closed at the full hundred random moments (make test closes it at three).
+# The window closed at the full hundred random moments (make test closes it at three),
+# CLOSE_WORKERS journeys side by side.
+CLOSE_WORKERS ?= 4
 closes: deps-test
 	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DTARSOLAN_SANITIZE=address -DTARSOLAN_WERROR=ON
 	cmake --build $(TEST) -j $(JOBS) --target tarsolan
-	cd $(TEST) && TARSOLAN_E2E_CLOSES=100 ctest --output-on-failure -R '^e2e_close_journeys$$'
+	cd $(TEST) && TARSOLAN_E2E_CLOSES=100 TARSOLAN_E2E_WORKERS=$(CLOSE_WORKERS) ctest --output-on-failure -R '^e2e_close_journeys$$'
 
 # Every fuzz target for FUZZ_SECONDS, side by side (clang's libFuzzer, ASan and UBSan).
 fuzz: deps-fuzz

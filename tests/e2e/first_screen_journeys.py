@@ -4,15 +4,7 @@ fills the window while the side bar slides in from the left."""
 
 from journey import click, close_window, exits, fills_the_screen, main, move_to, press, \
     sees, type_text, waits
-from pictures import shows
-
-# The background right of the side bar, the dialogs and the pointer's first place.
-BACKGROUND_PART = (620, 0, 800, 600)
-
-
-def main_menu(frame):
-    return shows(frame, "MAINBG", 0, 0, part=BACKGROUND_PART)
-
+from screens import main_menu
 
 JOURNEYS = {
     "the game opens full screen on the main menu": [

@@ -130,6 +130,14 @@ class Game:
         sx, sy = self.screen_point(x, y)
         self._xdotool("mousemove", "--sync", sx, sy, "mousedown", 1, "sleep", 0.05, "mouseup", 1)
 
+    def drag(self, x, y, to_x, to_y):
+        """The button held down at (x, y), the pointer taken to (to_x, to_y) and the button
+        let go there, as a player drags a slider's knob."""
+        sx, sy = self.screen_point(x, y)
+        tx, ty = self.screen_point(to_x, to_y)
+        self._xdotool("mousemove", "--sync", sx, sy, "mousedown", 1, "sleep", 0.1,
+                      "mousemove", "--sync", tx, ty, "sleep", 0.1, "mouseup", 1)
+
     def press(self, *keys):
         self._xdotool("key", "--delay", 50, *keys)
 

@@ -138,13 +138,20 @@ def close_window():
     return Step("close the window", lambda game: game.close_window())
 
 
-def closes_at_a_random_moment(longest, rng):
+def closes_at_a_random_moment(longest, rng, meanwhile=()):
     """The window closed at a moment drawn, when the journey is made, between now and
-    `longest` seconds on."""
+    `longest` seconds on. `meanwhile` holds (seconds, key) pairs: the keys the player
+    presses at those moments on the way, as long as the window is still open."""
     delay = rng.uniform(0, longest)
 
     def close(game):
-        time.sleep(delay)
+        start = time.monotonic()
+        for at, key in meanwhile:
+            if at >= delay:
+                break
+            time.sleep(max(0.0, start + at - time.monotonic()))
+            game.press(key)
+        time.sleep(max(0.0, start + delay - time.monotonic()))
         game.close_window()
     return Step(f"close the window {delay:.2f} s on", close)
 

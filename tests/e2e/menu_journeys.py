@@ -10,20 +10,8 @@ import os
 
 from journey import Step, click, exits, holds, main, move_to, press, sees, type_text
 from pictures import black, centred, middle_of, shows, writes
-
-# The main menu's background right of the side bar, the dialogs and the pointer.
-BACKGROUND_PART = (620, 0, 800, 600)
-# The dialogs' panel, and the places of their buttons' middles.
-DIALOG = ("DIALOG", 193, 225)
-LEFT_DIALOG_BUTTON = (287, 326)    # OK, Go To Help, Yes
-RIGHT_DIALOG_BUTTON = (513, 326)   # Cancel, Continue, No
-
-
-def click_on(name, x, y, what):
-    """A click on a picture shown with its corner at (x, y): on an opaque pixel of it, as
-    the hit test is pixel-exact."""
-    dx, dy = middle_of(name)
-    return Step(f"click on {what}", lambda game: game.click(x + dx, y + dy))
+from screens import LEFT_DIALOG_BUTTON, RIGHT_DIALOG_BUTTON, briefing, click_on, dialog, \
+    level_played, name_dialog, opens_the_menu, pause_screen, planet_picture, reminder
 
 
 def move_onto(name, x, y, what):
@@ -32,47 +20,6 @@ def move_onto(name, x, y, what):
         dx, dy = middle_of(name)
         game.move(x + dx, y + dy)
     return Step(f"move the pointer onto {what}", move)
-
-
-def main_menu(frame):
-    return shows(frame, "MAINBG", 0, 0, part=BACKGROUND_PART)
-
-
-def menu_open(frame):
-    # The first and the last button at rest with their final pictures.
-    return shows(frame, "MAINPLAY2", 0, 219) and shows(frame, "MAINQUIT2", 26, 513)
-
-
-def dialog(frame):
-    return shows(frame, *DIALOG, at_least=0.6)
-
-
-def reminder(frame):
-    return dialog(frame) and shows(frame, "CHECKBOX_NORMAL", 212, 349)
-
-
-def name_dialog(frame):
-    # The box right of the name it offers.
-    return dialog(frame) and shows(frame, "NAMEBOX", 356, 245, part=(120, 0, 246, 28))
-
-
-def planet_picture(frame):
-    return shows(frame, "NEWPLANET01", 0, 0)
-
-
-def briefing(frame):
-    # Its lines at the top and the bottom, the middle black.
-    return not planet_picture(frame) and black(frame, 0, 260, 800, 440)
-
-
-def level_played(frame):
-    # The HUD's score box, its digits over it.
-    return shows(frame, "SCORERECT", 41, 11, at_least=0.6)
-
-
-def pause_screen(frame):
-    # Back to Game with its label, on a black screen below the pause buttons.
-    return shows(frame, "BUTTON_NORMAL", 325, 142, at_least=0.5) and black(frame, 0, 240, 800, 600)
 
 
 def names_the_player(name):
@@ -101,14 +48,6 @@ def credits_rising(frame):
         return False
     # The glyphs' first rows are clear: the line's cells begin a few rows above its ink.
     return any(writes(frame, "TEXT", x, y, first) for y in range(max(top - 8, 0), top + 1))
-
-
-def opens_the_menu():
-    return [
-        sees("the main menu", main_menu, within=10),
-        click(700, 100),
-        sees("the menu open at once", menu_open),
-    ]
 
 
 JOURNEYS = {
