@@ -1,13 +1,15 @@
 """The game in a window on a 1920x1080 desktop, started with --windowed: it opens at the
 size tarsolan.ini stores, follows the player's resizing and Alt+Enter, and remembers both.
 The picture is the main menu and the bars around it black: these journeys see that every
-pixel of the window is the game's (none of the desktop shows through) at each size;
-where the 800x600 picture lies in it, and where a click lands, the in-process tests read
-from the window's own pixels and events."""
+pixel of the window is the game's (none of the desktop shows through) at each size, and
+that a click on a button after each change lands on it (the screen it opens shows). Where
+exactly the 800x600 picture lies in the window, and where each click lands, the
+in-process tests read from the window's own pixels and events."""
 
 from game import DESKTOP
 from journey import close_window, exits, fills_the_screen, has_window_size, main, press, \
     resize_window, sees, stored
+from screens import click_on, custom_screen, main_menu, opens_the_menu
 
 SETTINGS = "tarsolan.ini"
 
@@ -15,6 +17,21 @@ SETTINGS = "tarsolan.ini"
 def drawn(frame):
     # Every pixel of the window, picture and bars, drawn by the game.
     return DESKTOP not in frame.window_colours()
+
+
+def opens_the_custom_screen():
+    return [
+        *opens_the_menu(),
+        click_on("MAINCUSTOM2", 0, 270, "Custom Level"),
+        sees("the custom-level screen", custom_screen),
+    ]
+
+
+def back_to_the_main_menu():
+    return [
+        click_on("CUSTOMMAIN1", 360, 0, "the custom screen's main-menu button"),
+        sees("the main menu", main_menu),
+    ]
 
 
 def desktop_around(frame):
@@ -30,6 +47,8 @@ JOURNEYS = {
         resize_window(1280, 720),
         has_window_size(1280, 720),
         sees("the window drawn again at its new size", drawn),
+        *opens_the_custom_screen(),
+        *back_to_the_main_menu(),
         # The size is the player's; --windowed holds for this run only.
         stored(SETTINGS, "window = 1280x720", "fullscreen = true"),
         resize_window(700, 900),
@@ -43,9 +62,11 @@ JOURNEYS = {
         press("alt+Return"),
         fills_the_screen(),
         sees("the whole screen drawn", drawn),
+        *opens_the_custom_screen(),
         press("alt+Return"),
         has_window_size(1000, 700),
         sees("the window drawn again", drawn),
+        *back_to_the_main_menu(),
         # --windowed held for this run only, until the player chose the window themselves.
         stored(SETTINGS, "window = 1000x700", "fullscreen = false"),
         close_window(),
