@@ -4,19 +4,23 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "frontend/front_end_thread.h"
 #include "frontend/game_start.h"
 #include "frontend/mouse_input.h"
+#include "frontend/screens/widget_ids.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/desktop_settings.h"
 #include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "support/game_run.h"
+#include "support/menu_player.h"
 
 namespace {
 
@@ -219,6 +223,32 @@ private:
     SDL_Joystick* joystick_ = nullptr;
 };
 
+// Leans the left stick towards (x, y) on the screen, fully while far and gently near it,
+// until the pointer is within two pixels of it on each axis; the stick is let go at the end.
+bool StickPointerTo(GameDriver& game, VirtualGamepad& pad, int32_t x, int32_t y) {
+    // A gentle lean moves the pointer about a pixel a step.
+    constexpr int16_t kGentle = platform::kStickDeadZone + (32767 - platform::kStickDeadZone) / 7;
+    constexpr int32_t kNear = 2;
+    auto lean = [](int32_t distance) -> int16_t {
+        if (std::abs(distance) <= kNear) {
+            return 0;
+        }
+        int16_t amount = std::abs(distance) > 30 ? 32767 : kGentle;
+        return static_cast<int16_t>(distance < 0 ? -amount : amount);
+    };
+    bool there = false;
+    for (uint32_t start = GameDriver::Now();
+         !there && GameDriver::Now() - start < kEffectTimeout;) {
+        int16_t leanX = lean(x - Mouse.x);
+        int16_t leanY = lean(y - Mouse.y);
+        pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, leanX);
+        pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, leanY);
+        there = leanX == 0 && leanY == 0;
+        game.WaitFor([] { return false; }, 5);
+    }
+    return there;
+}
+
 TEST_F(DesktopScenario, AGamepadPluggedInWhileRunningSteersShieldsAndPauses) {
     // SDL passes a gamepad on only to a window with the keyboard focus, which the dummy
     // display gives no window.
@@ -231,14 +261,19 @@ TEST_F(DesktopScenario, AGamepadPluggedInWhileRunningSteersShieldsAndPauses) {
         ASSERT_TRUE(game.WaitFor([] { return platform::OpenGamepadCount() == 1; }, kEffectTimeout))
             << "the game opens a gamepad plugged in while it runs";
 
-        // The menus: the stick moves the pointer, A is the mouse button.
-        int32_t startX = Mouse.x;
-        pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
-        EXPECT_TRUE(game.WaitFor([&] { return Mouse.x >= startX + 50; }, kEffectTimeout));
-        pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+        // The menus: the stick takes the pointer onto Play, and A clicks it as the mouse
+        // button does (a new player's first Play shows the help reminder).
+        ASSERT_TRUE(menu_player::OpenMainMenu(game));
+        int32_t playX = 0;
+        int32_t playY = 0;
+        menu_player::PointOn(game, kPlayButton, &playX, &playY);
+        ASSERT_TRUE(StickPointerTo(game, pad, playX, playY))
+            << "the pointer is at " << Mouse.x << "," << Mouse.y << ", Play at " << playX << ","
+            << playY;
         EXPECT_TRUE(
             pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_A, [] { return Mouse.buttonDown == 1; }));
-        EXPECT_TRUE(game.WaitFor([] { return Mouse.buttonDown == 0; }, kEffectTimeout));
+        EXPECT_TRUE(game.WaitFor([] { return reminderDialogShown == 1; }, kEffectTimeout))
+            << "Play clicked with A";
 
         // Any button moves on from the planet picture and the briefing, as a key does.
         StartCareerGame("Tester");
