@@ -27,8 +27,6 @@
 
 namespace {
 
-// A tick is due 7 ms after the last.
-constexpr uint32_t kTickPeriodMs = 7;
 // The outcome stays on the screen this long before what follows.
 constexpr uint32_t kOutcomeMs = 5000;
 

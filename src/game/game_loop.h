@@ -5,6 +5,9 @@
 // what comes next, frees the level and ends.
 #include <cstdint>
 
+// A tick is due this long after the last.
+constexpr uint32_t kTickPeriodMs = 7;
+
 // The thread's function.
 void GameThreadProc();
 
