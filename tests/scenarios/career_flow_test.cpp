@@ -25,7 +25,13 @@
 namespace {
 
 constexpr uint8_t kScanSpace = 0x39;
-constexpr uint32_t kLoadingTimeout = 10000;
+// What a plain build on an idle machine needs (see slowness.h): the set-up of level 1,
+// with its last loading screen's two seconds; a screen's answer; the program's end.
+constexpr uint32_t kLoadingPlainMs = 8000;
+constexpr uint32_t kScreenPlainMs = 3000;
+constexpr uint32_t kExitPlainMs = 3000;
+// The outcome stays on the screen this long before the level ends.
+constexpr uint32_t kOutcomeMs = 5000;
 
 std::vector<uint16_t> PlanetPicture(int planet) {
     std::vector<uint16_t> pixels(800 * 600, 0);
@@ -55,23 +61,23 @@ bool Playing() {
 // From the name dialog's "OK" to the first ticks of level 1.
 void PlayIntoLevelOne(GameDriver& game) {
     StartCareerGame("Tester");
-    ASSERT_TRUE(game.WaitFor([&] { return game.Screen() == PlanetPicture(1); }, 3000))
+    ASSERT_TRUE(game.WaitFor([&] { return game.Screen() == PlanetPicture(1); }, kScreenPlainMs))
         << "the new-planet picture comes first";
     EXPECT_EQ(ShellFlags.loadingMusicOn, 1);
     EXPECT_EQ(Game.level, 1);
     EXPECT_GT(GameDriver::LitPixels(PlanetPicture(1)), 0);
 
     ASSERT_TRUE(game.HoldUntil(
-        kScanSpace, [] { return ShellFlags.planetIntro == 0; }, 3000));
-    ASSERT_TRUE(game.WaitFor([&] { return ShowsBriefingTitle(game.Screen()); }, 3000))
+        kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
+    ASSERT_TRUE(game.WaitFor([&] { return ShowsBriefingTitle(game.Screen()); }, kScreenPlainMs))
         << "then the briefing: one key dismisses only the picture";
     EXPECT_EQ(ShellFlags.gameThreadIdle, 1) << "no game thread before the next key";
 
     ASSERT_TRUE(game.HoldUntil(
-        kScanSpace, [] { return ShellFlags.levelLoading == 1; }, 3000));
-    ASSERT_TRUE(game.WaitFor([] { return ShellFlags.frontEndParked == 1; }, 3000))
+        kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs));
+    ASSERT_TRUE(game.WaitFor([] { return ShellFlags.frontEndParked == 1; }, kScreenPlainMs))
         << "the front end parks while the level is set up";
-    ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout)) << "the set-up ends";
+    ASSERT_TRUE(game.WaitFor(Playing, kLoadingPlainMs)) << "the set-up ends";
     EXPECT_EQ(ShellFlags.gameRunning, 1);
     EXPECT_EQ(ShellFlags.levelRequested, 0);
     EXPECT_EQ(ShellFlags.loadingMusicOn, 0);
@@ -98,13 +104,13 @@ TEST(CareerFlow, NewGameShowsThePlanetThenTheBriefingThenLoadsAndPlays) {
     GameRunResult run = RunGame([](GameDriver& game) {
         PlayIntoLevelOne(game);
         uint32_t tick = LevelState.lastTick;
-        EXPECT_TRUE(game.WaitFor([&] { return LevelState.lastTick != tick; }, 1000))
+        EXPECT_TRUE(game.WaitFor([&] { return LevelState.lastTick != tick; }, kScreenPlainMs))
             << "the level ticks";
-        EXPECT_TRUE(game.WaitFor([] { return Ship.descent > 1.0f; }, 3000))
+        EXPECT_TRUE(game.WaitFor([] { return Ship.descent > 1.0f; }, kScreenPlainMs))
             << "and the craft falls";
     });
     EXPECT_EQ(run.status, 0);
-    EXPECT_LT(run.closedToExitMs, 3000u);
+    EXPECT_TRUE(ClosedWithin(run, kExitPlainMs));
     ExpectEverythingReleased();
 }
 
@@ -112,24 +118,25 @@ TEST(CareerFlow, EscapePausesAndResumesAndTheClockSkipsThePause) {
     GameRunResult run = RunGame([](GameDriver& game) {
         PlayIntoLevelOne(game);
         const uint32_t startBefore = LevelState.startTick;
-        const uint32_t pressed = GameDriver::Now();
+        const uint32_t pressed = GameDriver::GameNow();
         ASSERT_TRUE(game.HoldUntil(
-            platform::kScanEscape, [] { return LevelState.paused == 1; }, 2000));
+            platform::kScanEscape, [] { return LevelState.paused == 1; }, kScreenPlainMs));
         // A tick that began before the pause holds the back buffer's lock until it has drawn.
         const float descent = [] {
             std::lock_guard<std::mutex> screen(BackBufferLock());
             return Ship.descent.load();
         }();
-        game.WaitFor([] { return false; }, 400);
+        game.Let(400);
         EXPECT_EQ(Ship.descent, descent) << "nothing moves while paused";
         ASSERT_TRUE(game.HoldUntil(
-            platform::kScanEscape, [] { return LevelState.paused == 0; }, 2000));
+            platform::kScanEscape, [] { return LevelState.paused == 0; }, kScreenPlainMs));
         // The pause lay between the first press and the resume being seen, and lasted at
-        // least the 400 ms waited; the level's start moved by exactly its length.
-        const uint32_t pauseAtMost = GameDriver::Now() - pressed + 2;
+        // least the 400 ms let pass; the level's start moved by exactly its length.
+        const uint32_t pauseAtMost = GameDriver::GameNow() - pressed;
         EXPECT_GE(LevelState.startTick - startBefore, 400u);
         EXPECT_LE(LevelState.startTick - startBefore, pauseAtMost);
-        EXPECT_TRUE(game.WaitFor([&] { return Ship.descent > descent; }, 1000)) << "play goes on";
+        EXPECT_TRUE(game.WaitFor([&] { return Ship.descent > descent; }, kScreenPlainMs))
+            << "play goes on";
     });
     EXPECT_EQ(run.status, 0);
 }
@@ -138,18 +145,23 @@ TEST(CareerFlow, LostLifeReplaysTheLevelWithTheBriefingAlone) {
     GameRunResult run = RunGame([](GameDriver& game) {
         PlayIntoLevelOne(game);
         Ship.hull = 0;
-        ASSERT_TRUE(game.WaitFor([] { return Game.lives == 2; }, 2000)) << "the craft is lost";
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.gameThreadIdle == 1; }, 8000))
+        ASSERT_TRUE(game.WaitFor(
+            [] { return Game.lives == 2 && LevelState.endTick != kTimeNotSet; }, kScreenPlainMs))
+            << "the craft is lost and the level's time stops";
+        ASSERT_TRUE(game.WaitForGameTime([] { return ShellFlags.levelRequested == 1; },
+                                         LevelState.endTick, kOutcomeMs))
             << "the level ends five seconds later";
-        ASSERT_TRUE(game.WaitFor([&] { return ShowsBriefingTitle(game.Screen()); }, 3000));
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.gameThreadIdle == 1; }, kScreenPlainMs));
+        ASSERT_TRUE(
+            game.WaitFor([&] { return ShowsBriefingTitle(game.Screen()); }, kScreenPlainMs));
         EXPECT_NE(game.Screen(), PlanetPicture(1)) << "no planet picture for a replay";
         EXPECT_EQ(ShellFlags.planetIntro, 0);
         EXPECT_EQ(ShellFlags.retryLevel, 0);
         EXPECT_EQ(Game.level, 1);
         EXPECT_EQ(Ship.energy, 100.0f);
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, 3000));
-        ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout)) << "the same level again";
+            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs));
+        ASSERT_TRUE(game.WaitFor(Playing, kLoadingPlainMs)) << "the same level again";
         EXPECT_EQ(Ship.hull, 100);
     });
     EXPECT_EQ(run.status, 0);
@@ -158,24 +170,24 @@ TEST(CareerFlow, LostLifeReplaysTheLevelWithTheBriefingAlone) {
 TEST(CareerFlow, ClosingTheWindowDuringSetUpEndsCleanly) {
     GameRunResult run = RunGame([](GameDriver& game) {
         StartCareerGame("Tester");
-        game.WaitFor([] { return ShellFlags.loadingMusicOn == 1; }, 3000);
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.loadingMusicOn == 1; }, kScreenPlainMs));
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, 3000));
+            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, 3000));
+            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs));
     });
     EXPECT_EQ(run.status, 0);
-    EXPECT_LT(run.closedToExitMs, 3000u);
+    EXPECT_TRUE(ClosedWithin(run, kExitPlainMs));
     ExpectEverythingReleased();
 }
 
 TEST(CareerFlow, ClosingTheWindowOnTheBriefingEndsCleanly) {
     GameRunResult run = RunGame([](GameDriver& game) {
         StartCareerGame("Tester");
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.loadingMusicOn == 1; }, 3000));
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.loadingMusicOn == 1; }, kScreenPlainMs));
     });
     EXPECT_EQ(run.status, 0);
-    EXPECT_LT(run.closedToExitMs, 3000u);
+    EXPECT_TRUE(ClosedWithin(run, kExitPlainMs));
     ExpectEverythingReleased();
 }
 
@@ -185,9 +197,9 @@ TEST(CareerFlow, AGameThreadThatCannotStartEndsTheProgram) {
     GameRunResult run = RunGame([](GameDriver& game) {
         StartCareerGame("Tester");
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, 3000));
+            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
         EXPECT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return !platform::MainWindowOpen(); }, 3000))
+            kScanSpace, [] { return !platform::MainWindowOpen(); }, kScreenPlainMs))
             << "the program ends";
     });
     platform::ClearFaults();

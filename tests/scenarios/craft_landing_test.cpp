@@ -26,8 +26,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint8_t kScanSpace = 0x39;
-constexpr uint32_t kStepTimeout = 20000;   // generous: sanitizer builds tick slowly
 constexpr float kNearTheBottom = 9700.0f;  // the view that far down: the ground is in sight
+// What a plain build on an idle machine needs (see slowness.h): a level's set-up, with its
+// last loading screen's two seconds; a screen's answer to a key; the pilot's flight.
+constexpr uint32_t kStepPlainMs = 8000;
+constexpr uint32_t kScreenPlainMs = 3000;
+constexpr uint32_t kFlightPlainMs = 30000;
+// The outcome stays on the screen this long before the result screen or what follows;
+// the game-over picture this long before the high scores.
+constexpr uint32_t kOutcomeMs = 5000;
+constexpr uint32_t kGameOverMs = 12000;
 
 bool Playing() {
     return Game.screen == Screen::kPlaying && ShellFlags.pauseAllowed && !ShellFlags.levelLoading &&
@@ -39,19 +47,18 @@ bool BriefingUp() {
 }
 
 // Taps the key until `done` holds: the first tap may come before the screen waits for one.
-bool TapUntil(GameDriver& game, const std::function<bool()>& done) {
-    for (int tries = 0; tries < 5; ++tries) {
+testing::AssertionResult TapUntil(GameDriver& game, const std::function<bool()>& done) {
+    testing::AssertionResult answered = testing::AssertionFailure();
+    for (int tries = 0; tries < 3 && !answered; ++tries) {
         game.Tap(kScanSpace);
-        if (game.WaitFor(done, 1500)) {
-            return true;
-        }
+        answered = game.WaitFor(done, kScreenPlainMs);
     }
-    return false;
+    return answered;
 }
 
 // Past the new-planet picture of a new career.
 void PassThePlanetPicture(GameDriver& game) {
-    ASSERT_TRUE(game.WaitFor([] { return ShellFlags.paramsRequested == 0; }, 3000));
+    ASSERT_TRUE(game.WaitFor([] { return ShellFlags.paramsRequested == 0; }, kScreenPlainMs));
     ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.planetIntro == 0; }));
 }
 
@@ -88,10 +95,10 @@ void ClearObstacles() {
 
 // From the briefing into play, with the level emptied first.
 void StartEmptyLevel(GameDriver& game) {
-    ASSERT_TRUE(game.WaitFor(BriefingUp, kStepTimeout)) << "the briefing";
+    ASSERT_TRUE(game.WaitFor(BriefingUp, kStepPlainMs)) << "the briefing";
     ClearObstacles();
     ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.levelLoading == 1; }));
-    ASSERT_TRUE(game.WaitFor(Playing, kStepTimeout)) << "the level is set up and runs";
+    ASSERT_TRUE(game.WaitFor(Playing, kStepPlainMs)) << "the level is set up and runs";
 }
 
 // A new career's first level, emptied, from the new-planet picture into play.
@@ -106,19 +113,25 @@ void StartEmptyCareer(GameDriver& game) {
 void FlyToLanding(GameDriver& game) {
     for (int tries = 0; tries < 20 && Ship.descent < kNearTheBottom; ++tries) {
         Ship.descent = kNearTheBottom;  // the game thread may overwrite a store
-        game.WaitFor([] { return false; }, 20);
+        game.Let(20);
     }
     bool boosting = false;
-    uint32_t start = GameDriver::Now();
-    while (!Ship.landed && Ship.hull > 0 && GameDriver::Now() - start < 60000) {
-        float sink = Ship.fallSpeed - Ship.climbSpeed;
-        bool want = sink > (Ship.y > 500.0f ? 0.3f : 2.0f);
-        if (want != boosting) {
-            Press(platform::kScanUp, want);
-            boosting = want;
-        }
-        game.WaitFor([] { return false; }, 1);
-    }
+    // The pilot looks before every millisecond of the game's time, and steers.
+    EXPECT_TRUE(game.WaitFor(
+        [&] {
+            if (Ship.landed || Ship.hull <= 0) {
+                return true;
+            }
+            float sink = Ship.fallSpeed - Ship.climbSpeed;
+            bool want = sink > (Ship.y > 500.0f ? 0.3f : 2.0f);
+            if (want != boosting) {
+                Press(platform::kScanUp, want);
+                boosting = want;
+            }
+            return false;
+        },
+        kFlightPlainMs))
+        << "the landing";
     if (boosting) {
         Press(platform::kScanUp, false);
     }
@@ -136,12 +149,32 @@ void SetDownAtRest() {
     Ship.rightSpeed = rest;
 }
 
-// Steers into the left belt, made deadly, until the craft is lost.
+// Steers into the left belt, made deadly, until the craft is lost and the level's time
+// stops.
 void RideTheBelt(GameDriver& game) {
     int32_t lives = Game.lives;
     Press(platform::kScanLeft, true);
-    EXPECT_TRUE(game.WaitFor([&] { return Game.lives == lives - 1; }, 2 * kStepTimeout));
+    EXPECT_TRUE(
+        game.WaitFor([&] { return Game.lives == lives - 1 && LevelState.endTick != kTimeNotSet; },
+                     kFlightPlainMs));
     Press(platform::kScanLeft, false);
+}
+
+// The time bonus a level pays: all of it for a landing within its time limit on the
+// level's own clock, nothing after.
+int32_t EarnedTimeBonus(uint32_t limitSeconds, int32_t bonus) {
+    return LevelState.endTick - LevelState.startTick < limitSeconds * 1000 ? bonus : 0;
+}
+
+// Level 1 pays 15 for a landing within 50 s.
+int32_t LevelOneTimeBonus() {
+    return EarnedTimeBonus(50, 15);
+}
+
+// The result screen comes five seconds after the landing.
+testing::AssertionResult ResultScreenInTime(GameDriver& game) {
+    return game.WaitForGameTime([] { return LevelState.resultsShown == 1; }, LevelState.endTick,
+                                kOutcomeMs);
 }
 
 std::string LineAt(int32_t y) {
@@ -186,20 +219,21 @@ TEST(CraftLanding, CareerLevelOneLandsShowsItsScoreAndLeadsToLevelTwo) {
         ASSERT_EQ(Ship.landed, 1) << "the pilot lands";
         EXPECT_EQ(Ship.hull, 100);
         EXPECT_EQ(Game.level, 2);
-        EXPECT_EQ(Game.score, 37) << "15 for the level, 15 for the hull's half, 7 bonus";
-        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, 7000))
-            << "the result screen five seconds later";
-        EXPECT_TRUE(game.WaitFor([&] { return TitleShown(game.Screen()); }, 1000));
+        const int32_t bonus = LevelOneTimeBonus();
+        const std::string score = std::to_string(22 + bonus);
+        EXPECT_EQ(Game.score, 22 + bonus) << "15 for the level, 7 for the hull's half, the bonus";
+        ASSERT_TRUE(ResultScreenInTime(game));
+        EXPECT_TRUE(game.WaitFor([&] { return TitleShown(game.Screen()); }, kScreenPlainMs));
         EXPECT_EQ(LineAt(106), "Level Score: 15");
         EXPECT_EQ(LineAt(132), "Hull Strength: 100%");
-        EXPECT_EQ(LineAt(158), "Time Bonus: 15");
-        EXPECT_EQ(LineAt(210), "Score for this level: 37");
+        EXPECT_EQ(LineAt(158), "Time Bonus: " + std::to_string(bonus));
+        EXPECT_EQ(LineAt(210), "Score for this level: " + score);
         EXPECT_EQ(LineAt(262), "Old Total Score: 0");
-        EXPECT_EQ(LineAt(288), "New Total Score: 37");
+        EXPECT_EQ(LineAt(288), "New Total Score: " + score);
         ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.gameThreadIdle == 1; }));
-        ASSERT_TRUE(game.WaitFor(BriefingUp, kStepTimeout)) << "the next briefing";
+        ASSERT_TRUE(game.WaitFor(BriefingUp, kStepPlainMs)) << "the next briefing";
         EXPECT_EQ(Game.level, 2);
-        EXPECT_TRUE(game.WaitFor([&] { return TitleShown(game.Screen()); }, 1000));
+        EXPECT_TRUE(game.WaitFor([&] { return TitleShown(game.Screen()); }, kScreenPlainMs));
     });
     EXPECT_EQ(run.status, 0);
 }
@@ -211,10 +245,14 @@ TEST(CraftLanding, CustomLevelLandsAndReturnsToTheCustomScreen) {
         ASSERT_FALSE(testing::Test::HasFatalFailure());
         FlyToLanding(game);
         ASSERT_EQ(Ship.landed, 1);
-        EXPECT_EQ(Game.score, 150) << "the hull and the custom bonus of 50";
-        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, 7000));
-        EXPECT_EQ(LineAt(210), "Score: 150");
-        EXPECT_EQ(LineAt(262), "Total Score: 150");
+        // A custom level pays 50 for a landing within 60 s.
+        const int32_t bonus = EarnedTimeBonus(60, 50);
+        const std::string score = std::to_string(100 + bonus);
+        EXPECT_EQ(Game.score, 100 + bonus) << "the hull and the custom bonus";
+        ASSERT_TRUE(ResultScreenInTime(game));
+        EXPECT_EQ(LineAt(132), "Time Bonus: " + std::to_string(bonus));
+        EXPECT_EQ(LineAt(210), "Score: " + score);
+        EXPECT_EQ(LineAt(262), "Total Score: " + score);
         ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.gameThreadIdle == 1; }));
         EXPECT_EQ(Game.screen, Screen::kCustomLevel);
         EXPECT_EQ(ShellFlags.gameRunning, 0);
@@ -225,26 +263,31 @@ TEST(CraftLanding, CustomLevelLandsAndReturnsToTheCustomScreen) {
 
 TEST(CraftLanding, CareerEndsInTheGameOverAndItsScoreEntersAllThreeCopies) {
     WriteLowTable();
-    GameRunResult run = RunGame([](GameDriver& game) {
+    int32_t score = -1;
+    GameRunResult run = RunGame([&score](GameDriver& game) {
         StartEmptyCareer(game);
         ASSERT_FALSE(testing::Test::HasFatalFailure());
         FlyToLanding(game);
         ASSERT_EQ(Ship.landed, 1);
-        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, 7000));
+        score = 22 + LevelOneTimeBonus();
+        ASSERT_TRUE(ResultScreenInTime(game));
         ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.gameThreadIdle == 1; }));
         for (int life = 3; life > 0; --life) {
             SCOPED_TRACE(life);
-            ASSERT_TRUE(game.WaitFor(BriefingUp, kStepTimeout));
+            ASSERT_TRUE(game.WaitFor(BriefingUp, kStepPlainMs));
             LevelParams.beltDamage = 100;  // one touch of these belts destroys the craft
             StartEmptyLevel(game);
             ASSERT_FALSE(testing::Test::HasFatalFailure());
             RideTheBelt(game);
             EXPECT_EQ(Game.lives, life - 1);
         }
-        ASSERT_TRUE(game.WaitFor([] { return Game.screen == Screen::kGameOver; }, 7000))
-            << "the game over";
+        ASSERT_TRUE(game.WaitForGameTime([] { return Game.screen == Screen::kGameOver; },
+                                         LevelState.endTick, kOutcomeMs))
+            << "the game over five seconds after the last loss";
+        game.BetweenFrames([] {});  // the tick that started it has stamped its time
         EXPECT_GT(GameDriver::LitPixels(game.Screen()), 0);
-        ASSERT_TRUE(game.WaitFor([] { return Game.screen == Screen::kHighScores; }, 14000))
+        ASSERT_TRUE(game.WaitForGameTime([] { return Game.screen == Screen::kHighScores; },
+                                         LevelState.gameOverTick, kGameOverMs))
             << "the high-score screen twelve seconds later";
         EXPECT_EQ(ShellFlags.gameRunning, 0);
     });
@@ -263,7 +306,7 @@ TEST(CraftLanding, CareerEndsInTheGameOverAndItsScoreEntersAllThreeCopies) {
     }
     ASSERT_NE(best, nullptr);
     EXPECT_STREQ(best->name, "Pilot");
-    EXPECT_EQ(best->score, 37);
+    EXPECT_EQ(best->score, score);
     EXPECT_EQ(best->level, 2);
 }
 
@@ -275,7 +318,7 @@ TEST(CraftLanding, ALandedCraftSurvivesAHitAfterTheLanding) {
         StartEmptyCareer(game);
         ASSERT_FALSE(testing::Test::HasFatalFailure());
         game.BetweenFrames(SetDownAtRest);
-        ASSERT_TRUE(game.WaitFor([] { return Ship.landed == 1; }, kStepTimeout));
+        ASSERT_TRUE(game.WaitFor([] { return Ship.landed == 1; }, kScreenPlainMs));
         const int32_t hull = Ship.hull;
         const int32_t score = Game.score;
         const int32_t lives = Game.lives;
@@ -283,7 +326,7 @@ TEST(CraftLanding, ALandedCraftSurvivesAHitAfterTheLanding) {
             LevelParams.beltDamage = 100;
             Ship.x = 10.0f;  // into the left belt, which throws it back on every tick
         });
-        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, kStepTimeout));
+        ASSERT_TRUE(ResultScreenInTime(game));
         EXPECT_FLOAT_EQ(Ship.x, 16.0f) << "the belt held it against its edge";
         EXPECT_EQ(Ship.hull, hull);
         EXPECT_EQ(Ship.alive, 1);
@@ -306,15 +349,15 @@ TEST(CraftLanding, AMinimisedLevelKeepsItsTimeBonus) {
             LevelParams.timeLimit = static_cast<int32_t>(flown / 1000 + 2);
             platform::SetWindowActive(false);
         });
-        game.WaitFor([] { return false; }, 4000);
+        game.Let(4000);
         game.BetweenFrames([] {
             SetDownAtRest();
             platform::SetWindowActive(true);
         });
-        ASSERT_TRUE(game.WaitFor([] { return Ship.landed == 1; }, kStepTimeout));
+        ASSERT_TRUE(game.WaitFor([] { return Ship.landed == 1; }, kScreenPlainMs));
         EXPECT_EQ(LevelTimeBonus(), 15);
-        EXPECT_EQ(Game.score, 37) << "15 for the level, 15 for the hull's half, 15 bonus";
-        ASSERT_TRUE(game.WaitFor([] { return LevelState.resultsShown == 1; }, kStepTimeout));
+        EXPECT_EQ(Game.score, 37) << "15 for the level, 7 for the hull's half, 15 bonus";
+        ASSERT_TRUE(ResultScreenInTime(game));
         EXPECT_EQ(LineAt(158), "Time Bonus: 15");
     });
     EXPECT_EQ(run.status, 0);

@@ -3,9 +3,6 @@
 // object tables are checked for values they can never hold.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "game/obstacles/black_hole.h"
 #include "game/obstacles/deadmine.h"
 #include "game/obstacles/large_debris.h"
@@ -22,6 +19,7 @@
 #include "platform/keyboard.h"
 #include "support/game_run.h"
 #include "support/planet_five.h"
+#include "support/slowness.h"
 
 namespace {
 
@@ -29,7 +27,15 @@ using planet_five::Key;
 using planet_five::kScanSpace;
 using planet_five::Playing;
 
+// Of the game's time: the flight, and the most the level may run for it, the outcomes of
+// the losses on the way included (a loss costs about 5.5 s; a flight has two or three, and
+// now and then a dense level many more).
 constexpr uint32_t kFlightMs = 20000;
+constexpr uint32_t kLevelTimeMs = 6 * kFlightMs;
+// What a plain build on an idle machine needs (see slowness.h): the pause's answer to its
+// key, and the whole flight with the levels set up again after the losses.
+constexpr uint32_t kPausePlainMs = 1000;
+constexpr uint32_t kWholeFlightPlainMs = 2 * kLevelTimeMs;
 
 // The generator may leave out the rare kinds; the level must have them all.
 void MakeSureEveryKindIsThere() {
@@ -145,9 +151,9 @@ void ExpectRecordsWithinBounds() {
     }
 }
 
-void Hold(int32_t key, uint32_t ms) {
+void Hold(GameDriver& game, int32_t key, uint32_t ms) {
     Key(key, true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    game.Let(ms);
     Key(key, false);
 }
 
@@ -155,37 +161,50 @@ bool Flying() {
     return Playing() && Ship.alive && LevelState.endTick == kTimeNotSet;
 }
 
-// Keeps to the middle, away from the belts, boosts now and then and raises the shield
-// when the hull runs low. Returns the milliseconds flown (the craft alive in a running
-// level) in about `ms` of real time.
-uint32_t FlyFor(GameDriver& game, uint32_t ms) {
-    uint32_t start = GameDriver::Now();
+// The level runs: set up, not over, not yet given way to the next briefing.
+bool LevelRuns() {
+    return Playing() && !ShellFlags.gameThreadIdle;
+}
+
+// Milliseconds of the game's time the craft was alive in a running level, and the level
+// ran.
+struct FlightTime {
     uint32_t flown = 0;
+    uint32_t levelRan = 0;
+};
+
+// Keeps to the middle, away from the belts, boosts now and then and raises the shield
+// when the hull runs low, for about `ms` of the game's time; a lost craft's level is
+// played again.
+FlightTime FlyFor(GameDriver& game, uint32_t ms) {
+    uint32_t start = GameDriver::GameNow();
+    FlightTime time;
     int step = 0;
-    while (GameDriver::Now() - start < ms) {
-        uint32_t stepStart = GameDriver::Now();
+    while (GameDriver::GameNow() - start < ms) {
+        uint32_t stepStart = GameDriver::GameNow();
         bool flying = Flying();
+        bool levelRuns = LevelRuns();
         if (!flying) {
             if (ShellFlags.gameThreadIdle && ShellFlags.levelRequested) {
                 game.Tap(kScanSpace);  // the briefing before the level is played again
             }
-            game.WaitFor(Flying, 250);
+            game.Let(250);
         } else if (Ship.x < 300.0f) {
-            Hold(Options.keyRight, 250);
+            Hold(game, Options.keyRight, 250);
         } else if (Ship.x > 460.0f) {
-            Hold(Options.keyLeft, 250);
+            Hold(game, Options.keyLeft, 250);
         } else if (Ship.hull < 60 && Ship.energy > 20.0f) {
-            Hold(Options.keyShield, 250);
+            Hold(game, Options.keyShield, 250);
         } else if (step++ % 3 == 0) {
-            Hold(Options.keyBooster, 150);
+            Hold(game, Options.keyBooster, 150);
         } else {
-            game.WaitFor([] { return false; }, 250);
+            game.Let(250);
         }
-        if (flying) {
-            flown += GameDriver::Now() - stepStart;
-        }
+        uint32_t stepMs = GameDriver::GameNow() - stepStart;
+        time.flown += flying ? stepMs : 0;
+        time.levelRan += levelRuns ? stepMs : 0;
     }
-    return flown;
+    return time;
 }
 
 TEST(PlanetFiveObstacles, TwentySecondsOfFlightKeepEveryRecordWithinItsBounds) {
@@ -194,22 +213,27 @@ TEST(PlanetFiveObstacles, TwentySecondsOfFlightKeepEveryRecordWithinItsBounds) {
         EXPECT_EQ(Game.level, 30);
 
         uint32_t flown = 0;
+        uint32_t levelRan = 0;
         int checks = 0;
-        uint32_t start = GameDriver::Now();
-        while (flown < kFlightMs && GameDriver::Now() - start < 3 * kFlightMs) {
-            flown += FlyFor(game, 4000);
+        // The set-ups after the losses take the machine's time, which the guard allows for.
+        const slowness::Guard guard(kWholeFlightPlainMs);
+        while (flown < kFlightMs && levelRan < kLevelTimeMs && !guard.RunOut()) {
+            const FlightTime time = FlyFor(game, 4000);
+            flown += time.flown;
+            levelRan += time.levelRan;
             if (!Flying()) {
                 continue;  // a lost craft: the level is played again
             }
             game.Tap(platform::kScanEscape);
-            ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, 1000));
+            ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, kPausePlainMs));
             game.BetweenFrames(ExpectRecordsWithinBounds);  // after the tick under way
             ++checks;
             game.Tap(platform::kScanEscape);
-            ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, 1000));
+            ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, kPausePlainMs));
         }
         EXPECT_LE(Ship.hull, 100);
-        EXPECT_GE(flown, kFlightMs);
+        EXPECT_GE(flown, kFlightMs) << "flown in " << levelRan << " ms of the level's time"
+                                    << (guard.RunOut() ? "; the flight " + guard.Failure() : "");
         EXPECT_GT(checks, 0);
     });
     EXPECT_EQ(run.status, 0);

@@ -4,9 +4,7 @@
 // Activate Powerup key is pressed, and the effect shows in the records.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "game/obstacles/deadmine.h"
 #include "game/obstacles/large_debris.h"
@@ -21,16 +19,18 @@
 #include "platform/keyboard.h"
 #include "support/game_run.h"
 #include "support/planet_five.h"
+#include "support/slowness.h"
 
 namespace {
 
 using planet_five::Key;
 
 constexpr float kCraftRow = 285.0f;
-
-void Sleep(uint32_t ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+// What a plain build on an idle machine needs (see slowness.h): the pause's answer to its
+// key, a powerup taken or activated, and a full view's nuclear blast.
+constexpr uint32_t kPausePlainMs = 1000;
+constexpr uint32_t kPowerupPlainMs = 3000;
+constexpr uint32_t kBlastPlainMs = 15000;
 
 // Plenty of debris for the blast; nothing that swallows the craft.
 void KeepTheLevelSurvivable() {
@@ -46,13 +46,13 @@ void KeepTheLevelSurvivable() {
 
 void Pause(GameDriver& game) {
     game.Tap(platform::kScanEscape);
-    ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, 1000));
+    ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, kPausePlainMs));
     game.BetweenFrames([] {});  // the tick under way finishes
 }
 
 void Resume(GameDriver& game) {
     game.Tap(platform::kScanEscape);
-    ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, 1000));
+    ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, kPausePlainMs));
 }
 
 // The one of a kind nearest the top of the level still on the field.
@@ -122,12 +122,13 @@ Kind* TakeAndActivate(GameDriver& game, Kind* const (&table)[kPowerupSlots],
     if (powerup == nullptr) {
         return nullptr;
     }
-    EXPECT_TRUE(
-        game.WaitFor([powerup] { return LevelState.activePowerup.load() == powerup; }, 3000));
+    EXPECT_TRUE(game.WaitFor([powerup] { return LevelState.activePowerup.load() == powerup; },
+                             kPowerupPlainMs))
+        << "taken";
     Key(Options.keyPowerup, true);
-    Sleep(150);
+    game.Let(150);
     Key(Options.keyPowerup, false);
-    EXPECT_TRUE(game.WaitFor(effect, 3000));
+    EXPECT_TRUE(game.WaitFor(effect, kPowerupPlainMs)) << "in effect";
     return powerup;
 }
 
@@ -152,14 +153,15 @@ TEST(PlanetFivePowerups, EachHeldKindIsTakenActivatedAndTakesEffect) {
         Resume(game);
         NuclearBlast* blast = TakeAndActivate(game, nuclearBlasts, [] { return true; });
         ASSERT_NE(blast, nullptr);
-        // One object or one empty kind a step, each step 20 to 50 ms: with a full view and
-        // a slow machine (or a sanitizer) that adds up to seconds.
+        // One object or one empty kind a step, each step 20 to 50 ms of the game's time:
+        // with a full view that adds up to seconds.
+        const slowness::Guard guard(kBlastPlainMs);
         int finished = 0;
-        for (int waited = 0; !finished && waited < 15000; waited += 100) {
-            Sleep(100);
+        while (!finished && !guard.RunOut()) {
+            game.Let(100);
             game.BetweenFrames([&] { finished = blast->done; });
         }
-        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(finished, 1) << "the blast " << guard.Failure();
         Pause(game);
         game.BetweenFrames([&] { EXPECT_GT(DestroyedObstacles(), destroyedBefore); });
         Resume(game);
@@ -170,7 +172,8 @@ TEST(PlanetFivePowerups, EachHeldKindIsTakenActivatedAndTakesEffect) {
             return LevelState.powerDescent == 1 && Ship.descentLatched == 1 &&
                    Ship.fallSpeed == 8.0f;
         });
-        EXPECT_TRUE(game.WaitFor([] { return LevelState.powerDescent == 0; }, 3000));
+        EXPECT_TRUE(game.WaitFor([] { return LevelState.powerDescent == 0; }, kPowerupPlainMs))
+            << "the power descent ends";
         EXPECT_EQ(LevelState.noBelts, 1);  // the earlier effects still hold
         EXPECT_EQ(LevelState.gravControl, 1);
         EXPECT_EQ(Ship.alive, 1);

@@ -9,19 +9,38 @@
 
 #include "app/devices.h"
 #include "app/win_main.h"
+#include "game/game_loop.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "render/display_surfaces.h"
+#include "support/paced_clock.h"
+#include "support/slowness.h"
 
 namespace {
 
 std::atomic<uint32_t> closedAt{0};
 
-// How long a tap waits for the key's effect, and how long it is held after it.
+// How long a tap waits for the key's effect (in real time: a hold, not a limit), and how
+// long it is held after it (in the game's time).
 constexpr uint32_t kTapEffectWaitMs = 1500;
-constexpr int kTapHoldMs = 30;
+constexpr uint32_t kTapHoldMs = 30;
+// A timed rule's moment may fall between two ticks; the tick after it acts.
+constexpr uint32_t kTimedRuleSlackMs = 2 * kTickPeriodMs;
+// A wait for the game's time is guarded in real time by that time and this much more,
+// scaled by the build's slowness: on a slow run the game's clock goes slower than real time.
+constexpr uint32_t kGameTimeGuardExtraMs = 1000;
+// What a plain build on an idle machine needs to build the front end's screens and draw
+// the first one.
+constexpr uint32_t kFirstScreenPlainMs = 6000;
+
+// Milliseconds of real time.
+uint32_t RealNow() {
+    using namespace std::chrono;
+    return static_cast<uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
 // The flags a key press moves beyond the latch: what the screens and the level do about it.
 struct FlagSnapshot {
@@ -51,15 +70,50 @@ void ResetRecords() {
 
 }  // namespace
 
-bool GameDriver::WaitFor(const std::function<bool()>& condition, uint32_t timeoutMs) {
-    uint32_t start = Now();
-    while (!condition()) {
-        if (Now() - start > timeoutMs) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+testing::AssertionResult GameDriver::WaitFor(const std::function<bool()>& condition,
+                                             uint32_t plainMs) {
+    if (clock_.RunUntil(condition, slowness::GuardMs(plainMs))) {
+        return testing::AssertionSuccess();
     }
-    return true;
+    return testing::AssertionFailure() << "did not come within " << slowness::Describe(plainMs);
+}
+
+testing::AssertionResult GameDriver::WaitForGameTime(const std::function<bool()>& condition,
+                                                     uint32_t since, uint32_t ms) {
+    bool came = false;
+    uint32_t at = 0;  // the game's time since `since` when last looked
+    const uint32_t guardPlainMs = ms + kGameTimeGuardExtraMs;
+    const bool over = clock_.RunUntil(
+        [&] {
+            at = GameNow() - since;
+            came = condition();
+            return came || at > ms + kTimedRuleSlackMs;
+        },
+        slowness::GuardMs(guardPlainMs));
+    if (!over) {
+        return testing::AssertionFailure()
+               << "did not come within " << slowness::Describe(guardPlainMs)
+               << ", the game's clock at " << at << " of " << ms << " ms";
+    }
+    if (!came) {
+        return testing::AssertionFailure()
+               << "had not come " << at << " ms of the game's time on, due after " << ms;
+    }
+    if (at < ms) {
+        return testing::AssertionFailure()
+               << "came after " << at << " ms of the game's time, before its " << ms;
+    }
+    return testing::AssertionSuccess();
+}
+
+void GameDriver::Let(uint32_t ms) {
+    const uint32_t start = GameNow();
+    EXPECT_TRUE(WaitFor([&] { return GameNow() - start >= ms; }, ms + kGameTimeGuardExtraMs))
+        << "the game's clock to move on by " << ms << " ms";
+}
+
+uint32_t GameDriver::GameNow() {
+    return platform::GetTickCount();
 }
 
 void GameDriver::Press(uint8_t scanCode) {
@@ -79,15 +133,16 @@ void GameDriver::Tap(uint8_t scanCode) {
     // none), as a player holds a key until the screen answers.
     const FlagSnapshot before = TakeSnapshot();
     Press(scanCode);
-    WaitFor([&] { return !(TakeSnapshot() == before); }, kTapEffectWaitMs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(kTapHoldMs));
+    clock_.RunUntil([&] { return !(TakeSnapshot() == before); }, kTapEffectWaitMs);
+    Let(kTapHoldMs);
     Release(scanCode);
 }
 
-bool GameDriver::HoldUntil(uint8_t scanCode, const std::function<bool()>& condition,
-                           uint32_t timeoutMs) {
+testing::AssertionResult GameDriver::HoldUntil(uint8_t scanCode,
+                                               const std::function<bool()>& condition,
+                                               uint32_t plainMs) {
     Press(scanCode);
-    bool held = WaitFor(condition, timeoutMs);
+    testing::AssertionResult held = WaitFor(condition, plainMs);
     Release(scanCode);
     return held;
 }
@@ -99,17 +154,11 @@ void GameDriver::BetweenFrames(const std::function<void()>& look) {
 
 void GameDriver::CloseWindow() {
     if (closedAt.load() == 0) {
-        closedAt = Now();
+        closedAt = RealNow();
     }
     SDL_Event close{};
     close.type = SDL_QUIT;
     SDL_PushEvent(&close);
-}
-
-uint32_t GameDriver::Now() {
-    using namespace std::chrono;
-    return static_cast<uint32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 std::vector<uint16_t> GameDriver::Screen() const {
@@ -131,25 +180,37 @@ int GameDriver::LitPixels(const std::vector<uint16_t>& screen) {
 GameRunResult RunGame(const std::function<void(GameDriver&)>& script) {
     ResetRecords();
     closedAt = 0;
-    std::thread driver([&script] {
-        GameDriver game;
+    PacedClock clock;
+    std::thread driver([&script, &clock] {
+        GameDriver game(clock);
         // The program is up once its first screen shows, as a player waits for it: the
         // front end has built its screens (which takes a while in a slow build) and drawn
         // the main menu.
-        game.WaitFor(
+        EXPECT_TRUE(game.WaitFor(
             [&game] {
                 return platform::Display::Current() != nullptr && !ShellFlags.frontEndDone &&
                        GameDriver::LitPixels(game.Screen()) > 0;
             },
-            60000);
+            kFirstScreenPlainMs))
+            << "the program's first screen";
         script(game);
+        clock.RunFreely();
         game.CloseWindow();
         SDL_TLSCleanup();  // what SDL kept for this thread of ours
     });
     GameRunResult result;
     result.status = WinMain();
-    uint32_t exited = GameDriver::Now();
+    uint32_t exited = RealNow();
     driver.join();
     result.closedToExitMs = exited - closedAt.load();
     return result;
+}
+
+testing::AssertionResult ClosedWithin(const GameRunResult& run, uint32_t plainMs) {
+    if (run.closedToExitMs <= slowness::GuardMs(plainMs)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "the program ended " << run.closedToExitMs << " ms after the close, not within "
+           << slowness::Describe(plainMs);
 }

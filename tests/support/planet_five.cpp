@@ -13,17 +13,18 @@ namespace planet_five {
 
 namespace {
 
-// A loading sanitizer build on a busy machine is slow.
-constexpr uint32_t kLoadingTimeoutMs = 15000;
-constexpr uint32_t kScreenTimeoutMs = 3000;
+// What a plain build on an idle machine needs: the loading of a full planet-5 level, with
+// its last loading screen's two seconds, and a screen's answer to a key.
+constexpr uint32_t kLoadingPlainMs = 8000;
+constexpr uint32_t kScreenPlainMs = 3000;
 
-bool Awaited(GameDriver& game, const std::function<bool()>& condition, uint32_t timeoutMs,
+bool Awaited(GameDriver& game, const std::function<bool()>& condition, uint32_t plainMs,
              const char* what) {
-    if (game.WaitFor(condition, timeoutMs)) {
-        return true;
+    testing::AssertionResult came = game.WaitFor(condition, plainMs);
+    if (!came) {
+        ADD_FAILURE() << "planet 5: the " << what << " " << came.message();
     }
-    ADD_FAILURE() << "planet 5: no " << what << " within " << timeoutMs << " ms";
-    return false;
+    return came;
 }
 
 }  // namespace
@@ -57,24 +58,23 @@ void Start() {
 bool Enter(GameDriver& game, const std::function<void()>& adjustLevel) {
     Start();
     if (!Awaited(
-            game, [] { return ShellFlags.paramsRequested == 0; }, kScreenTimeoutMs,
+            game, [] { return ShellFlags.paramsRequested == 0; }, kScreenPlainMs,
             "level parameters") ||
         !Awaited(
-            game, [] { return ShellFlags.loadingMusicOn == 1; }, kScreenTimeoutMs,
-            "loading music")) {
+            game, [] { return ShellFlags.loadingMusicOn == 1; }, kScreenPlainMs, "loading music")) {
         return false;
     }
     adjustLevel();
     game.Tap(kScanSpace);  // the new-planet picture
     if (!Awaited(
-            game, [] { return ShellFlags.planetIntro == 0; }, kScreenTimeoutMs, "briefing")) {
+            game, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs, "briefing")) {
         return false;
     }
     game.Tap(kScanSpace);  // the briefing
     return Awaited(
-               game, [] { return ShellFlags.levelLoading == 1; }, kScreenTimeoutMs,
+               game, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs,
                "loading screen") &&
-           Awaited(game, Playing, kLoadingTimeoutMs, "play");
+           Awaited(game, Playing, kLoadingPlainMs, "play");
 }
 
 }  // namespace planet_five
