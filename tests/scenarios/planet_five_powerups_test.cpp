@@ -1,10 +1,13 @@
 // A planet-5 career level with every powerup cheat on, played through the whole program.
 // While the game is paused the craft is moved onto one powerup of each held kind in turn
-// (the view scrolled to it, the craft beside it); after the pause the craft takes it, the
-// Activate Powerup key is pressed, and the effect shows in the records.
+// (the view scrolled to it, the craft beside it, no other powerup near); after the pause
+// the craft takes it, the Activate Powerup key is pressed, and the effect shows in the
+// records.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "game/obstacles/deadmine.h"
 #include "game/obstacles/large_debris.h"
@@ -55,12 +58,56 @@ void Resume(GameDriver& game) {
     ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, kPausePlainMs));
 }
 
-// The one of a kind nearest the top of the level still on the field.
+// No other powerup lies this near, across or along the level, to the one the craft is put
+// on: the craft takes that one alone, and nothing else before it is activated.
+constexpr int32_t kClearance = 120;
+
+struct FieldSpot {
+    const void* powerup;
+    int32_t x, y;
+};
+
 template <typename Kind>
-Kind* Highest(Kind* const (&table)[kPowerupSlots]) {
+void AddOnField(Kind* const (&table)[kPowerupSlots], std::vector<FieldSpot>* spots) {
+    for (const Kind* powerup : table) {
+        if (powerup != nullptr && powerup->onField) {
+            spots->push_back({powerup, powerup->x, powerup->y});
+        }
+    }
+}
+
+// Run while paused, between two frames: every powerup still on the field.
+std::vector<FieldSpot> PowerupsOnField() {
+    std::vector<FieldSpot> spots;
+    AddOnField(timeWarps, &spots);
+    AddOnField(powerDescents, &spots);
+    AddOnField(nuclearBlasts, &spots);
+    AddOnField(randomPowerups, &spots);
+    AddOnField(killRads, &spots);
+    AddOnField(gravControls, &spots);
+    AddOnField(addHealths, &spots);
+    AddOnField(addEnergies, &spots);
+    AddOnField(scoreMuls, &spots);
+    return spots;
+}
+
+// The one of a kind nearest the top of the level still on the field, with no other
+// powerup near it.
+template <typename Kind>
+Kind* HighestAlone(Kind* const (&table)[kPowerupSlots]) {
+    const std::vector<FieldSpot> field = PowerupsOnField();
+    auto alone = [&](const Kind& powerup) {
+        for (const FieldSpot& spot : field) {
+            if (spot.powerup != &powerup && std::abs(spot.x - powerup.x) < kClearance &&
+                std::abs(spot.y - powerup.y) < kClearance) {
+                return false;
+            }
+        }
+        return true;
+    };
     Kind* highest = nullptr;
     for (Kind* powerup : table) {
-        if (powerup != nullptr && powerup->onField &&
+        if (powerup != nullptr && powerup->onField && alone(*powerup) &&
             (highest == nullptr || powerup->y < highest->y)) {
             highest = powerup;
         }
@@ -112,7 +159,7 @@ Kind* TakeAndActivate(GameDriver& game, Kind* const (&table)[kPowerupSlots],
     Pause(game);
     Kind* powerup = nullptr;
     game.BetweenFrames([&] {
-        powerup = Highest(table);
+        powerup = HighestAlone(table);
         if (powerup != nullptr) {
             MoveCraftOnto(*powerup);
         }
