@@ -1,5 +1,11 @@
 # The two commands of the contract: `make play` and `make test`.
 JOBS ?= $(shell nproc)
+# A scenario or an end-to-end journey runs the whole game, five threads of it busy, so at
+# most half the cores (and no more than JOBS) run them at once; the unit tests run JOBS
+# wide before them.
+SCENARIO_JOBS ?= $(shell n=$$(( $$(nproc) / 2 )); [ $$n -gt $(JOBS) ] && n=$(JOBS); \
+	[ $$n -lt 1 ] && n=1; echo $$n)
+WHOLE_GAME := 'scenario|e2e'
 RELEASE := build/release
 TEST := build/test
 TSAN := build/tsan
@@ -40,12 +46,15 @@ install: release
 test: deps-test
 	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DTARSOLAN_SANITIZE=address -DTARSOLAN_WERROR=ON
 	cmake --build $(TEST) -j $(JOBS)
-	cd $(TEST) && ctest --output-on-failure -j $(JOBS)
+	cd $(TEST) || exit 1; status=0; \
+	ctest --output-on-failure -j $(JOBS) -LE $(WHOLE_GAME) || status=1; \
+	ctest --output-on-failure -j $(SCENARIO_JOBS) -L $(WHOLE_GAME) || status=1; \
+	exit $$status
 
 tsan: deps-test
 	cmake -S . -B $(TSAN) -DCMAKE_BUILD_TYPE=Debug -DTARSOLAN_SANITIZE=thread -DTARSOLAN_WERROR=ON
 	cmake --build $(TSAN) -j $(JOBS)
-	cd $(TSAN) && ctest --output-on-failure -j $(JOBS) -L scenario
+	cd $(TSAN) && ctest --output-on-failure -j $(SCENARIO_JOBS) -L scenario
 
 # The window closed at the full hundred random moments (make test closes it at three),
 # CLOSE_WORKERS journeys side by side.
