@@ -11,6 +11,7 @@
 
 #include "platform/event.h"
 #include "platform/sound_limiter.h"
+#include "support/slowness.h"
 
 namespace {
 
@@ -395,8 +396,8 @@ TEST(SoundDevice, OpensTheDummyOutputWhenTheDefaultOneFails) {
         EXPECT_TRUE(device->IsDummyOutput());
         auto buffer = BufferOf(device.get(), 2, 44100, std::vector<int16_t>(2 * 44100, 0));
         buffer->Play(true);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (Cursor(*buffer) == 0 && std::chrono::steady_clock::now() < deadline) {
+        const slowness::Guard guard(5000);
+        while (Cursor(*buffer) == 0 && !guard.RunOut()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         EXPECT_GT(Cursor(*buffer), 0u) << c.failures;

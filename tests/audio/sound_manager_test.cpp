@@ -7,18 +7,19 @@
 
 #include "audio/test_ogg_files.h"
 #include "platform/faults.h"
+#include "support/slowness.h"
 
 namespace {
 
 using std::chrono::milliseconds;
-using std::chrono::steady_clock;
 
-// True once `condition` holds, false if it still does not after a second.
+// True once `condition` holds, false if it still does not after a second (scaled by the
+// build's slowness).
 template <typename Condition>
 bool Eventually(Condition condition) {
-    const auto deadline = steady_clock::now() + std::chrono::seconds(1);
+    const slowness::Guard guard(1000);
     while (!condition()) {
-        if (steady_clock::now() > deadline) {
+        if (guard.RunOut()) {
             return false;
         }
         std::this_thread::sleep_for(milliseconds(1));
