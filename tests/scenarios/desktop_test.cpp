@@ -21,12 +21,17 @@
 #include "platform/keyboard.h"
 #include "support/game_run.h"
 #include "support/menu_player.h"
+#include "support/slowness.h"
 
 namespace {
 
 constexpr uint8_t kScanSpace = 0x39;
-constexpr uint32_t kLoadingTimeout = 20000;
-constexpr uint32_t kEffectTimeout = 5000;
+// What a plain build on an idle machine needs (see slowness.h): a level's set-up, with its
+// last loading screen's two seconds; the answer to an event, a key or a button.
+constexpr uint32_t kLoadingPlainMs = 8000;
+constexpr uint32_t kEffectPlainMs = 3000;
+// Long enough for the game to answer an event, were it to answer it: the ones it must not.
+constexpr uint32_t kNoAnswerMs = 300;
 
 // The window's stored size: not 4:3, and not the dummy display's 1024x768.
 constexpr int32_t kWindowWidth = 1000;
@@ -71,7 +76,7 @@ std::pair<int32_t, int32_t> MouseAfterMoveTo(GameDriver& game, int32_t x, int32_
     motion.motion.x = x;
     motion.motion.y = y;
     SDL_PushEvent(&motion);
-    game.WaitFor([] { return Mouse.x != -1; }, kEffectTimeout);
+    EXPECT_TRUE(game.WaitFor([] { return Mouse.x != -1; }, kEffectPlainMs)) << "the motion";
     return {Mouse.x, Mouse.y};
 }
 
@@ -83,10 +88,10 @@ bool StoredFullscreen(bool fullscreen) {
 void PlayIntoLevelOne(GameDriver& game) {
     StartCareerGame("Tester");
     ASSERT_TRUE(game.HoldUntil(
-        kScanSpace, [] { return ShellFlags.planetIntro == 0; }, 5000));
+        kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kEffectPlainMs));
     ASSERT_TRUE(game.HoldUntil(
-        kScanSpace, [] { return ShellFlags.levelLoading == 1; }, 5000));
-    ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout)) << "the set-up ends";
+        kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kEffectPlainMs));
+    ASSERT_TRUE(game.WaitFor(Playing, kLoadingPlainMs)) << "the set-up ends";
 }
 
 class DesktopScenario : public testing::Test {
@@ -103,7 +108,7 @@ TEST_F(DesktopScenario, AltEnterSwitchesAtAnyMomentIsRememberedAndTheMouseFollow
 
         // On the main menu: to the window, 1000x650, the picture 866x650 from x = 67.
         PushAltEnter();
-        ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(false); }, kEffectTimeout));
+        ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(false); }, kEffectPlainMs));
         EXPECT_NE(SettingsText().find("window = 1000x650"), std::string::npos);
         EXPECT_EQ(MouseAfterMoveTo(game, 300, 100), std::pair(215, 92));
         EXPECT_EQ(MouseAfterMoveTo(game, 67, 0), std::pair(0, 0));
@@ -112,26 +117,26 @@ TEST_F(DesktopScenario, AltEnterSwitchesAtAnyMomentIsRememberedAndTheMouseFollow
 
         // On the new-planet picture: the Enter of Alt+Enter is no key for the game.
         StartCareerGame("Tester");
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.planetIntro == 1; }, kEffectTimeout));
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.planetIntro == 1; }, kEffectPlainMs));
         PushAltEnter();
-        ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(true); }, kEffectTimeout));
+        ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(true); }, kEffectPlainMs));
         EXPECT_EQ(MouseAfterMoveTo(game, 300, 100), std::pair(234, 78));
         EXPECT_EQ(ShellFlags.planetIntro, 1) << "the picture still waits for a key";
         EXPECT_EQ(ShellFlags.keyPressed, 0);
 
         // In play, and on the pause screen.
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, 5000));
+            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kEffectPlainMs));
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, 5000));
-        ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout));
+            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kEffectPlainMs));
+        ASSERT_TRUE(game.WaitFor(Playing, kLoadingPlainMs));
         PushAltEnter();
-        ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(false); }, kEffectTimeout));
+        ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(false); }, kEffectPlainMs));
         EXPECT_EQ(LevelState.paused, 0) << "switching is no pause";
         game.Tap(platform::kScanEscape);
-        ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, kEffectTimeout));
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, kEffectPlainMs));
         PushAltEnter();
-        ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(true); }, kEffectTimeout));
+        ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(true); }, kEffectPlainMs));
         EXPECT_EQ(LevelState.paused, 1) << "nor the end of one";
         EXPECT_EQ(MouseAfterMoveTo(game, 1023, 767), std::pair(799, 599));
     });
@@ -155,21 +160,23 @@ TEST_F(DesktopScenario, SwitchingAwayFromARunningLevelPausesItAsEscDoes) {
         focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
         // On the main menu there is nothing to pause.
         SDL_PushEvent(&focus);
-        EXPECT_FALSE(game.WaitFor([] { return LevelState.paused == 1; }, 300));
+        game.Let(kNoAnswerMs);
+        EXPECT_EQ(LevelState.paused, 0);
         EXPECT_EQ(Game.screen, Screen::kMainMenu);
 
         PlayIntoLevelOne(game);
         ASSERT_EQ(LevelState.paused, 0);
         SDL_PushEvent(&focus);
-        ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, kEffectTimeout))
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, kEffectPlainMs))
             << "the level waits for the player";
         EXPECT_EQ(Keys.booster, 0);
         // Coming back leaves it paused; Esc resumes it as after any pause.
         focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
         SDL_PushEvent(&focus);
-        EXPECT_FALSE(game.WaitFor([] { return LevelState.paused == 0; }, 300));
+        game.Let(kNoAnswerMs);
+        EXPECT_EQ(LevelState.paused, 1);
         game.Tap(platform::kScanEscape);
-        EXPECT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, kEffectTimeout));
+        EXPECT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, kEffectPlainMs));
     });
     EXPECT_EQ(run.status, 0);
 }
@@ -177,7 +184,7 @@ TEST_F(DesktopScenario, SwitchingAwayFromARunningLevelPausesItAsEscDoes) {
 // A virtual gamepad with the standard buttons and axes, as SDL offers for tests.
 class VirtualGamepad {
 public:
-    VirtualGamepad() {
+    explicit VirtualGamepad(GameDriver& game) : game_(game) {
         index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
                                            SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
         joystick_ = index_ >= 0 ? SDL_JoystickOpen(index_) : nullptr;
@@ -204,28 +211,29 @@ public:
         SDL_JoystickSetVirtualAxis(joystick_, axis, value);
         WaitTaken([&] { return SDL_JoystickGetAxis(joystick_, axis) == value; });
     }
-    // Holds a button until `condition` holds (true) or the time is out (false).
-    bool HoldUntil(GameDriver& game, SDL_GameControllerButton button,
-                   const std::function<bool()>& condition) {
+    // Holds a button until `condition` holds, as GameDriver::HoldUntil holds a key.
+    testing::AssertionResult HoldUntil(SDL_GameControllerButton button,
+                                       const std::function<bool()>& condition) {
         Button(button, true);
-        bool held = game.WaitFor(condition, kEffectTimeout);
+        testing::AssertionResult held = game_.WaitFor(condition, kEffectPlainMs);
         Button(button, false);
         return held;
     }
 
 private:
-    static void WaitTaken(const std::function<bool()>& taken) {
-        GameDriver waiter;
-        EXPECT_TRUE(waiter.WaitFor(taken, kEffectTimeout)) << "the game's loop takes the change";
+    void WaitTaken(const std::function<bool()>& taken) {
+        EXPECT_TRUE(game_.WaitFor(taken, kEffectPlainMs)) << "the game's loop takes the change";
     }
 
+    GameDriver& game_;
     int index_ = -1;
     SDL_Joystick* joystick_ = nullptr;
 };
 
 // Leans the left stick towards (x, y) on the screen, fully while far and gently near it,
 // until the pointer is within two pixels of it on each axis; the stick is let go at the end.
-bool StickPointerTo(GameDriver& game, VirtualGamepad& pad, int32_t x, int32_t y) {
+testing::AssertionResult StickPointerTo(GameDriver& game, VirtualGamepad& pad, int32_t x,
+                                        int32_t y) {
     // A gentle lean moves the pointer about a pixel a step.
     constexpr int16_t kGentle = platform::kStickDeadZone + (32767 - platform::kStickDeadZone) / 7;
     constexpr int32_t kNear = 2;
@@ -236,17 +244,20 @@ bool StickPointerTo(GameDriver& game, VirtualGamepad& pad, int32_t x, int32_t y)
         int16_t amount = std::abs(distance) > 30 ? 32767 : kGentle;
         return static_cast<int16_t>(distance < 0 ? -amount : amount);
     };
-    bool there = false;
-    for (uint32_t start = GameDriver::Now();
-         !there && GameDriver::Now() - start < kEffectTimeout;) {
+    const slowness::Guard guard(kEffectPlainMs);
+    for (;;) {
         int16_t leanX = lean(x - Mouse.x);
         int16_t leanY = lean(y - Mouse.y);
         pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, leanX);
         pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, leanY);
-        there = leanX == 0 && leanY == 0;
-        game.WaitFor([] { return false; }, 5);
+        if (leanX == 0 && leanY == 0) {
+            return testing::AssertionSuccess();
+        }
+        if (guard.RunOut()) {
+            return testing::AssertionFailure() << "the pointer there " << guard.Failure();
+        }
+        game.Let(5);
     }
-    return there;
 }
 
 TEST_F(DesktopScenario, AGamepadPluggedInWhileRunningSteersShieldsAndPauses) {
@@ -256,9 +267,9 @@ TEST_F(DesktopScenario, AGamepadPluggedInWhileRunningSteersShieldsAndPauses) {
     GameRunResult run = RunGame([](GameDriver& game) {
         // The pointer from the middle of the screen.
         MouseAfterMoveTo(game, 512, 384);
-        VirtualGamepad pad;
+        VirtualGamepad pad(game);
         ASSERT_TRUE(pad.Attached()) << SDL_GetError();
-        ASSERT_TRUE(game.WaitFor([] { return platform::OpenGamepadCount() == 1; }, kEffectTimeout))
+        ASSERT_TRUE(game.WaitFor([] { return platform::OpenGamepadCount() == 1; }, kEffectPlainMs))
             << "the game opens a gamepad plugged in while it runs";
 
         // The menus: the stick takes the pointer onto Play, and A clicks it as the mouse
@@ -270,50 +281,49 @@ TEST_F(DesktopScenario, AGamepadPluggedInWhileRunningSteersShieldsAndPauses) {
         ASSERT_TRUE(StickPointerTo(game, pad, playX, playY))
             << "the pointer is at " << Mouse.x << "," << Mouse.y << ", Play at " << playX << ","
             << playY;
-        EXPECT_TRUE(
-            pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_A, [] { return Mouse.buttonDown == 1; }));
-        EXPECT_TRUE(game.WaitFor([] { return reminderDialogShown == 1; }, kEffectTimeout))
+        EXPECT_TRUE(pad.HoldUntil(SDL_CONTROLLER_BUTTON_A, [] { return Mouse.buttonDown == 1; }));
+        EXPECT_TRUE(game.WaitFor([] { return reminderDialogShown == 1; }, kEffectPlainMs))
             << "Play clicked with A";
 
         // Any button moves on from the planet picture and the briefing, as a key does.
         StartCareerGame("Tester");
-        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.planetIntro == 1; }, kEffectTimeout));
-        ASSERT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_Y,
-                                  [] { return ShellFlags.planetIntro == 0; }));
-        ASSERT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_A, [] {
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.planetIntro == 1; }, kEffectPlainMs));
+        ASSERT_TRUE(
+            pad.HoldUntil(SDL_CONTROLLER_BUTTON_Y, [] { return ShellFlags.planetIntro == 0; }));
+        ASSERT_TRUE(pad.HoldUntil(SDL_CONTROLLER_BUTTON_A, [] {
             return ShellFlags.levelLoading == 1;
         })) << "a key ends the briefing";
-        ASSERT_TRUE(game.WaitFor(Playing, kLoadingTimeout));
+        ASSERT_TRUE(game.WaitFor(Playing, kLoadingPlainMs));
 
         // The d-pad and the stick are the bound left and right keys: the craft moves.
         float x = Ship.x;
-        ASSERT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+        ASSERT_TRUE(pad.HoldUntil(SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
                                   [&] { return Keys.right == 1 && Ship.x > x + 5; }));
-        EXPECT_TRUE(game.WaitFor([] { return Keys.right == 0; }, kEffectTimeout));
+        EXPECT_TRUE(game.WaitFor([] { return Keys.right == 0; }, kEffectPlainMs));
         x = Ship.x;
         pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
-        EXPECT_TRUE(game.WaitFor([&] { return Keys.left == 1 && Ship.x < x - 5; }, kEffectTimeout));
+        EXPECT_TRUE(game.WaitFor([&] { return Keys.left == 1 && Ship.x < x - 5; }, kEffectPlainMs));
         pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
-        EXPECT_TRUE(game.WaitFor([] { return Keys.left == 0; }, kEffectTimeout));
+        EXPECT_TRUE(game.WaitFor([] { return Keys.left == 0; }, kEffectPlainMs));
 
         // B is the shield, X the powerup key, A the booster.
-        EXPECT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_B, [] { return Keys.shield == 1; }));
-        EXPECT_TRUE(game.WaitFor([] { return Keys.shield == 0; }, kEffectTimeout));
-        EXPECT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_X, [] { return Keys.powerup == 1; }));
-        EXPECT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_A, [] { return Keys.booster == 1; }));
-        EXPECT_TRUE(game.WaitFor([] { return Keys.booster == 0; }, kEffectTimeout));
+        EXPECT_TRUE(pad.HoldUntil(SDL_CONTROLLER_BUTTON_B, [] { return Keys.shield == 1; }));
+        EXPECT_TRUE(game.WaitFor([] { return Keys.shield == 0; }, kEffectPlainMs));
+        EXPECT_TRUE(pad.HoldUntil(SDL_CONTROLLER_BUTTON_X, [] { return Keys.powerup == 1; }));
+        EXPECT_TRUE(pad.HoldUntil(SDL_CONTROLLER_BUTTON_A, [] { return Keys.booster == 1; }));
+        EXPECT_TRUE(game.WaitFor([] { return Keys.booster == 0; }, kEffectPlainMs));
 
         // Start pauses and resumes.
-        ASSERT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_START,
-                                  [] { return LevelState.paused == 1; }));
-        ASSERT_TRUE(pad.HoldUntil(game, SDL_CONTROLLER_BUTTON_START,
-                                  [] { return LevelState.paused == 0; }));
+        ASSERT_TRUE(
+            pad.HoldUntil(SDL_CONTROLLER_BUTTON_START, [] { return LevelState.paused == 1; }));
+        ASSERT_TRUE(
+            pad.HoldUntil(SDL_CONTROLLER_BUTTON_START, [] { return LevelState.paused == 0; }));
 
         // Unplugged with a direction held: the key it held is let go of.
         pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-        ASSERT_TRUE(game.WaitFor([] { return Keys.right == 1; }, kEffectTimeout));
+        ASSERT_TRUE(game.WaitFor([] { return Keys.right == 1; }, kEffectPlainMs));
         pad.Unplug();
-        EXPECT_TRUE(game.WaitFor([] { return Keys.right == 0; }, kEffectTimeout));
+        EXPECT_TRUE(game.WaitFor([] { return Keys.right == 0; }, kEffectPlainMs));
         EXPECT_EQ(platform::OpenGamepadCount(), 0);
     });
     SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);

@@ -48,14 +48,13 @@ testing::AssertionResult StatusIs(GameDriver& game, const char* status) {
 // From the open main menu to the options page.
 testing::AssertionResult OpenOptions(GameDriver& game) {
     ClickButton(game, kHelpButton);
-    if (!game.WaitFor([] { return Game.screen == Screen::kHelp; }, kAnswerMs)) {
-        return testing::AssertionFailure() << "Help did not open";
+    if (testing::AssertionResult help =
+            game.WaitFor([] { return Game.screen == Screen::kHelp; }, kAnswerMs);
+        !help) {
+        return help << ": the help screen after Help";
     }
     ClickButton(game, kOptionsButton);
-    if (!game.WaitFor([] { return helpPage == 3; }, kAnswerMs)) {
-        return testing::AssertionFailure() << "the options page did not open";
-    }
-    return testing::AssertionSuccess();
+    return game.WaitFor([] { return helpPage == 3; }, kAnswerMs) << ": the options page";
 }
 
 // A key button waiting for a key, and the key pressed.

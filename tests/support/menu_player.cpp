@@ -1,8 +1,6 @@
 #include "support/menu_player.h"
 
 #include <cctype>
-#include <chrono>
-#include <thread>
 
 #include "frontend/front_end_thread.h"
 #include "frontend/screens/dialogs.h"
@@ -11,9 +9,11 @@
 #include "frontend/screens/widget_set.h"
 #include "frontend/widgets/gui_button.h"
 #include "frontend/widgets/gui_textbox.h"
+#include "game/game_loop.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "support/player_input.h"
+#include "support/slowness.h"
 
 namespace menu_player {
 namespace {
@@ -49,19 +49,11 @@ SDL_Scancode ScancodeOf(char c) {
     return c == '0' ? SDL_SCANCODE_0 : SDL_SCANCODE_SPACE;
 }
 
-// Lets the game's time pass: the front end draws its frames meanwhile.
-void Pass(GameDriver& game, uint32_t ms) {
-    (void)game;
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
 }  // namespace
 
 testing::AssertionResult WaitForTheMenus(GameDriver& game) {
-    if (!game.WaitFor([] { return Game.screen == Screen::kMainMenu && menuStep > 0; }, kAnswerMs)) {
-        return testing::AssertionFailure() << "the main menu never began to open";
-    }
-    return testing::AssertionSuccess();
+    return game.WaitFor([] { return Game.screen == Screen::kMainMenu && menuStep > 0; }, kAnswerMs)
+           << ": the main menu's opening";
 }
 
 testing::AssertionResult OpenMainMenu(GameDriver& game) {
@@ -69,10 +61,8 @@ testing::AssertionResult OpenMainMenu(GameDriver& game) {
         return up;
     }
     player_input::Click(790, 10);
-    if (!game.WaitFor([] { return menuStep == 21; }, kAnswerMs)) {
-        return testing::AssertionFailure() << "the press on the background did not open it";
-    }
-    return testing::AssertionSuccess();
+    return game.WaitFor([] { return menuStep == 21; }, kAnswerMs)
+           << ": the main menu open after a press on its background";
 }
 
 void PointOn(GameDriver& game, int32_t id, int32_t* x, int32_t* y) {
@@ -93,13 +83,14 @@ void ClickButton(GameDriver& game, int32_t id) {
 
 testing::AssertionResult TypeKey(GameDriver& game, SDL_Scancode key) {
     player_input::Key(key, true);
-    const bool pressed = game.WaitFor([] { return ShellFlags.keyPressed == 1; }, kAnswerMs);
+    testing::AssertionResult pressed =
+        game.WaitFor([] { return ShellFlags.keyPressed == 1; }, kAnswerMs);
     player_input::Key(key, false);
-    const bool released = game.WaitFor([] { return ShellFlags.keyPressed == 0; }, kAnswerMs);
-    if (!pressed || !released) {
-        return testing::AssertionFailure() << "key " << SDL_GetScancodeName(key) << " not seen";
+    if (!pressed) {
+        return pressed << ": key " << SDL_GetScancodeName(key) << " seen down";
     }
-    return testing::AssertionSuccess();
+    return game.WaitFor([] { return ShellFlags.keyPressed == 0; }, kAnswerMs)
+           << ": key " << SDL_GetScancodeName(key) << " seen up";
 }
 
 testing::AssertionResult TypeText(GameDriver& game, const char* letters) {
@@ -115,26 +106,28 @@ testing::AssertionResult TypeText(GameDriver& game, const char* letters) {
 testing::AssertionResult HoldKeyUntil(GameDriver& game, SDL_Scancode key,
                                       const std::function<bool()>& condition, uint32_t plainMs) {
     player_input::Key(key, true);
-    const bool answered = game.WaitFor(condition, plainMs);
+    testing::AssertionResult answered = game.WaitFor(condition, plainMs);
     player_input::Key(key, false);
     if (!answered) {
-        return testing::AssertionFailure()
-               << "no answer to " << SDL_GetScancodeName(key) << " within " << plainMs << " ms";
+        return answered << ": the answer to " << SDL_GetScancodeName(key);
     }
-    return testing::AssertionSuccess();
+    return answered;
 }
 
 testing::AssertionResult WaitBetweenFrames(GameDriver& game, const std::function<bool()>& look,
                                            uint32_t plainMs) {
-    for (uint32_t waited = 0; waited <= plainMs; waited += 10) {
+    const slowness::Guard guard(plainMs);
+    for (;;) {
         bool seen = false;
         game.BetweenFrames([&] { seen = look(); });
         if (seen) {
             return testing::AssertionSuccess();
         }
-        Pass(game, 10);
+        if (guard.RunOut()) {
+            return testing::AssertionFailure() << "between frames: " << guard.Failure();
+        }
+        game.Let(kTickPeriodMs);
     }
-    return testing::AssertionFailure() << "not seen between frames within " << plainMs << " ms";
 }
 
 std::string NameBoxText(GameDriver& game) {
@@ -150,19 +143,24 @@ bool Playing() {
 
 testing::AssertionResult PlayLevelOne(GameDriver& game) {
     ClickButton(game, kPlayButton);
-    if (!game.WaitFor([] { return reminderDialogShown || nameDialogShown; }, kAnswerMs)) {
-        return testing::AssertionFailure() << "Play opened no dialog";
+    if (testing::AssertionResult dialog =
+            game.WaitFor([] { return reminderDialogShown || nameDialogShown; }, kAnswerMs);
+        !dialog) {
+        return dialog << ": a dialog after Play";
     }
     if (reminderDialogShown) {
         ClickButton(game, kContinueButton);
-        if (!game.WaitFor([] { return nameDialogShown == 1; }, kAnswerMs)) {
-            return testing::AssertionFailure() << "Continue did not lead to the name dialog";
+        if (testing::AssertionResult name =
+                game.WaitFor([] { return nameDialogShown == 1; }, kAnswerMs);
+            !name) {
+            return name << ": the name dialog after Continue";
         }
     }
     ClickButton(game, kNameOkButton);
-    if (!game.WaitFor([] { return ShellFlags.planetIntro == 1 && ShellFlags.loadingMusicOn; },
-                      kAnswerMs)) {
-        return testing::AssertionFailure() << "OK did not start a career";
+    if (testing::AssertionResult career = game.WaitFor(
+            [] { return ShellFlags.planetIntro == 1 && ShellFlags.loadingMusicOn; }, kAnswerMs);
+        !career) {
+        return career << ": a career after OK";
     }
     // A key on the new-planet picture, another on the briefing.
     testing::AssertionResult picture = HoldKeyUntil(
@@ -175,10 +173,7 @@ testing::AssertionResult PlayLevelOne(GameDriver& game) {
     if (!briefing) {
         return briefing << " on the briefing";
     }
-    if (!game.WaitFor(Playing, kLoadingMs)) {
-        return testing::AssertionFailure() << "level 1 was not set up";
-    }
-    return testing::AssertionSuccess();
+    return game.WaitFor(Playing, kLoadingMs) << ": level 1 set up";
 }
 
 }  // namespace menu_player

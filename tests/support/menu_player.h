@@ -12,13 +12,14 @@
 
 namespace menu_player {
 
-// The guards against a hang of the menus' scenarios, in real time. A wait ends as soon as
-// what it waits for comes; these only say how long "never" is, long enough for the
-// slowest build on a busy machine: a click or a key answered, a level set up, the main
-// menu's opening at one move a frame.
-constexpr uint32_t kAnswerMs = 10000;
-constexpr uint32_t kLoadingMs = 30000;
-constexpr uint32_t kOpeningMs = 60000;
+// The guards against a hang of the menus' scenarios: what a plain build on an idle machine
+// needs, scaled by the build's slowness (slowness.h) when they are waited. A wait ends as
+// soon as what it waits for comes; these only say how long "never" is: a click or a key
+// answered, a level set up (with its last loading screen's two seconds), the main menu's
+// opening at one move a frame.
+constexpr uint32_t kAnswerMs = 3000;
+constexpr uint32_t kLoadingMs = 8000;
+constexpr uint32_t kOpeningMs = 8000;
 
 // The main menu has begun to open.
 testing::AssertionResult WaitForTheMenus(GameDriver& game);
@@ -38,7 +39,8 @@ testing::AssertionResult TypeText(GameDriver& game, const char* letters);
 testing::AssertionResult HoldKeyUntil(GameDriver& game, SDL_Scancode key,
                                       const std::function<bool()>& condition, uint32_t plainMs);
 
-// Lets the game run until `look`, run between frames, says yes.
+// Lets the game run until `look`, run between frames (a tick of the game's time apart),
+// says yes.
 testing::AssertionResult WaitBetweenFrames(GameDriver& game, const std::function<bool()>& look,
                                            uint32_t plainMs);
 
