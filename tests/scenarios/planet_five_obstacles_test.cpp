@@ -173,6 +173,11 @@ struct FlightTime {
     uint32_t levelRan = 0;
 };
 
+// The career goes on: no game over has ended it.
+bool CareerGoesOn() {
+    return ShellFlags.gameRunning == 1;
+}
+
 // Keeps to the middle, away from the belts, boosts now and then and raises the shield
 // when the hull runs low, for about `ms` of the game's time; a lost craft's level is
 // played again.
@@ -180,11 +185,14 @@ FlightTime FlyFor(GameDriver& game, uint32_t ms) {
     uint32_t start = GameDriver::GameNow();
     FlightTime time;
     int step = 0;
-    while (GameDriver::GameNow() - start < ms) {
+    while (GameDriver::GameNow() - start < ms && CareerGoesOn()) {
         uint32_t stepStart = GameDriver::GameNow();
         bool flying = Flying();
         bool levelRuns = LevelRuns();
         if (!flying) {
+            // The pilot has lives to spare: a loss is given back during its outcome's five
+            // seconds, before the game decides on a replay or the game over.
+            Game.lives = 3;
             if (ShellFlags.gameThreadIdle && ShellFlags.levelRequested) {
                 game.Tap(kScanSpace);  // the briefing before the level is played again
             }
@@ -217,7 +225,7 @@ TEST(PlanetFiveObstacles, TwentySecondsOfFlightKeepEveryRecordWithinItsBounds) {
         int checks = 0;
         // The set-ups after the losses take the machine's time, which the guard allows for.
         const slowness::Guard guard(kWholeFlightPlainMs);
-        while (flown < kFlightMs && levelRan < kLevelTimeMs && !guard.RunOut()) {
+        while (flown < kFlightMs && levelRan < kLevelTimeMs && CareerGoesOn() && !guard.RunOut()) {
             const FlightTime time = FlyFor(game, 4000);
             flown += time.flown;
             levelRan += time.levelRan;
@@ -231,6 +239,7 @@ TEST(PlanetFiveObstacles, TwentySecondsOfFlightKeepEveryRecordWithinItsBounds) {
             game.Tap(platform::kScanEscape);
             ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, kPausePlainMs));
         }
+        EXPECT_TRUE(CareerGoesOn()) << "a game over, after " << flown << " ms of flight";
         EXPECT_LE(Ship.hull, 100);
         EXPECT_GE(flown, kFlightMs) << "flown in " << levelRan << " ms of the level's time"
                                     << (guard.RunOut() ? "; the flight " + guard.Failure() : "");
