@@ -24,8 +24,10 @@ namespace {
 
 using namespace menu_player;
 
-// The loss's five seconds and the game over's twelve, with room for a slow build.
-constexpr uint32_t kGameOverMs = 60000;
+// Of the game's time: the loss's outcome stays five seconds before the game over, whose
+// picture stays twelve before the high scores.
+constexpr uint32_t kOutcomeMs = 5000;
+constexpr uint32_t kGameOverMs = 12000;
 // Between the default table's fourth (5900) and third (10300): the new result is fourth.
 constexpr int32_t kScore = 6000;
 constexpr int32_t kRank = 4;
@@ -64,7 +66,10 @@ TEST(MenusGameOver, ALostCareerEndsOnTheHighScoresWithItsResultThenTheMainMenuOp
             Game.score = kScore;
             Ship.hull = 0;
         });
-        ASSERT_TRUE(game.WaitFor([] { return Game.screen == Screen::kGameOver; }, kGameOverMs))
+        ASSERT_TRUE(game.WaitFor([] { return LevelState.endTick != kTimeNotSet; }, kAnswerMs))
+            << "the loss";
+        ASSERT_TRUE(game.WaitForGameTime([] { return Game.screen == Screen::kGameOver; },
+                                         LevelState.endTick, kOutcomeMs))
             << "no life left when the five seconds after the loss are over";
         std::vector<uint16_t> gameOver;
         game.BetweenFrames([&] {
@@ -75,7 +80,8 @@ TEST(MenusGameOver, ALostCareerEndsOnTheHighScoresWithItsResultThenTheMainMenuOp
         EXPECT_TRUE(game.WaitFor([&] { return game.Screen() == gameOver; }, kAnswerMs))
             << "the game-over picture";
 
-        ASSERT_TRUE(game.WaitFor([] { return Game.screen == Screen::kHighScores; }, kGameOverMs));
+        ASSERT_TRUE(game.WaitForGameTime([] { return Game.screen == Screen::kHighScores; },
+                                         LevelState.gameOverTick, kGameOverMs));
         player_input::MoveMouse(5, 595);  // the pointer clear of the table
         std::vector<uint16_t> under;
         game.BetweenFrames([&] { under = OnBlack(*FrontEndSprite("HIGHSCORESBG")); });
