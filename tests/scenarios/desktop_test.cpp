@@ -277,7 +277,9 @@ TEST_F(DesktopScenario, AGamepadPluggedInWhileRunningSteersShieldsAndPauses) {
         ASSERT_TRUE(menu_player::OpenMainMenu(game));
         int32_t playX = 0;
         int32_t playY = 0;
-        menu_player::PointOn(game, kPlayButton, &playX, &playY);
+        // Play's picture is opaque all round the point, as far as the pointer may end from
+        // it: two pixels short, and a step more before the game takes the stick's release.
+        menu_player::PointOn(game, kPlayButton, &playX, &playY, 4);
         ASSERT_TRUE(StickPointerTo(game, pad, playX, playY))
             << "the pointer is at " << Mouse.x << "," << Mouse.y << ", Play at " << playX << ","
             << playY;
@@ -324,7 +326,8 @@ TEST_F(DesktopScenario, AGamepadPluggedInWhileRunningSteersShieldsAndPauses) {
         ASSERT_TRUE(game.WaitFor([] { return Keys.right == 1; }, kEffectPlainMs));
         pad.Unplug();
         EXPECT_TRUE(game.WaitFor([] { return Keys.right == 0; }, kEffectPlainMs));
-        EXPECT_EQ(platform::OpenGamepadCount(), 0);
+        EXPECT_TRUE(game.WaitFor([] { return platform::OpenGamepadCount() == 0; }, kEffectPlainMs))
+            << "the game closes the pad it lost";
     });
     SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
     EXPECT_EQ(run.status, 0);

@@ -18,15 +18,30 @@
 namespace menu_player {
 namespace {
 
-// The middle of the widest opaque run of the picture's rows, relative to its corner.
-void OpaquePoint(const Sprite& picture, int32_t* x, int32_t* y) {
+// Whether the picture's pixel (x, y) and every one within `margin` of it on each axis are
+// opaque.
+bool OpaqueAround(const Sprite& picture, int32_t x, int32_t y, int32_t margin) {
     const uint16_t* pixels = picture.sheet->Pixels();
+    for (int32_t row = y - margin; row <= y + margin; ++row) {
+        for (int32_t column = x - margin; column <= x + margin; ++column) {
+            if (row < 0 || row >= picture.frameHeight || column < 0 ||
+                column >= picture.frameWidth ||
+                pixels[row * picture.sheet->Width() + column] == picture.colorKey[0]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The middle of the widest run, in the picture's rows, of pixels opaque within `margin`
+// around them, relative to its corner.
+void OpaquePoint(const Sprite& picture, int32_t margin, int32_t* x, int32_t* y) {
     int32_t longest = 0;
     for (int32_t row = 0; row < picture.frameHeight; ++row) {
-        const uint16_t* line = pixels + row * picture.sheet->Width();
         for (int32_t start = 0; start < picture.frameWidth;) {
             int32_t end = start;
-            while (end < picture.frameWidth && line[end] != picture.colorKey[0]) {
+            while (end < picture.frameWidth && OpaqueAround(picture, end, row, margin)) {
                 ++end;
             }
             if (end - start > longest) {
@@ -65,10 +80,10 @@ testing::AssertionResult OpenMainMenu(GameDriver& game) {
            << ": the main menu open after a press on its background";
 }
 
-void PointOn(GameDriver& game, int32_t id, int32_t* x, int32_t* y) {
+void PointOn(GameDriver& game, int32_t id, int32_t* x, int32_t* y, int32_t margin) {
     game.BetweenFrames([&] {
         const GUIButton& button = *ButtonById(id);
-        OpaquePoint(*button.current, x, y);
+        OpaquePoint(*button.current, margin, x, y);
         *x += static_cast<int32_t>(button.x);
         *y += static_cast<int32_t>(button.y);
     });

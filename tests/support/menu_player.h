@@ -29,8 +29,9 @@ testing::AssertionResult OpenMainMenu(GameDriver& game);
 // A click on an opaque pixel of the picture the button that reports `id` shows now (the
 // hit test is pixel-exact), near its middle.
 void ClickButton(GameDriver& game, int32_t id);
-// The point ClickButton clicks.
-void PointOn(GameDriver& game, int32_t id, int32_t* x, int32_t* y);
+// The point ClickButton clicks; with a margin, one whose pixels within it on each axis are
+// opaque too, for a pointer that cannot be put on the pixel exactly.
+void PointOn(GameDriver& game, int32_t id, int32_t* x, int32_t* y, int32_t margin = 0);
 
 // A key pressed and released, each seen by the keyboard reader before the next.
 testing::AssertionResult TypeKey(GameDriver& game, SDL_Scancode key);
