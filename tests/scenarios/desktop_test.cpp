@@ -17,6 +17,7 @@
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/desktop_settings.h"
+#include "platform/display.h"
 #include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "support/game_run.h"
@@ -158,13 +159,16 @@ TEST_F(DesktopScenario, SwitchingAwayFromARunningLevelPausesItAsEscDoes) {
         SDL_Event focus{};
         focus.type = SDL_WINDOWEVENT;
         focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-        // On the main menu there is nothing to pause.
+        // On the main menu there is nothing to pause. The loss of the focus lets go of the
+        // keyboard's input: it is waited for, so that it cannot drop the keys pressed next.
         SDL_PushEvent(&focus);
+        ASSERT_TRUE(game.WaitFor([] { return !platform::WindowFocused(); }, kEffectPlainMs));
         game.Let(kNoAnswerMs);
         EXPECT_EQ(LevelState.paused, 0);
         EXPECT_EQ(Game.screen, Screen::kMainMenu);
 
         PlayIntoLevelOne(game);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
         ASSERT_EQ(LevelState.paused, 0);
         SDL_PushEvent(&focus);
         ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, kEffectPlainMs))
@@ -173,6 +177,7 @@ TEST_F(DesktopScenario, SwitchingAwayFromARunningLevelPausesItAsEscDoes) {
         // Coming back leaves it paused; Esc resumes it as after any pause.
         focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
         SDL_PushEvent(&focus);
+        ASSERT_TRUE(game.WaitFor([] { return platform::WindowFocused(); }, kEffectPlainMs));
         game.Let(kNoAnswerMs);
         EXPECT_EQ(LevelState.paused, 1);
         game.Tap(platform::kScanEscape);
