@@ -8,6 +8,7 @@
 
 #include "game/belts.h"
 #include "game/effects/booster_exhaust.h"
+#include "game/game_loop.h"
 #include "game/hud/hud.h"
 #include "game/level_sprites.h"
 #include "game/planet_surface.h"
@@ -22,8 +23,6 @@
 #include "render/pixel_format.h"
 
 namespace {
-
-constexpr uint32_t kTickMs = 7;
 
 struct LevelOne {
     LevelOne() {
@@ -87,7 +86,7 @@ struct LevelOne {
 void CraftTick(benchmark::State& state) {
     LevelOne level;
     for (auto _ : state) {
-        level.clock.Advance(kTickMs);
+        level.clock.Advance(kTickPeriodMs);
         level.HoldCraftInFlight();
         ClearSurface(backBuffer);
         UpdateStarfield();

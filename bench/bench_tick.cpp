@@ -39,8 +39,6 @@
 
 namespace {
 
-constexpr uint32_t kTickMs = 7;
-
 bool InView(float worldY, float descent, float height) {
     float row = worldY - descent;
     return row > -height && row < 600.0f;
@@ -146,7 +144,7 @@ public:
         Ship.alive = 1;
         Ship.inBlackHole = 0;
         LevelState.endTick = kTimeNotSet;
-        clock.Advance(kTickMs);
+        clock.Advance(kTickPeriodMs);
         PlayTick(clock.Now());
     }
 
