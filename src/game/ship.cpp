@@ -129,7 +129,9 @@ void ChangeVerticalSpeed() {
 }
 
 // The craft moves on the screen above the scroll line and below it once the view has
-// reached the bottom; on the line, the view scrolls instead.
+// reached the bottom; on the line, the view scrolls instead. A craft coming down onto the
+// line while the view can still scroll stops on it, however fast it falls: passing it, it
+// would go on down the screen and land in open space with the shaft unflown.
 void MoveVertically(int32_t descent) {
     float v = Ship.fallSpeed - Ship.climbSpeed;
     int32_t y = Trunc(Ship.y);
@@ -143,10 +145,14 @@ void MoveVertically(int32_t descent) {
         return;
     }
     if (y <= kScrollLine) {
-        if (descent + v <= LevelState.depth && y >= kScrollLine) {
+        bool viewScrolls = descent + v <= LevelState.depth;
+        if (viewScrolls && y >= kScrollLine) {
             Ship.descent = Ship.descent + v;
         } else {
             Ship.y = Ship.y + v;
+            if (viewScrolls && Trunc(Ship.y) > kScrollLine) {
+                Ship.y = static_cast<float>(kScrollLine);
+            }
         }
     } else if (!Ship.landed) {
         Ship.y = Ship.y + v;

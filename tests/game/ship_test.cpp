@@ -136,6 +136,40 @@ TEST_F(CraftTest, ViewScrollsOnTheLineAndTheCraftMovesAboveAndBelowIt) {
     }
 }
 
+TEST_F(CraftTest, CraftFallingOntoTheLineStopsOnItWhileTheViewCanScroll) {
+    struct Case {
+        const char* what;
+        float descent;
+        bool stops;
+    };
+    // From just above the line at a fall of 3, which would carry it 2.5 px past.
+    const Case cases[] = {
+        {"at the top of the world", 0.0f, true},
+        {"halfway down", 5000.0f, true},
+        {"the view at the bottom", 10000.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        Ship.y = 284.5f;
+        Ship.descent = c.descent;
+        Ship.fallSpeed = 3.0f;
+        UpdateShip();
+        const float v = Ship.fallSpeed - Ship.climbSpeed;  // as the tick moved the craft
+        EXPECT_FLOAT_EQ(Ship.descent, c.descent);
+        if (c.stops) {
+            EXPECT_FLOAT_EQ(Ship.y, 285.0f);
+            EXPECT_EQ(Ship.gearDown, 0);
+            UpdateShip();  // and from the line the view takes over
+            EXPECT_FLOAT_EQ(Ship.y, 285.0f);
+            EXPECT_GT(Ship.descent, c.descent + 2.5f);
+        } else {
+            EXPECT_NEAR(Ship.y, 284.5f + v, 1e-4);
+            EXPECT_EQ(Ship.gearDown, 1);
+        }
+    }
+}
+
 TEST_F(CraftTest, CraftBelowTheLineClimbsNoHigherThanTheLine) {
     struct Case {
         const char* what;

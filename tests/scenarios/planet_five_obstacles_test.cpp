@@ -180,7 +180,7 @@ bool CareerGoesOn() {
 
 // Keeps to the middle, away from the belts, boosts now and then and raises the shield
 // when the hull runs low, for about `ms` of the game's time; a lost craft's level is
-// played again.
+// played again, and a landed one goes on to the next.
 FlightTime FlyFor(GameDriver& game, uint32_t ms) {
     uint32_t start = GameDriver::GameNow();
     FlightTime time;
@@ -194,7 +194,9 @@ FlightTime FlyFor(GameDriver& game, uint32_t ms) {
             // seconds, before the game decides on a replay or the game over.
             Game.lives = 3;
             if (ShellFlags.gameThreadIdle && ShellFlags.levelRequested) {
-                game.Tap(kScanSpace);  // the briefing before the level is played again
+                game.Tap(kScanSpace);  // the briefing before the next flight
+            } else if (LevelState.resultsShown) {
+                game.Tap(kScanSpace);  // landed: on to the next level, still on planet 5
             }
             game.Let(250);
         } else if (Ship.x < 300.0f) {
