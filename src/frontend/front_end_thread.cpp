@@ -23,9 +23,6 @@ Shared<uint32_t> menuStepTick{0};
 
 namespace {
 
-// A frame is due 7 ms after the last.
-constexpr uint32_t kFramePeriodMs = 7;
-
 Shared<uint32_t> frontEndLastTick{0};
 Shared<uint32_t> frontEndLastFrame{0};
 FrontEndScreens screens = kMenuScreens;
@@ -58,6 +55,10 @@ bool FrontEndOwnsScreen(Screen screen, int32_t paused) {
         return paused != 0;
     }
     return screen != Screen::kGameOver;
+}
+
+uint32_t FrontEndLastPass() {
+    return frontEndLastTick;
 }
 
 bool FrontEndPass(uint32_t now) {

@@ -40,6 +40,11 @@ void FrontEndThreadProc();
 // a level is paused, never during play or the game-over picture.
 bool FrontEndOwnsScreen(Screen screen, int32_t paused);
 
+// A pass of the loop is due 7 ms after the last.
+constexpr uint32_t kFramePeriodMs = 7;
+
 // One pass of the loop at time `now`; true when a frame was due (and taken). Tests drive
 // the loop through it with a manual clock.
 bool FrontEndPass(uint32_t now);
+// When the last pass was taken, on the clock.
+uint32_t FrontEndLastPass();

@@ -125,6 +125,11 @@ void Keyboard::LoseInput() {
     }
 }
 
+bool Keyboard::HasQueued() const {
+    std::lock_guard lock(mutex_);
+    return !queue_.empty();
+}
+
 bool ShiftDown() {
     Keyboard* keyboard = CurrentKeyboard();
     return keyboard != nullptr &&

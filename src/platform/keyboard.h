@@ -73,6 +73,8 @@ public:
     void QueueKey(uint8_t code, bool pressed);
     // The window lost the focus: what is queued is dropped and the next read reports it.
     void LoseInput();
+    // Events wait to be read.
+    bool HasQueued() const;
 
     bool IsDown(uint8_t code) const { return held_[code].load(); }
 

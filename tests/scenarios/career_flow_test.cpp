@@ -8,12 +8,14 @@
 
 #include "app/devices.h"
 #include "audio/sound_catalogue.h"
+#include "frontend/front_end_thread.h"
 #include "frontend/game_start.h"
 #include "game/briefing.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "game/starfield.h"
+#include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/faults.h"
@@ -108,6 +110,12 @@ TEST(CareerFlow, NewGameShowsThePlanetThenTheBriefingThenLoadsAndPlays) {
             << "the level ticks";
         EXPECT_TRUE(game.WaitFor([] { return Ship.descent > 1.0f; }, kScreenPlainMs))
             << "and the craft falls";
+        // However late the front end's thread runs, a key is read by its next pass.
+        const uint32_t pressed = GameDriver::GameNow();
+        game.Press(static_cast<uint8_t>(Options.keyBooster));
+        EXPECT_TRUE(game.WaitFor([] { return Keys.booster == 1; }, kScreenPlainMs));
+        EXPECT_LE(GameDriver::GameNow() - pressed, kFramePeriodMs) << "the booster's key took hold";
+        game.Release(static_cast<uint8_t>(Options.keyBooster));
     });
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(ClosedWithin(run, kExitPlainMs));

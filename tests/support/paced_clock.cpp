@@ -3,15 +3,21 @@
 #include <chrono>
 #include <cstdio>
 
+#include "frontend/front_end_thread.h"
 #include "game/game_loop.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
+#include "platform/keyboard.h"
 #include "support/slowness.h"
 
 namespace {
 
 using RealClock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+
+// What the clock may wait for, as the note of a wait given up names it.
+const char* const kTick = "tick";
+const char* const kPass = "front end's pass";
 
 // The game thread is in the level's tick loop: the level set up (its start stamped after
 // the set-up, and ticked since), not yet over, and the front end back from its parking.
@@ -27,11 +33,19 @@ bool TickOwed(uint32_t now) {
     return LevelTicking() && now - LevelState.lastTick >= kTickPeriodMs;
 }
 
+// A key waits in the keyboard's queue and the front end's pass, which reads it, is due.
+// (A pass parked for a level's set-up reads nothing, but it is a pass all the same: the
+// key waits for the one after the set-up.)
+bool KeyReadOwed(uint32_t now) {
+    const platform::Keyboard* keyboard = platform::CurrentKeyboard();
+    return ShellFlags.frontEndRunning && keyboard != nullptr && keyboard->HasQueued() &&
+           now - FrontEndLastPass() >= kFramePeriodMs;
+}
+
 }  // namespace
 
 PacedClock::PacedClock()
     : clock_(1000, platform::ManualClock::SleepMode::kWaitsForAdvance),
-      givenUpAfter_(kTimeNotSet),
       pacer_([this] { Pace(); }) {}
 
 PacedClock::~PacedClock() {
@@ -84,26 +98,37 @@ bool PacedClock::Step(RealClock::time_point now) {
         waitOver_.notify_all();
     }
     if (until_ == nullptr && !freely_) {
-        holding_ = false;  // the game thread has the standstill to catch up in
+        holding_ = {};  // the game's threads have the standstill to catch up in
         return false;
     }
-    const uint32_t lastTick = LevelState.lastTick;
-    if (TickOwed(clock_.Now()) && lastTick != givenUpAfter_) {
-        if (!holding_) {
-            holding_ = true;
+    const Owed owed = OwedNow();
+    if (owed.what != nullptr && owed != givenUp_) {
+        if (owed != holding_) {
+            holding_ = owed;
             holdingSince_ = now;
         }
         if (now - holdingSince_ < milliseconds(slowness::GuardMs(1000))) {
             return false;
         }
         std::fprintf(stderr,
-                     "paced clock: the tick after %u did not come by %u; going on "
+                     "paced clock: the %s after %u did not come by %u; going on "
                      "(level started %u, paused %d, screen %d)\n",
-                     lastTick, clock_.Now(), LevelState.startTick.load(), LevelState.paused.load(),
-                     static_cast<int>(Game.screen.load()));
-        givenUpAfter_ = lastTick;
+                     owed.what, owed.after, clock_.Now(), LevelState.startTick.load(),
+                     LevelState.paused.load(), static_cast<int>(Game.screen.load()));
+        givenUp_ = owed;
     }
-    holding_ = false;
+    holding_ = {};
     clock_.Advance(1);
     return true;
+}
+
+PacedClock::Owed PacedClock::OwedNow() const {
+    const uint32_t now = clock_.Now();
+    if (TickOwed(now)) {
+        return {kTick, LevelState.lastTick};
+    }
+    if (KeyReadOwed(now)) {
+        return {kPass, FrontEndLastPass()};
+    }
+    return {};
 }

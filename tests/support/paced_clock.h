@@ -7,6 +7,9 @@
 // - While a level is in its tick loop, the time never moves past a tick the game thread
 //   has not yet done: the level ticks every 7 ms of its time, as on a machine that keeps
 //   up with every tick.
+// - While a key the test pressed waits in the keyboard's queue, the time never moves past
+//   the front end's next pass, which reads it: a key takes effect within the 7 ms it does
+//   for a player, however late the front end's thread gets the processor.
 // - Between two waits of the test the time stands still, and what a wait waits for is
 //   looked at before every millisecond: the test sees a state at the moment it comes and
 //   acts on it before the game goes on, however long it takes to do so.
@@ -16,8 +19,8 @@
 // other threads do (load a level, read a key, draw a briefing) still takes real time,
 // while the clock runs at most at its pace.
 //
-// A tick that does not come in slowness::GuardMs(1000) of real time is not waited for any
-// longer (a note goes to standard error): the clock never stops for good.
+// A tick or a pass that does not come in slowness::GuardMs(1000) of real time is not
+// waited for any longer (a note goes to standard error): the clock never stops for good.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -44,9 +47,18 @@ public:
 
 private:
     void Pace();
-    // One millisecond on, unless the wait is over or a tick is owed. False when the clock
-    // stays where it is for now.
+    // One millisecond on, unless the wait is over or a tick or a pass is owed. False when
+    // the clock stays where it is for now.
     bool Step(std::chrono::steady_clock::time_point now);
+
+    // What the clock waits for before it moves on: the game thread's tick, or the front
+    // end's pass; `after` is the last one done. Null `what`: nothing.
+    struct Owed {
+        const char* what = nullptr;
+        uint32_t after = 0;
+        bool operator==(const Owed&) const = default;
+    };
+    Owed OwedNow() const;
 
     platform::ManualClock clock_;
     std::mutex mutex_;  // guards what follows; with `waitOver_`, the test's wait
@@ -54,8 +66,8 @@ private:
     const std::function<bool()>* until_ = nullptr;  // the test's wait, while it runs
     bool freely_ = false;
     bool stopping_ = false;
-    bool holding_ = false;  // for a tick owed, since `holdingSince_`
+    Owed holding_;  // what the clock stands still for, since `holdingSince_`
     std::chrono::steady_clock::time_point holdingSince_{};
-    uint32_t givenUpAfter_;  // the last tick before one not waited for any longer
+    Owed givenUp_;  // what was not waited for any longer
     std::thread pacer_;
 };
