@@ -27,9 +27,6 @@
 
 namespace {
 
-// The outcome stays on the screen this long before what follows.
-constexpr uint32_t kOutcomeMs = 5000;
-
 bool EndTickSet() {
     return LevelState.endTick != kTimeNotSet;
 }

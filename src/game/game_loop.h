@@ -7,6 +7,8 @@
 
 // A tick is due this long after the last.
 constexpr uint32_t kTickPeriodMs = 7;
+// The outcome of a landing or a loss stays on the screen this long before what follows.
+constexpr uint32_t kOutcomeMs = 5000;
 
 // The thread's function.
 void GameThreadProc();

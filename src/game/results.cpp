@@ -22,7 +22,6 @@ constexpr int32_t kSmallAdvance = 10;
 constexpr int32_t kMultiplierShift = 53;  // the score line moves left of the picture
 constexpr int32_t kMultiplierY = 200;
 constexpr int32_t kScoreLineY = 210;
-constexpr uint32_t kGameOverMs = 12000;
 
 std::string Format(const char* format, int32_t value) {
     char text[64];

@@ -31,7 +31,10 @@ void DrawResultScreen();
 // No life left: the game-over picture takes the screen and its music starts.
 void StartGameOver();
 
-// One tick of the game over: the picture; after 12 s the score goes to the high-score table
-// (unless a cheat was used), the high-score screen and the title music follow and the game
-// thread's loop ends.
+// The game-over picture stays this long before the high-score table.
+constexpr uint32_t kGameOverMs = 12000;
+
+// One tick of the game over: the picture; after kGameOverMs the score goes to the
+// high-score table (unless a cheat was used), the high-score screen and the title music
+// follow and the game thread's loop ends.
 void UpdateGameOver();

@@ -16,8 +16,8 @@ import sys
 
 from journey import closes_at_a_random_moment, exits, holds, leaves_every_file_whole, main, \
     move_to, sees
-from screens import SLIDER_ROWS, briefing, click_on, custom_screen, drags_to_an_end, \
-    game_over, level_played, main_menu, opens_the_menu, pauses, plays_level_one, \
+from screens import SLIDER_ROWS, briefing, click_on, drags_to_an_end, game_over, \
+    level_played, main_menu, opens_the_custom_screen, pauses, plays_level_one, \
     result_screen, starts_a_career
 
 # The pointer above the screens' lines and the HUD's boxes, where a player leaves it.
@@ -44,9 +44,7 @@ def flies_an_empty_custom_level():
     """A custom level with every slider at its left end (no obstacle at all, the weakest
     belts and gravity): left alone, the craft falls, bounces on the ground and lands."""
     return [
-        *opens_the_menu(),
-        click_on("MAINCUSTOM2", 0, 270, "Custom Level"),
-        sees("the custom-level screen", custom_screen),
+        *opens_the_custom_screen(),
         *[drags_to_an_end(slider) for slider in SLIDER_ROWS],
         click_on("CUSTOMPLAY2", 360, 510, "its play button"),
         sees("the custom level's briefing", briefing),

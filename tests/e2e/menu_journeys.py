@@ -11,7 +11,8 @@ import os
 from journey import Step, click, exits, holds, main, move_to, press, sees, type_text
 from pictures import black, centred, middle_of, shows, writes
 from screens import LEFT_DIALOG_BUTTON, RIGHT_DIALOG_BUTTON, briefing, click_on, dialog, \
-    level_played, name_dialog, opens_the_menu, pause_screen, planet_picture, reminder
+    level_played, name_dialog, opens_the_custom_screen, opens_the_menu, pause_screen, \
+    planet_picture, reminder
 
 
 def move_onto(name, x, y, what):
@@ -74,9 +75,7 @@ JOURNEYS = {
         exits(status=0, within=3),
     ],
     "every screen is reached with the mouse and left again": [
-        *opens_the_menu(),
-        click_on("MAINCUSTOM2", 0, 270, "Custom Level"),
-        sees("the custom-level screen", lambda f: shows(f, "CUSTOMPLAY1", 360, 510)),
+        *opens_the_custom_screen(),
         click_on("CUSTOMMAIN1", 360, 0, "its main-menu button"),
         *opens_the_menu(),
         click_on("MAINHELP2", 0, 352, "Help"),

@@ -57,11 +57,6 @@ def briefing(frame):
     return not planet_picture(frame) and lines_on_black(frame)
 
 
-def loading(frame):
-    # The set-up's picture, its stage written over the bottom.
-    return shows(frame, "LOADING", 0, 0, part=(0, 0, 800, 540))
-
-
 def level_played(frame):
     # The HUD's score box, its digits over it.
     return shows(frame, "SCORERECT", 41, 11, at_least=0.6)
@@ -90,6 +85,14 @@ def opens_the_menu():
         sees("the main menu", main_menu, within=10),
         click(700, 100),
         sees("the menu open at once", menu_open),
+    ]
+
+
+def opens_the_custom_screen():
+    return [
+        *opens_the_menu(),
+        click_on("MAINCUSTOM2", 0, 270, "Custom Level"),
+        sees("the custom-level screen", custom_screen),
     ]
 
 

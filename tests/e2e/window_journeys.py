@@ -9,7 +9,7 @@ in-process tests read from the window's own pixels and events."""
 from game import DESKTOP
 from journey import close_window, exits, fills_the_screen, has_window_size, main, press, \
     resize_window, sees, stored
-from screens import click_on, custom_screen, main_menu, opens_the_menu
+from screens import click_on, main_menu, opens_the_custom_screen
 
 SETTINGS = "tarsolan.ini"
 
@@ -17,14 +17,6 @@ SETTINGS = "tarsolan.ini"
 def drawn(frame):
     # Every pixel of the window, picture and bars, drawn by the game.
     return DESKTOP not in frame.window_colours()
-
-
-def opens_the_custom_screen():
-    return [
-        *opens_the_menu(),
-        click_on("MAINCUSTOM2", 0, 270, "Custom Level"),
-        sees("the custom-level screen", custom_screen),
-    ]
 
 
 def back_to_the_main_menu():

@@ -11,6 +11,7 @@
 #include "frontend/front_end_thread.h"
 #include "frontend/game_start.h"
 #include "game/briefing.h"
+#include "game/game_loop.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
@@ -32,8 +33,6 @@ constexpr uint8_t kScanSpace = 0x39;
 constexpr uint32_t kLoadingPlainMs = 8000;
 constexpr uint32_t kScreenPlainMs = 3000;
 constexpr uint32_t kExitPlainMs = 3000;
-// The outcome stays on the screen this long before the level ends.
-constexpr uint32_t kOutcomeMs = 5000;
 
 std::vector<uint16_t> PlanetPicture(int planet) {
     std::vector<uint16_t> pixels(800 * 600, 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontend/game_start.h"
+#include "game/game_loop.h"
 #include "game/records.h"
 #include "game/results.h"
 #include "game/shell_flags.h"
@@ -32,10 +33,6 @@ constexpr float kNearTheBottom = 9700.0f;  // the view that far down: the ground
 constexpr uint32_t kStepPlainMs = 8000;
 constexpr uint32_t kScreenPlainMs = 3000;
 constexpr uint32_t kFlightPlainMs = 30000;
-// The outcome stays on the screen this long before the result screen or what follows;
-// the game-over picture this long before the high scores.
-constexpr uint32_t kOutcomeMs = 5000;
-constexpr uint32_t kGameOverMs = 12000;
 
 bool Playing() {
     return Game.screen == Screen::kPlaying && ShellFlags.pauseAllowed && !ShellFlags.levelLoading &&

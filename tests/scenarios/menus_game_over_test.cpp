@@ -11,8 +11,10 @@
 #include "frontend/screens/main_menu.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/widgets/gui_panel.h"
+#include "game/game_loop.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
+#include "game/results.h"
 #include "render/fonts.h"
 #include "render/sprite.h"
 #include "support/game_run.h"
@@ -24,10 +26,6 @@ namespace {
 
 using namespace menu_player;
 
-// Of the game's time: the loss's outcome stays five seconds before the game over, whose
-// picture stays twelve before the high scores.
-constexpr uint32_t kOutcomeMs = 5000;
-constexpr uint32_t kGameOverMs = 12000;
 // Between the default table's fourth (5900) and third (10300): the new result is fourth.
 constexpr int32_t kScore = 6000;
 constexpr int32_t kRank = 4;

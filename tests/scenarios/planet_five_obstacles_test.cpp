@@ -16,14 +16,13 @@
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "persist/options_file.h"
-#include "platform/keyboard.h"
 #include "support/game_run.h"
 #include "support/planet_five.h"
 #include "support/slowness.h"
 
 namespace {
 
-using planet_five::Key;
+using planet_five::Hold;
 using planet_five::kScanSpace;
 using planet_five::Playing;
 
@@ -32,9 +31,8 @@ using planet_five::Playing;
 // now and then a dense level many more).
 constexpr uint32_t kFlightMs = 20000;
 constexpr uint32_t kLevelTimeMs = 6 * kFlightMs;
-// What a plain build on an idle machine needs (see slowness.h): the pause's answer to its
-// key, and the whole flight with the levels set up again after the losses.
-constexpr uint32_t kPausePlainMs = 1000;
+// What a plain build on an idle machine needs (see slowness.h): the whole flight with the
+// levels set up again after the losses.
 constexpr uint32_t kWholeFlightPlainMs = 2 * kLevelTimeMs;
 
 // The generator may leave out the rare kinds; the level must have them all.
@@ -151,12 +149,6 @@ void ExpectRecordsWithinBounds() {
     }
 }
 
-void Hold(GameDriver& game, int32_t key, uint32_t ms) {
-    Key(key, true);
-    game.Let(ms);
-    Key(key, false);
-}
-
 bool Flying() {
     return Playing() && Ship.alive && LevelState.endTick == kTimeNotSet;
 }
@@ -193,10 +185,11 @@ FlightTime FlyFor(GameDriver& game, uint32_t ms) {
             // The pilot has lives to spare: a loss is given back during its outcome's five
             // seconds, before the game decides on a replay or the game over.
             Game.lives = 3;
-            if (ShellFlags.gameThreadIdle && ShellFlags.levelRequested) {
-                game.Tap(kScanSpace);  // the briefing before the next flight
-            } else if (LevelState.resultsShown) {
-                game.Tap(kScanSpace);  // landed: on to the next level, still on planet 5
+            // The briefing before the next flight, or the result screen of a landing (on
+            // to the next level, still on planet 5).
+            if ((ShellFlags.gameThreadIdle && ShellFlags.levelRequested) ||
+                LevelState.resultsShown) {
+                game.Tap(kScanSpace);
             }
             game.Let(250);
         } else if (Ship.x < 300.0f) {
@@ -234,12 +227,10 @@ TEST(PlanetFiveObstacles, TwentySecondsOfFlightKeepEveryRecordWithinItsBounds) {
             if (!Flying()) {
                 continue;  // a lost craft: the level is played again
             }
-            game.Tap(platform::kScanEscape);
-            ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, kPausePlainMs));
-            game.BetweenFrames(ExpectRecordsWithinBounds);  // after the tick under way
+            ASSERT_TRUE(planet_five::Pause(game));
+            game.BetweenFrames(ExpectRecordsWithinBounds);
             ++checks;
-            game.Tap(platform::kScanEscape);
-            ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, kPausePlainMs));
+            ASSERT_TRUE(planet_five::Resume(game));
         }
         EXPECT_TRUE(CareerGoesOn()) << "a game over, after " << flown << " ms of flight";
         EXPECT_LE(Ship.hull, 100);

@@ -19,19 +19,19 @@
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "persist/options_file.h"
-#include "platform/keyboard.h"
 #include "support/game_run.h"
 #include "support/planet_five.h"
 #include "support/slowness.h"
 
 namespace {
 
-using planet_five::Key;
+using planet_five::Hold;
+using planet_five::Pause;
+using planet_five::Resume;
 
 constexpr float kCraftRow = 285.0f;
-// What a plain build on an idle machine needs (see slowness.h): the pause's answer to its
-// key, a powerup taken or activated, and a full view's nuclear blast.
-constexpr uint32_t kPausePlainMs = 1000;
+// What a plain build on an idle machine needs (see slowness.h): a powerup taken or
+// activated, and a full view's nuclear blast.
 constexpr uint32_t kPowerupPlainMs = 3000;
 constexpr uint32_t kBlastPlainMs = 15000;
 
@@ -45,17 +45,6 @@ void KeepTheLevelSurvivable() {
     }
     LevelParams.blackHoles = 0;
     LevelParams.supernovas = 0;
-}
-
-void Pause(GameDriver& game) {
-    game.Tap(platform::kScanEscape);
-    ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 1; }, kPausePlainMs));
-    game.BetweenFrames([] {});  // the tick under way finishes
-}
-
-void Resume(GameDriver& game) {
-    game.Tap(platform::kScanEscape);
-    ASSERT_TRUE(game.WaitFor([] { return LevelState.paused == 0; }, kPausePlainMs));
 }
 
 // No other powerup lies this near, across or along the level, to the one the craft is put
@@ -156,7 +145,7 @@ int DestroyedObstacles() {
 template <typename Kind>
 Kind* TakeAndActivate(GameDriver& game, Kind* const (&table)[kPowerupSlots],
                       const std::function<bool()>& effect) {
-    Pause(game);
+    EXPECT_TRUE(Pause(game));
     Kind* powerup = nullptr;
     game.BetweenFrames([&] {
         powerup = HighestAlone(table);
@@ -164,7 +153,7 @@ Kind* TakeAndActivate(GameDriver& game, Kind* const (&table)[kPowerupSlots],
             MoveCraftOnto(*powerup);
         }
     });
-    Resume(game);
+    EXPECT_TRUE(Resume(game));
     EXPECT_NE(powerup, nullptr);
     if (powerup == nullptr) {
         return nullptr;
@@ -172,9 +161,7 @@ Kind* TakeAndActivate(GameDriver& game, Kind* const (&table)[kPowerupSlots],
     EXPECT_TRUE(game.WaitFor([powerup] { return LevelState.activePowerup.load() == powerup; },
                              kPowerupPlainMs))
         << "taken";
-    Key(Options.keyPowerup, true);
-    game.Let(150);
-    Key(Options.keyPowerup, false);
+    Hold(game, Options.keyPowerup, 150);
     EXPECT_TRUE(game.WaitFor(effect, kPowerupPlainMs)) << "in effect";
     return powerup;
 }
@@ -194,10 +181,10 @@ TEST(PlanetFivePowerups, EachHeldKindIsTakenActivatedAndTakesEffect) {
         TakeAndActivate(game, timeWarps, [] { return LevelState.timeFrozen == 1; });
 
         // With time frozen nothing leaves the view before the blast reaches it.
-        Pause(game);
+        EXPECT_TRUE(Pause(game));
         int destroyedBefore = 0;
         game.BetweenFrames([&] { destroyedBefore = DestroyedObstacles(); });
-        Resume(game);
+        EXPECT_TRUE(Resume(game));
         NuclearBlast* blast = TakeAndActivate(game, nuclearBlasts, [] { return true; });
         ASSERT_NE(blast, nullptr);
         // One object or one empty kind a step, each step 20 to 50 ms of the game's time:
@@ -209,9 +196,9 @@ TEST(PlanetFivePowerups, EachHeldKindIsTakenActivatedAndTakesEffect) {
             game.BetweenFrames([&] { finished = blast->done; });
         }
         EXPECT_EQ(finished, 1) << "the blast " << guard.Failure();
-        Pause(game);
+        EXPECT_TRUE(Pause(game));
         game.BetweenFrames([&] { EXPECT_GT(DestroyedObstacles(), destroyedBefore); });
-        Resume(game);
+        EXPECT_TRUE(Resume(game));
 
         TakeAndActivate(game, killRads, [] { return LevelState.noBelts == 1; });
         TakeAndActivate(game, gravControls, [] { return LevelState.gravControl == 1; });

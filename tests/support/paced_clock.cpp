@@ -84,8 +84,8 @@ void PacedClock::Pace() {
         while (now - given >= milliseconds(1) && Step(now)) {
             given += milliseconds(1);
         }
-        // Time the clock stood still (for the test, or for a tick the game thread owed) is
-        // not made up afterwards.
+        // Time the clock stood still (for the test, or for a tick or a pass owed) is not
+        // made up afterwards.
         if (now - given >= milliseconds(1)) {
             given = now;
         }

@@ -14,9 +14,10 @@ namespace planet_five {
 namespace {
 
 // What a plain build on an idle machine needs: the loading of a full planet-5 level, with
-// its last loading screen's two seconds, and a screen's answer to a key.
+// its last loading screen's two seconds, a screen's answer to a key, and the pause's.
 constexpr uint32_t kLoadingPlainMs = 8000;
 constexpr uint32_t kScreenPlainMs = 3000;
+constexpr uint32_t kPausePlainMs = 1000;
 
 bool Awaited(GameDriver& game, const std::function<bool()>& condition, uint32_t plainMs,
              const char* what) {
@@ -38,6 +39,28 @@ void Key(int32_t code, bool pressed) {
     if (platform::Keyboard* keyboard = platform::CurrentKeyboard()) {
         keyboard->QueueKey(static_cast<uint8_t>(code), pressed);
     }
+}
+
+void Hold(GameDriver& game, int32_t code, uint32_t ms) {
+    Key(code, true);
+    game.Let(ms);
+    Key(code, false);
+}
+
+testing::AssertionResult Pause(GameDriver& game) {
+    game.Tap(platform::kScanEscape);
+    testing::AssertionResult paused =
+        game.WaitFor([] { return LevelState.paused == 1; }, kPausePlainMs);
+    if (!paused) {
+        return paused << ": the pause";
+    }
+    game.BetweenFrames([] {});  // the tick under way finishes
+    return paused;
+}
+
+testing::AssertionResult Resume(GameDriver& game) {
+    game.Tap(platform::kScanEscape);
+    return game.WaitFor([] { return LevelState.paused == 0; }, kPausePlainMs) << ": the resume";
 }
 
 void Start() {

@@ -1,6 +1,8 @@
 #pragma once
 // A planet-5 career level for the scenarios: started as a new career is, but at level 30,
 // and entered through its new-planet picture and its briefing.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 
@@ -16,6 +18,13 @@ bool Playing();
 // A key (a scan code) goes down or up on the buffered keyboard, left there for the front
 // end's next read.
 void Key(int32_t code, bool pressed);
+// A key held down for `ms` of the game's time.
+void Hold(GameDriver& game, int32_t code, uint32_t ms);
+
+// Esc, and the level paused, with the tick under way finished; Esc again, and the level
+// running again.
+testing::AssertionResult Pause(GameDriver& game);
+testing::AssertionResult Resume(GameDriver& game);
 
 // As the name dialog's "OK" does for a new career, but starting at level 30 (planet 5).
 void Start();
