@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "audio/test_ogg_files.h"
@@ -51,10 +52,17 @@ protected:
         sound->Play(0, 1);
         return sound;
     }
+    // A stream for the audio thread to service: kept until TearDown has stopped the
+    // thread, which would otherwise service a sound being freed.
+    OggSound* ServicedStream() {
+        serviced.reset(NewStream());
+        return serviced.get();
+    }
 
     static TestSoundFolder* folder;
     static std::string music;
     platform::SoundDevice* device = nullptr;
+    std::unique_ptr<OggSound> serviced;  // freed after TearDown
 };
 
 TestSoundFolder* SoundManagerTest::folder = nullptr;
@@ -103,8 +111,8 @@ TEST_F(SoundManagerTest, AThreadThatCannotStartIsReportedAndLeavesNoneRunning) {
 }
 
 TEST_F(SoundManagerTest, TheThreadServicesRegisteredSounds) {
-    std::unique_ptr<OggSound> sound(NewStream());
-    RegisterSound(sound.get());
+    OggSound* sound = ServicedStream();
+    RegisterSound(sound);
     StartAudioThread();
     sound->EndEvent()->Set();  // as if the cursor had passed the buffer's end
     EXPECT_TRUE(Eventually([&] { return sound->StartSample() == 2 * 44100; }))
@@ -112,8 +120,8 @@ TEST_F(SoundManagerTest, TheThreadServicesRegisteredSounds) {
 }
 
 TEST_F(SoundManagerTest, ParksWhileAskedAndServicesNothing) {
-    std::unique_ptr<OggSound> sound(NewStream());
-    RegisterSound(sound.get());
+    OggSound* sound = ServicedStream();
+    RegisterSound(sound);
     StartAudioThread();
     RequestAudioPark(true);
     WaitForAudioParked(1);

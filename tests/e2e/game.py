@@ -13,7 +13,7 @@ import subprocess
 import time
 
 from frame import Frame, Window, game_to_window
-from slowness import describe, guard
+from slowness import describe, factor, guard
 
 WINDOW_TITLE = "Tarsolan!"
 SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan_suppressions.txt")
@@ -23,6 +23,13 @@ _REPORT = re.compile(r"(ERROR|WARNING): \w+Sanitizer|: runtime error: ")
 # the screen (no 5-bit red or blue widens to 254 or 253, no 6-bit green to 1), so a pixel
 # of it inside the window is one the game has not drawn.
 DESKTOP = (254, 1, 253)
+# On a US keyboard, the key (its X name) typed with Shift for each of these characters.
+_SHIFTED_ON = dict(zip('~!@#$%^&*()_+{}|:"<>?', (
+    "grave", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "minus", "equal",
+    "bracketleft", "bracketright", "backslash", "semicolon", "apostrophe", "comma", "period",
+    "slash")))
+# How long a player holds Shift around the key, in a plain build.
+_SHIFT_HOLD_SECONDS = 0.1
 
 
 class Game:
@@ -148,7 +155,17 @@ class Game:
         self._xdotool("keyup", key)
 
     def type_text(self, text):
-        self._xdotool("type", "--delay", 50, "--", text)
+        """A key at a time, as a player types: Shift held down a moment before and after
+        the key of a character that needs it (the game reads Shift as it is when it takes
+        the key, which a burst of events could leave behind)."""
+        hold = _SHIFT_HOLD_SECONDS * factor()
+        for character in text:
+            key = character.lower() if character.isupper() else _SHIFTED_ON.get(character)
+            if key is None:
+                self._xdotool("type", "--delay", 50, "--", character)
+            else:
+                self._xdotool("keydown", "shift", "sleep", hold, "key", key, "sleep", hold,
+                              "keyup", "shift", "sleep", 0.05)
 
     def close_window(self):
         """The window manager's close request, as the window's close box or Alt+F4 sends."""

@@ -15,6 +15,7 @@
 #include "game/obstacles/meteor.h"
 #include "game/obstacles/photon_turret.h"
 #include "game/obstacles/small_debris.h"
+#include "game/powerups/power_descent.h"
 #include "game/powerups/powerup_tables.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
@@ -202,12 +203,14 @@ TEST(PlanetFivePowerups, EachHeldKindIsTakenActivatedAndTakesEffect) {
 
         TakeAndActivate(game, killRads, [] { return LevelState.noBelts == 1; });
         TakeAndActivate(game, gravControls, [] { return LevelState.gravControl == 1; });
-        TakeAndActivate(game, powerDescents, [] {
+        const PowerDescent* descent = TakeAndActivate(game, powerDescents, [] {
             return LevelState.powerDescent == 1 && Ship.descentLatched == 1 &&
                    Ship.fallSpeed == 8.0f;
         });
-        EXPECT_TRUE(game.WaitFor([] { return LevelState.powerDescent == 0; }, kPowerupPlainMs))
-            << "the power descent ends";
+        ASSERT_NE(descent, nullptr);
+        EXPECT_TRUE(game.WaitForGameTime([] { return LevelState.powerDescent == 0; },
+                                         descent->activatedAt, PowerDescent::kLastsMs))
+            << "the power descent ends when its time is up";
         EXPECT_EQ(LevelState.noBelts, 1);  // the earlier effects still hold
         EXPECT_EQ(LevelState.gravControl, 1);
         EXPECT_EQ(Ship.alive, 1);

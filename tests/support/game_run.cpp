@@ -28,9 +28,14 @@ constexpr uint32_t kTapEffectWaitMs = 1500;
 constexpr uint32_t kTapHoldMs = 30;
 // A timed rule's moment may fall between two ticks; the tick after it acts.
 constexpr uint32_t kTimedRuleSlackMs = 2 * kTickPeriodMs;
-// A wait for the game's time is guarded in real time by that time and this much more,
-// scaled by the build's slowness: on a slow run the game's clock goes slower than real time.
-constexpr uint32_t kGameTimeGuardExtraMs = 1000;
+// What a plain build needs in real time for `ms` of the game's time: the clock goes no
+// faster than real time, on a busy machine at half that pace, and a second more. The
+// build's slowness scales it when it is waited (a level under ThreadSanitizer ticks six
+// times slower than real time on an idle machine, fifteen times on a busy one).
+uint32_t GameTimePlainMs(uint32_t ms) {
+    return 2 * ms + 1000;
+}
+
 // What a plain build on an idle machine needs to build the front end's screens and draw
 // the first one.
 constexpr uint32_t kFirstScreenPlainMs = 6000;
@@ -82,7 +87,7 @@ testing::AssertionResult GameDriver::WaitForGameTime(const std::function<bool()>
                                                      uint32_t since, uint32_t ms) {
     bool came = false;
     uint32_t at = 0;  // the game's time since `since` when last looked
-    const uint32_t guardPlainMs = ms + kGameTimeGuardExtraMs;
+    const uint32_t guardPlainMs = GameTimePlainMs(ms);
     const bool over = clock_.RunUntil(
         [&] {
             at = GameNow() - since;
@@ -108,7 +113,7 @@ testing::AssertionResult GameDriver::WaitForGameTime(const std::function<bool()>
 
 void GameDriver::Let(uint32_t ms) {
     const uint32_t start = GameNow();
-    EXPECT_TRUE(WaitFor([&] { return GameNow() - start >= ms; }, ms + kGameTimeGuardExtraMs))
+    EXPECT_TRUE(WaitFor([&] { return GameNow() - start >= ms; }, GameTimePlainMs(ms)))
         << "the game's clock to move on by " << ms << " ms";
 }
 
