@@ -11,7 +11,7 @@ import os
 from journey import Step, click, exits, holds, main, move_to, press, sees, type_text
 from pictures import black, centred, middle_of, shows, writes
 from screens import LEFT_DIALOG_BUTTON, RIGHT_DIALOG_BUTTON, briefing, click_on, dialog, \
-    level_played, name_dialog, opens_the_custom_screen, opens_the_menu, pause_screen, \
+    level_played, main_menu, name_dialog, opens_the_custom_screen, opens_the_menu, pause_screen, \
     planet_picture, reminder
 
 
@@ -105,7 +105,9 @@ JOURNEYS = {
         click_on("MAINCREDITS2", 0, 477, "Credits"),
         move_to(60, 300),
         sees("the credits rising on black, without the pointer", credits_rising, within=10),
-        press("space"),
+        # The credits end on the "any key" latch, which the key's release clears: a tap
+        # let go before the game's next frame would go unseen, so hold it until they end.
+        holds("space", "the main menu", main_menu, within=10),
         *opens_the_menu(),
         click_on("MAINQUIT2", 26, 513, "Quit"),
         sees("the quit dialog", dialog),
