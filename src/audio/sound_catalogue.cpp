@@ -146,17 +146,21 @@ void FreeFrontEndSounds() {
 
 // Loading runs at normal priority: the audio thread is parked meanwhile and the game
 // thread has the processor to itself.
-void LoadLevelSounds(int track, bool soundOn) {
+bool LoadLevelSounds(int track, bool soundOn, bool (*stillWanted)()) {
     char fileName[32];
     std::snprintf(fileName, sizeof fileName, "music\\Tarsolan%d.ogg", track);
     levelMusic = CreateMusic(fileName, soundOn);
     for (const EffectEntry& entry : kLevelEffects) {
+        if (!stillWanted()) {
+            return false;
+        }
         *entry.sound = CreateEffect(entry.file, soundOn);
     }
     uint32_t frequency = 0;
     bounceOnPlanetSound->GetFrequency(&frequency);
     bounceBaseFrequency = frequency;
     RegisterSound(levelMusic);
+    return true;
 }
 
 void FreeLevelSounds() {

@@ -66,8 +66,10 @@ void LoadFrontEndSounds(bool soundOn);
 void FreeFrontEndSounds();
 
 // The level's music, "music\\TarsolanN.ogg" for track N (1 to 9), and its 18 effects, and
-// the bounce sound's frequency.
-void LoadLevelSounds(int track, bool soundOn);
+// the bounce sound's frequency. Each effect is decoded whole, which on a busy machine
+// takes a while: before each one `stillWanted` is asked, and once it says no the loading
+// stops there, with false (what was made is freed with the rest by FreeLevelSounds).
+bool LoadLevelSounds(int track, bool soundOn, bool (*stillWanted)());
 // Every level sound that exists, the booster and the game-over music included.
 void FreeLevelSounds();
 

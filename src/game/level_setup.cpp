@@ -127,12 +127,37 @@ void LoadLevelObjects() {
     CreateHudIndicators();
 }
 
+// False once the game thread is told to stop (the program is closing).
+bool GameStillRunning() {
+    return ShellFlags.gameRunning != 0;
+}
+
 // Waits out the last loading screen; a shutdown cuts it short.
 void DwellOnLastStage() {
     uint32_t start = platform::GetTickCount();
     while (ShellFlags.gameRunning && platform::GetTickCount() - start < kLastStageMs) {
         platform::Sleep(1);
     }
+}
+
+// The five loading screens and what each loads. A close stops it at the next sound, the
+// slowest part: false then, and the game thread goes straight on to free the level.
+bool LoadLevel(Sprite* loading) {
+    ShowStage(loading, 0);
+    ResetLevelStart(platform::GetTickCount());
+    ShowStage(loading, 1);
+    LoadLevelSprites();
+    ShowStage(loading, 2);
+    LoadLevelObjects();
+    ShowStage(loading, 3);
+    if (!LoadLevelSounds(ChooseLevelTrack(ShellFlags.customActive, Game.level), Options.music != 0,
+                         GameStillRunning)) {
+        return false;
+    }
+    ShowStage(loading, 4);
+    CreateBoosterExhaust();
+    CreateSpaceStorms();
+    return true;
 }
 
 void CreateBoosterSound() {
@@ -194,25 +219,15 @@ void SetUpLevel() {
     GameSrand(static_cast<uint32_t>(std::time(nullptr)));
     LoadOptions();
     Sprite* loading = CreateLevelSprite("LOADING");
-
-    ShowStage(loading, 0);
-    ResetLevelStart(platform::GetTickCount());
-    ShowStage(loading, 1);
-    LoadLevelSprites();
-    ShowStage(loading, 2);
-    LoadLevelObjects();
-    ShowStage(loading, 3);
-    LoadLevelSounds(ChooseLevelTrack(ShellFlags.customActive, Game.level), Options.music != 0);
-    ShowStage(loading, 4);
-    CreateBoosterExhaust();
-    CreateSpaceStorms();
+    const bool loaded = LoadLevel(loading);
     delete loading;
-
-    DwellOnLastStage();
-    CreateBoosterSound();
-    StartLevelMusic();
-    LevelState.startTick = platform::GetTickCount();
-    LevelState.endTick = kTimeNotSet;
-    ShellFlags.pauseAllowed = 1;
+    if (loaded) {
+        DwellOnLastStage();
+        CreateBoosterSound();
+        StartLevelMusic();
+        LevelState.startTick = platform::GetTickCount();
+        LevelState.endTick = kTimeNotSet;
+        ShellFlags.pauseAllowed = 1;
+    }
     ResumeOtherThreads();
 }

@@ -23,5 +23,7 @@ void ResetLevelStart(uint32_t now);
 void LoadLevelSprites();
 
 // The whole set-up. Returns when the level is ready, the clock has started and the other
-// threads have resumed (or the front end has stopped).
+// threads have resumed (or the front end has stopped). A close during it (the game thread
+// told to stop) ends the loading at the next sound; nothing then starts, and what was made
+// is freed with the level.
 void SetUpLevel();

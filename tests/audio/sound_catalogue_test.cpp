@@ -147,7 +147,7 @@ std::vector<Shared<OggSound*>*> AllLoaded() {
 TEST_F(BuiltSounds, WithTheSoundOffEverySoundIsMadeMutedAndFreedAgain) {
     LoadRunSounds(false);
     LoadFrontEndSounds(false);
-    LoadLevelSounds(7, false);
+    LoadLevelSounds(7, false, [] { return true; });
     // Made by the level set-up and the game over; freed with the level's sounds.
     boosterSound = CreateEffect("sounds\\Booster.ogg", false);
     gameOverMusic = CreateEffect("music\\GameOver.ogg", false);
@@ -184,7 +184,7 @@ TEST_F(BuiltSounds, WithTheSoundOffEverySoundIsMadeMutedAndFreedAgain) {
 // of the level's files stays open.
 TEST_F(BuiltSounds, LevelMusicNeverRegisteredIsFreedAllTheSame) {
     ShutdownSoundManager();
-    LoadLevelSounds(8, true);
+    LoadLevelSounds(8, true, [] { return true; });
     ASSERT_TRUE(soundList.empty());
     ASSERT_TRUE(levelMusic->Usable());
     FreeLevelSounds();
@@ -192,6 +192,26 @@ TEST_F(BuiltSounds, LevelMusicNeverRegisteredIsFreedAllTheSame) {
     for (int track = 1; track <= 9; ++track) {
         const std::string name = "music\\Tarsolan" + std::to_string(track) + ".ogg";
         EXPECT_EQ(OpenHandlesTo(platform::GamePath(name)), 0) << name;
+    }
+}
+
+// A close while the level's sounds load: the loading stops before the next effect, and
+// what was made is freed with the rest, no file left open.
+TEST_F(BuiltSounds, LevelSoundsStopBeforeTheNextEffectOnceNoLongerWanted) {
+    static int asked;
+    asked = 0;
+    EXPECT_FALSE(LoadLevelSounds(3, true, [] { return ++asked <= 3; }));
+    EXPECT_EQ(asked, 4);
+    EXPECT_NE(static_cast<OggSound*>(levelMusic), nullptr);
+    EXPECT_NE(static_cast<OggSound*>(pauseSound), nullptr) << "the third effect";
+    EXPECT_EQ(static_cast<OggSound*>(activateShieldSound), nullptr) << "the fourth";
+    EXPECT_EQ(static_cast<OggSound*>(photonHitSound), nullptr) << "the last";
+    FreeLevelSounds();
+    for (Shared<OggSound*>* global : AllLoaded()) {
+        EXPECT_EQ(static_cast<OggSound*>(*global), nullptr);
+    }
+    for (const char* name : kCatalogue) {
+        EXPECT_EQ(OpenHandlesTo(platform::GamePath(name)), 0) << name << " is still open";
     }
 }
 

@@ -26,7 +26,7 @@ protected:
         Game.screen = Screen::kPlaying;
         LevelState.paused = 1;
         LevelState.pauseTick = clock.Now();
-        LoadLevelSounds(7, true);
+        LoadLevelSounds(7, true, [] { return true; });
     }
     void TearDown() override {
         FreeLevelSounds();
