@@ -1,13 +1,12 @@
 // A planet-5 career level with every powerup cheat on, played through the whole program.
 // While the game is paused the craft is moved onto one powerup of each held kind in turn
-// (the view scrolled to it, the craft beside it, no other powerup near); after the pause
-// the craft takes it, the Activate Powerup key is pressed, and the effect shows in the
-// records.
+// (the view scrolled to it, the craft beside it, any other powerup near it taken off the
+// field); after the pause the craft takes it, the Activate Powerup key is pressed, and the
+// effect shows in the records.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
-#include <vector>
 
 #include "game/obstacles/deadmine.h"
 #include "game/obstacles/large_debris.h"
@@ -52,52 +51,40 @@ void KeepTheLevelSurvivable() {
 // on: the craft takes that one alone, and nothing else before it is activated.
 constexpr int32_t kClearance = 120;
 
-struct FieldSpot {
-    const void* powerup;
-    int32_t x, y;
-};
-
 template <typename Kind>
-void AddOnField(Kind* const (&table)[kPowerupSlots], std::vector<FieldSpot>* spots) {
-    for (const Kind* powerup : table) {
-        if (powerup != nullptr && powerup->onField) {
-            spots->push_back({powerup, powerup->x, powerup->y});
+void ClearNear(Kind* const (&table)[kPowerupSlots], const void* chosen, int32_t x, int32_t y) {
+    for (Kind* powerup : table) {
+        if (powerup != nullptr && powerup != chosen && std::abs(powerup->x - x) < kClearance &&
+            std::abs(powerup->y - y) < kClearance) {
+            powerup->onField = 0;
         }
     }
 }
 
-// Run while paused, between two frames: every powerup still on the field.
-std::vector<FieldSpot> PowerupsOnField() {
-    std::vector<FieldSpot> spots;
-    AddOnField(timeWarps, &spots);
-    AddOnField(powerDescents, &spots);
-    AddOnField(nuclearBlasts, &spots);
-    AddOnField(randomPowerups, &spots);
-    AddOnField(killRads, &spots);
-    AddOnField(gravControls, &spots);
-    AddOnField(addHealths, &spots);
-    AddOnField(addEnergies, &spots);
-    AddOnField(scoreMuls, &spots);
-    return spots;
+// Run while paused, between two frames: every other powerup near the chosen one off the
+// field, as if taken long ago. The random layout now and then leaves no powerup of a kind
+// alone.
+template <typename Kind>
+void ClearAround(const Kind& chosen) {
+    const int32_t x = chosen.x;
+    const int32_t y = chosen.y;
+    ClearNear(timeWarps, &chosen, x, y);
+    ClearNear(powerDescents, &chosen, x, y);
+    ClearNear(nuclearBlasts, &chosen, x, y);
+    ClearNear(randomPowerups, &chosen, x, y);
+    ClearNear(killRads, &chosen, x, y);
+    ClearNear(gravControls, &chosen, x, y);
+    ClearNear(addHealths, &chosen, x, y);
+    ClearNear(addEnergies, &chosen, x, y);
+    ClearNear(scoreMuls, &chosen, x, y);
 }
 
-// The one of a kind nearest the top of the level still on the field, with no other
-// powerup near it.
+// The one of a kind nearest the top of the level still on the field.
 template <typename Kind>
-Kind* HighestAlone(Kind* const (&table)[kPowerupSlots]) {
-    const std::vector<FieldSpot> field = PowerupsOnField();
-    auto alone = [&](const Kind& powerup) {
-        for (const FieldSpot& spot : field) {
-            if (spot.powerup != &powerup && std::abs(spot.x - powerup.x) < kClearance &&
-                std::abs(spot.y - powerup.y) < kClearance) {
-                return false;
-            }
-        }
-        return true;
-    };
+Kind* Highest(Kind* const (&table)[kPowerupSlots]) {
     Kind* highest = nullptr;
     for (Kind* powerup : table) {
-        if (powerup != nullptr && powerup->onField && alone(*powerup) &&
+        if (powerup != nullptr && powerup->onField &&
             (highest == nullptr || powerup->y < highest->y)) {
             highest = powerup;
         }
@@ -141,16 +128,18 @@ int DestroyedObstacles() {
     return destroyed;
 }
 
-// Takes the highest of a kind (chosen while paused, between two frames), activates it with
-// the key and waits until `effect` holds. Returns the powerup taken.
+// Takes the highest of a kind (chosen and cleared around while paused, between two frames)
+// and holds the Activate Powerup key until `effect` holds (a moment, with none). Returns
+// the powerup taken.
 template <typename Kind>
 Kind* TakeAndActivate(GameDriver& game, Kind* const (&table)[kPowerupSlots],
                       const std::function<bool()>& effect) {
     EXPECT_TRUE(Pause(game));
     Kind* powerup = nullptr;
     game.BetweenFrames([&] {
-        powerup = HighestAlone(table);
+        powerup = Highest(table);
         if (powerup != nullptr) {
+            ClearAround(*powerup);
             MoveCraftOnto(*powerup);
         }
     });
@@ -162,8 +151,15 @@ Kind* TakeAndActivate(GameDriver& game, Kind* const (&table)[kPowerupSlots],
     EXPECT_TRUE(game.WaitFor([powerup] { return LevelState.activePowerup.load() == powerup; },
                              kPowerupPlainMs))
         << "taken";
-    Hold(game, Options.keyPowerup, 150);
-    EXPECT_TRUE(game.WaitFor(effect, kPowerupPlainMs)) << "in effect";
+    // The key activates what is held on every tick it is down: held on after the effect,
+    // it would also activate whatever the craft takes next on its way down (a Power
+    // Descent dives past the clearance within a few ticks). A blast shows nothing at once,
+    // so its key is held a moment.
+    if (effect) {
+        EXPECT_TRUE(game.HoldUntil(Options.keyPowerup, effect, kPowerupPlainMs)) << "in effect";
+    } else {
+        Hold(game, Options.keyPowerup, 150);
+    }
     return powerup;
 }
 
@@ -186,7 +182,7 @@ TEST(PlanetFivePowerups, EachHeldKindIsTakenActivatedAndTakesEffect) {
         int destroyedBefore = 0;
         game.BetweenFrames([&] { destroyedBefore = DestroyedObstacles(); });
         EXPECT_TRUE(Resume(game));
-        NuclearBlast* blast = TakeAndActivate(game, nuclearBlasts, [] { return true; });
+        NuclearBlast* blast = TakeAndActivate(game, nuclearBlasts, nullptr);
         ASSERT_NE(blast, nullptr);
         // One object or one empty kind a step, each step 20 to 50 ms of the game's time:
         // with a full view that adds up to seconds.
