@@ -135,7 +135,7 @@ bool GameStillRunning() {
 // Waits out the last loading screen; a shutdown cuts it short.
 void DwellOnLastStage() {
     uint32_t start = platform::GetTickCount();
-    while (ShellFlags.gameRunning && platform::GetTickCount() - start < kLastStageMs) {
+    while (GameStillRunning() && platform::GetTickCount() - start < kLastStageMs) {
         platform::Sleep(1);
     }
 }

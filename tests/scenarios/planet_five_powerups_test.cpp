@@ -51,11 +51,12 @@ void KeepTheLevelSurvivable() {
 // on: the craft takes that one alone, and nothing else before it is activated.
 constexpr int32_t kClearance = 120;
 
-template <typename Kind>
-void ClearNear(Kind* const (&table)[kPowerupSlots], const void* chosen, int32_t x, int32_t y) {
+template <typename Kind, typename Chosen>
+void ClearNear(Kind* const (&table)[kPowerupSlots], const Chosen& chosen) {
     for (Kind* powerup : table) {
-        if (powerup != nullptr && powerup != chosen && std::abs(powerup->x - x) < kClearance &&
-            std::abs(powerup->y - y) < kClearance) {
+        if (powerup != nullptr && static_cast<const void*>(powerup) != &chosen &&
+            std::abs(powerup->x - chosen.x) < kClearance &&
+            std::abs(powerup->y - chosen.y) < kClearance) {
             powerup->onField = 0;
         }
     }
@@ -66,17 +67,15 @@ void ClearNear(Kind* const (&table)[kPowerupSlots], const void* chosen, int32_t 
 // alone.
 template <typename Kind>
 void ClearAround(const Kind& chosen) {
-    const int32_t x = chosen.x;
-    const int32_t y = chosen.y;
-    ClearNear(timeWarps, &chosen, x, y);
-    ClearNear(powerDescents, &chosen, x, y);
-    ClearNear(nuclearBlasts, &chosen, x, y);
-    ClearNear(randomPowerups, &chosen, x, y);
-    ClearNear(killRads, &chosen, x, y);
-    ClearNear(gravControls, &chosen, x, y);
-    ClearNear(addHealths, &chosen, x, y);
-    ClearNear(addEnergies, &chosen, x, y);
-    ClearNear(scoreMuls, &chosen, x, y);
+    ClearNear(timeWarps, chosen);
+    ClearNear(powerDescents, chosen);
+    ClearNear(nuclearBlasts, chosen);
+    ClearNear(randomPowerups, chosen);
+    ClearNear(killRads, chosen);
+    ClearNear(gravControls, chosen);
+    ClearNear(addHealths, chosen);
+    ClearNear(addEnergies, chosen);
+    ClearNear(scoreMuls, chosen);
 }
 
 // The one of a kind nearest the top of the level still on the field.
