@@ -1,8 +1,12 @@
 #pragma once
 // The program's command line: flags that override tarsolan.ini for one run, and the two
-// that only print (--help, --version) and never open a window.
+// that only print (--help, --version) and never open a window. Every flag is one row of
+// the table Flags() returns: the parser reads it, --help prints it, and the manual page's
+// OPTIONS are written from it when the program is built (tools/manpage).
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/desktop_settings.h"
 
@@ -20,6 +24,21 @@ struct CommandLine {
     std::string problem;
 };
 
+// One flag, as --help and the manual page list it.
+struct Flag {
+    std::string_view name;     // "--windowed"
+    std::string_view alias;    // a short spelling of the same flag ("-h"), or empty
+    std::string_view summary;  // what it does, in one line
+    void (*apply)(CommandLine* line);
+};
+
+// Every flag, in the order --help lists them.
+std::span<const Flag> Flags();
+// How --help and the manual page show a flag: "--windowed", "-h, --help".
+std::string ShownFlag(const Flag& flag);
+
+// Reads the flags in order. A flag that only prints (--help, --version) ends the reading,
+// so does the first one the table does not hold (bad usage, with the problem named).
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The file's settings with this run's overrides.

@@ -2,7 +2,10 @@
 # The real program's command line: --help and --version print and end with status 0
 # without opening a window (no video driver can start here, so one that tried would say
 # "Couldn't open window."), and an unknown flag prints the usage and ends with status 2.
+# --version prints the project's version.
+#   command_line.sh PROGRAM VERSION
 exe="$1"
+version="$2"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 failed=0
@@ -25,7 +28,8 @@ expect() {
 }
 
 args="--help"; run --help; expect 0 "$out" "Usage: tarsolan"
-args="--version"; run --version; expect 0 "$out" "Tarsolan 1.0"
+args="--version"; run --version; expect 0 "$out" "Tarsolan $version"
+[ "$out" = "Tarsolan $version" ] || { echo "FAIL (--version): printed $out"; failed=1; }
 args="--windowed --help"; run --windowed --help; expect 0 "$out" "--scale=integer"
 args="--bogus"; run --bogus; expect 2 "$err" "unknown option \`--bogus\`"
 args="--bogus (usage)"; expect 2 "$err" "Usage: tarsolan"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -48,7 +51,9 @@ TEST(CommandLine, HelpAndVersionOnlyPrint) {
     EXPECT_EQ(Parse({"--windowed", "--help"}).action, Action::kHelp);
     EXPECT_EQ(Parse({"--version"}).action, Action::kVersion);
     EXPECT_EQ(Parse({"--version", "--bogus"}).action, Action::kVersion) << "it stops there";
-    EXPECT_EQ(VersionText(), "Tarsolan 1.0\n");
+    // The number itself is the project's version (command_line.sh checks it against it).
+    EXPECT_TRUE(std::regex_match(VersionText(), std::regex("Tarsolan [0-9]+(\\.[0-9]+)+\n")))
+        << VersionText();
     for (const char* flag : {"--windowed", "--fullscreen", "--scale=fit|integer", "--no-vsync",
                              "--help", "--version", "Alt+Enter", "tarsolan.ini"}) {
         std::string usage = UsageText();
@@ -59,6 +64,37 @@ TEST(CommandLine, HelpAndVersionOnlyPrint) {
             EXPECT_NE(usage.find(flag), std::string::npos) << flag;
         }
     }
+}
+
+// The table is the one list of flags: each row, by its name and its alias, is read as a
+// flag, and --help shows each row, in the table's order, on a line of its own: the flag,
+// two spaces at least, the summary (as the manual page's test reads them back).
+TEST(CommandLine, EveryFlagOfTheTableIsReadAndListed) {
+    std::vector<std::string> listed;
+    std::istringstream usage(UsageText());
+    const std::regex flagLine("  (-\\S*(, -\\S+)*)  +(\\S.*)");
+    for (std::string line; std::getline(usage, line);) {
+        std::smatch match;
+        if (std::regex_match(line, match, flagLine)) {
+            listed.push_back(match[1].str() + " | " + match[3].str());
+        }
+    }
+    std::vector<std::string> table;
+    for (const Flag& flag : Flags()) {
+        std::string name(flag.name);
+        EXPECT_NE(Parse({name.c_str()}).action, Action::kBadUsage) << name;
+        if (!flag.alias.empty()) {
+            std::string alias(flag.alias);
+            EXPECT_EQ(Parse({alias.c_str()}).action, Parse({name.c_str()}).action) << alias;
+        }
+        table.push_back(ShownFlag(flag) + " | " + std::string(flag.summary));
+    }
+    EXPECT_EQ(listed, table);
+    EXPECT_EQ(ShownFlag(Flags()[0]), "--windowed");
+    auto help = std::find_if(Flags().begin(), Flags().end(),
+                             [](const Flag& flag) { return flag.name == "--help"; });
+    ASSERT_NE(help, Flags().end());
+    EXPECT_EQ(ShownFlag(*help), "-h, --help");
 }
 
 TEST(CommandLine, AnUnknownOrMalformedFlagIsBadUsage) {
