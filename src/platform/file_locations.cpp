@@ -14,6 +14,16 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kWindowsDirectory = "C:\\WINDOWS";
 
+// The folder an installed program is in, and its data dir from the prefix.
+struct InstalledLayout {
+    std::string_view programDir;
+    std::string_view dataDir;
+};
+constexpr InstalledLayout kInstalledLayouts[] = {
+    {"bin", "share/tarsolan"},
+    {"games", "share/games/tarsolan"},
+};
+
 std::string FromEnv(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && value[0] != '\0' ? std::string(value) : std::string();
@@ -80,12 +90,23 @@ std::string DataDir() {
         return data;
     }
     fs::path exeDir = ExecutableDir();
-    fs::path installed = exeDir.parent_path() / "share" / "tarsolan";
-    std::error_code error;
-    if (exeDir.filename() == "bin" && fs::is_directory(installed, error)) {
-        return installed.string();
+    std::string installed = InstalledDataDir(exeDir.string());
+    return installed.empty() ? exeDir.string() : installed;
+}
+
+std::string InstalledDataDir(const std::string& exeDir) {
+    fs::path dir = fs::path(exeDir).lexically_normal();
+    if (!dir.has_filename()) {
+        dir = dir.parent_path();  // "/usr/games/" names /usr/games
     }
-    return exeDir.string();
+    for (const InstalledLayout& layout : kInstalledLayouts) {
+        fs::path data = dir.parent_path() / layout.dataDir;
+        std::error_code error;
+        if (dir.filename() == layout.programDir && fs::is_directory(data, error)) {
+            return data.string();
+        }
+    }
+    return std::string();
 }
 
 std::string WindowsDirectory() {

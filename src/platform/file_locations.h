@@ -13,9 +13,13 @@ namespace platform {
 // The player's own files: $TARSOLAN_HOME, else $XDG_DATA_HOME/tarsolan, else
 // ~/.local/share/tarsolan.
 std::string UserDir();
-// The read-only music and sounds: $TARSOLAN_DATA, else <prefix>/share/tarsolan when
-// installed, else the folder of the executable.
+// The read-only music and sounds: $TARSOLAN_DATA, else the installed data dir beside the
+// executable's folder (below), else the folder of the executable.
 std::string DataDir();
+// The data dir of a program installed in `exeDir`, when that dir exists: <prefix>/bin
+// has <prefix>/share/tarsolan, and <prefix>/games, where Debian puts games, has
+// <prefix>/share/games/tarsolan. Empty for any other folder (a build tree).
+std::string InstalledDataDir(const std::string& exeDir);
 // What the game takes for the Windows directory (a designed name, mapped like the rest).
 std::string WindowsDirectory();
 

@@ -54,6 +54,38 @@ TEST_F(FileLocationsTest, WithoutOverridesTheXdgDataHomeAndHomeAreUsed) {
     EXPECT_FALSE(platform::DataDir().empty());
 }
 
+// An installed program finds its data from the folder it is in: a prefix install's bin/
+// beside share/tarsolan, Debian's games/ beside share/games/tarsolan; never one layout's
+// data from the other's folder, nor a data dir that is not there.
+TEST_F(FileLocationsTest, AnInstalledProgramFindsItsDataBesideItsFolder) {
+    const fs::path prefix = root_ / "usr";
+    for (const char* dir : {"bin", "games", "share/tarsolan", "share/games/tarsolan"}) {
+        fs::create_directories(prefix / dir);
+    }
+    const fs::path prefixOnly = root_ / "local";  // a prefix install's data, no Debian one
+    for (const char* dir : {"bin", "games", "share/tarsolan"}) {
+        fs::create_directories(prefixOnly / dir);
+    }
+    struct Case {
+        fs::path exeDir;
+        std::string data;
+    };
+    const Case cases[] = {
+        {prefix / "bin", (prefix / "share/tarsolan").string()},
+        {prefix / "games", (prefix / "share/games/tarsolan").string()},
+        {prefix / "games/", (prefix / "share/games/tarsolan").string()},
+        {prefix / "bin/../games", (prefix / "share/games/tarsolan").string()},
+        {prefixOnly / "bin", (prefixOnly / "share/tarsolan").string()},
+        {prefixOnly / "games", ""},
+        {prefix, ""},
+        {prefix / "share/tarsolan", ""},
+        {root_ / "build", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::InstalledDataDir(c.exeDir.string()), c.data) << c.exeDir;
+    }
+}
+
 TEST_F(FileLocationsTest, AtomicWriteMakesFoldersAndReplacesTheFile) {
     std::string path = platform::GamePath("C:\\zotqe.dat");
     ASSERT_TRUE(platform::WriteFileAtomically(path, "first", 5));
