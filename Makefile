@@ -1,11 +1,11 @@
 # The two commands of the contract: `make play` and `make test`.
 JOBS ?= $(shell nproc)
-# A scenario or an end-to-end journey runs the whole game, five threads of it busy, so at
-# most half the cores (and no more than JOBS) run them at once; the unit tests run JOBS
-# wide before them.
+# A scenario, an end-to-end journey or the installed package's test runs the whole game,
+# five threads of it busy, so at most half the cores (and no more than JOBS) run them at
+# once; the unit tests run JOBS wide before them.
 SCENARIO_JOBS ?= $(shell n=$$(( $$(nproc) / 2 )); [ $$n -gt $(JOBS) ] && n=$(JOBS); \
 	[ $$n -lt 1 ] && n=1; echo $$n)
-WHOLE_GAME := 'scenario|e2e'
+WHOLE_GAME := 'scenario|e2e|package'
 RELEASE := build/release
 TEST := build/test
 TSAN := build/tsan
@@ -13,7 +13,7 @@ PREFIX ?= /usr/local
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test bench tsan fuzz closes contact-sheet install deps deps-play deps-test deps-bench deps-fuzz release clean
+.PHONY: play test bench tsan fuzz closes contact-sheet install deb deps deps-play deps-deb deps-test deps-bench deps-fuzz release clean
 
 # Everything any target here needs.
 deps:
@@ -21,6 +21,9 @@ deps:
 
 deps-play:
 	@bash scripts/install-deps.sh play
+
+deps-deb:
+	@bash scripts/install-deps.sh deb
 
 deps-test:
 	@bash scripts/install-deps.sh test
@@ -31,20 +34,29 @@ deps-bench:
 deps-fuzz:
 	@bash scripts/install-deps.sh fuzz
 
-# The game alone (with its pictures and sounds); the tests build under `make test`.
+# The game alone (with its pictures and sounds, its icons and its manual page); the tests
+# build under `make test`.
 release: deps-play
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RELEASE) -j $(JOBS) --target tarsolan desktop-icons
+	cmake --build $(RELEASE) -j $(JOBS) --target tarsolan desktop-icons man-page
 
 play: release
 	$(RELEASE)/tarsolan
 
-# The game, its data, desktop entry, icons and metainfo under $(PREFIX) (stripped).
+# The game, its data, desktop entry, icons, metainfo and manual page under $(PREFIX)
+# (stripped).
 install: release
 	cmake --install $(RELEASE) --prefix $(PREFIX)
 
-test: deps-test
-	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DTARSOLAN_SANITIZE=address -DTARSOLAN_WERROR=ON
+# The Debian package: $(RELEASE)/tarsolan_<version>_<arch>.deb.
+deb: deps-deb release
+	cmake --build $(RELEASE) -j $(JOBS) --target deb
+
+# The package's test makes the package in the release build, built here beside the test
+# build.
+test: deps-test release
+	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DTARSOLAN_SANITIZE=address -DTARSOLAN_WERROR=ON \
+		-DTARSOLAN_PACKAGE_BUILD_DIR=$(abspath $(RELEASE))
 	cmake --build $(TEST) -j $(JOBS)
 	cd $(TEST) || exit 1; status=0; \
 	ctest --output-on-failure -j $(JOBS) -LE $(WHOLE_GAME) || status=1; \

@@ -2,7 +2,9 @@
 # Installs the Debian packages a task needs; only what is missing, through sudo when not
 # run as root.
 #   install-deps.sh play    building and running the game (and its content tools)
-#   install-deps.sh test    that, and what the tests need (GoogleTest, Xvfb, xdotool, ...)
+#   install-deps.sh deb     that, and what building the Debian package needs (make deb)
+#   install-deps.sh test    that, and what the tests need (GoogleTest, Xvfb, xdotool,
+#                           lintian and the manual page's readers, ...)
 #   install-deps.sh bench   that, and Google Benchmark
 #   install-deps.sh fuzz    that, and clang with its libFuzzer (make fuzz)
 #   install-deps.sh         all of the above
@@ -12,21 +14,24 @@ play=(
   cmake g++ make pkg-config
   libsdl2-dev libogg-dev libvorbis-dev libcairo2-dev fonts-dejavu-core
 )
+deb=(dpkg-dev)
 test=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool imagemagick sox python3
   desktop-file-utils appstream
+  lintian man-db groff-base mandoc
 )
 bench=(libbenchmark-dev)
 fuzz=(clang libclang-rt-dev)
 
 case "${1:-all}" in
   play) packages=("${play[@]}") ;;
-  test) packages=("${play[@]}" "${test[@]}") ;;
+  deb) packages=("${play[@]}" "${deb[@]}") ;;
+  test) packages=("${play[@]}" "${deb[@]}" "${test[@]}") ;;
   bench) packages=("${play[@]}" "${bench[@]}") ;;
   fuzz) packages=("${play[@]}" "${fuzz[@]}") ;;
-  all) packages=("${play[@]}" "${test[@]}" "${bench[@]}" "${fuzz[@]}") ;;
-  *) echo "usage: install-deps.sh [play|test|bench|fuzz]" >&2; exit 2 ;;
+  all) packages=("${play[@]}" "${deb[@]}" "${test[@]}" "${bench[@]}" "${fuzz[@]}") ;;
+  *) echo "usage: install-deps.sh [play|deb|test|bench|fuzz]" >&2; exit 2 ;;
 esac
 
 missing=()

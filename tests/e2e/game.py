@@ -61,9 +61,14 @@ class Game:
         env = dict(os.environ)
         for name in ("SDL_VIDEODRIVER", "WAYLAND_DISPLAY"):
             env.pop(name, None)
-        env.update(DISPLAY=self.xvfb.display, TARSOLAN_HOME=self.home, TARSOLAN_DATA=data_dir,
+        env.update(DISPLAY=self.xvfb.display, TARSOLAN_HOME=self.home,
                    # The journeys never play through the speakers of the machine they run on.
                    SDL_AUDIODRIVER="dummy")
+        # An installed program is given no data dir: it finds its own.
+        if data_dir:
+            env["TARSOLAN_DATA"] = data_dir
+        else:
+            env.pop("TARSOLAN_DATA", None)
         _add_options(env, "LSAN_OPTIONS", f"suppressions={SUPPRESSIONS}")
         _add_options(env, "UBSAN_OPTIONS", "print_stacktrace=1")
         _keep_gl_driver_loaded(binary, env)
@@ -197,6 +202,11 @@ class Game:
             time.sleep(0.1)
 
     # --- the end ----------------------------------------------------------------------
+
+    @property
+    def pid(self):
+        """The program's process id (what it has open is listed in /proc/<pid>/fd)."""
+        return self._process.pid
 
     def running(self):
         self.status = self._process.poll()

@@ -18,8 +18,9 @@ output and its user dir stay in the journey's folder (TARSOLAN_E2E_ARTIFACTS/<jo
 or a temporary folder that is kept when the journey fails).
 
 The environment says which program: TARSOLAN_E2E_GAME (the binary) and TARSOLAN_E2E_DATA
-(its data dir), and TARSOLAN_E2E_PICTURES the build's pictures, by which pictures.py tells
-what the screen shows; CTest sets all three. Without Xvfb or xdotool every journey is skipped, with
+(its data dir; left unset for an installed program, which must find its own), and
+TARSOLAN_E2E_PICTURES the build's pictures, by which pictures.py tells what the screen
+shows; CTest sets all three. Without Xvfb or xdotool every journey is skipped, with
 exit status 77.
 """
 
@@ -206,7 +207,8 @@ class Journey(unittest.TestCase):
         try:
             x_display = XDisplay(xvfb.display)
             game = Game(xvfb, x_display, os.environ["TARSOLAN_E2E_GAME"],
-                        os.environ["TARSOLAN_E2E_DATA"], folder, self.args, self.home_files)
+                        os.environ.get("TARSOLAN_E2E_DATA"), folder, self.args,
+                        self.home_files)
             self._play(game)
         except BaseException:
             _capture_what_is_shown(game)
@@ -263,7 +265,7 @@ def main(journeys, screen=(1024, 768), args=(), home_files=None):
         print(f"SKIPPED: the end-to-end journeys need {' and '.join(missing)} "
               "(scripts/install-deps.sh installs them)")
         sys.exit(SKIPPED)
-    for name in ("TARSOLAN_E2E_GAME", "TARSOLAN_E2E_DATA"):
+    for name in ("TARSOLAN_E2E_GAME", "TARSOLAN_E2E_PICTURES"):
         if not os.environ.get(name):
             sys.exit(f"{name} is not set: run the journeys through ctest, or say which "
                      "program to play (see tests/e2e/journey.py)")

@@ -2,8 +2,8 @@
 # The install as a player's system gets it: `cmake --install` into a fresh prefix puts a
 # stripped program in bin/, its music and sounds in share/tarsolan/, a desktop entry and
 # an AppStream metainfo file that their validators pass, and the icons at every hicolor
-# size; the installed program, started with no environment variable to say where its data
-# is, plays the installed music.
+# size, and the manual page in share/man/man6; the installed program, started with no
+# environment variable to say where its data is, plays the installed music.
 #   install.sh <build dir> <app id> <sounds built: ON/OFF>
 build="$1"
 app="$2"
@@ -44,6 +44,8 @@ for size in 16 24 32 48 64 128 256 512; do
     got=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')
     [ "$got" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $got"
 done
+
+[ -f "$prefix/share/man/man6/tarsolan.6" ] || fail "no manual page in share/man/man6"
 
 if [ "$sounds" = "ON" ]; then
     music="$prefix/share/tarsolan/music/Loading.ogg"
