@@ -63,7 +63,7 @@ architecture=$(dpkg --print-architecture)
 installed_size=$(du -sk --apparent-size "$root" | cut -f1)
 
 substitute "$packaging/debian/control.in" >"$root/DEBIAN/control"
-(cd "$root" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$root/DEBIAN/md5sums"
+(cd "$root" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum) >"$root/DEBIAN/md5sums"
 chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
 
 package="$build/tarsolan_${version}_${architecture}.deb"
