@@ -9,6 +9,7 @@ void AddHazardPictures(Catalogue& catalogue);
 void AddNovaPictures(Catalogue& catalogue);
 void AddPlanetPictures(Catalogue& catalogue);
 void AddFontPictures(Catalogue& catalogue);
+void AddTextFontPictures(Catalogue& catalogue);
 void AddHudPictures(Catalogue& catalogue);
 void AddPowerupPictures(Catalogue& catalogue);
 void AddScreenPictures(Catalogue& catalogue);

@@ -1,5 +1,5 @@
-// The bitmap fonts: 94 glyphs from "!" to "~" in one row for the four text fonts, the
-// digit fonts of the HUD, and the small pixel digits of the FPS counter and the sliders.
+// The digit fonts of the HUD, and the small pixel digits of the FPS counter and the
+// sliders; the text fonts are in text_fonts.cpp.
 #include <cmath>
 #include <string>
 
@@ -8,62 +8,6 @@
 #include "shapes.h"
 
 namespace {
-
-struct FontLook {
-    double size;      // DejaVu Sans Mono Bold, pixels
-    double baseline;  // from the top of the cell
-    Rgb fill;
-    Rgb shadow;      // the darker lower half of each glyph, for depth
-    double outline;  // width of the dark outline, 0 for none
-};
-
-void SetMonoFont(cairo_t* cr, double size) {
-    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_font_options_t* o = cairo_font_options_create();
-    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_FULL);
-    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_ON);
-    cairo_set_font_options(cr, o);
-    cairo_font_options_destroy(o);
-}
-
-// Draws each character of chars in its own frame, centred, on the baseline.
-void DrawGlyphs(Sheet& sheet, const std::string& chars, const FontLook& look) {
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const std::string glyph(1, chars[i]);
-        sheet.InFrame(static_cast<int>(i), [&](cairo_t* cr) {
-            SetMonoFont(cr, look.size);
-            cairo_text_extents_t e;
-            cairo_text_extents(cr, glyph.c_str(), &e);
-            double x = std::round((sheet.FrameWidth() - e.width) / 2 - e.x_bearing);
-            cairo_move_to(cr, x, look.baseline);
-            cairo_text_path(cr, glyph.c_str());
-            if (look.outline > 0) {
-                SetColour(cr, palette::kDarkest);
-                cairo_set_line_width(cr, look.outline * 2);
-                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                cairo_stroke_preserve(cr);
-            }
-            cairo_pattern_t* p =
-                cairo_pattern_create_linear(0, look.baseline - look.size * 0.7, 0, look.baseline);
-            cairo_pattern_add_color_stop_rgb(p, 0, look.fill.r, look.fill.g, look.fill.b);
-            cairo_pattern_add_color_stop_rgb(p, 0.5, look.fill.r, look.fill.g, look.fill.b);
-            cairo_pattern_add_color_stop_rgb(p, 1, look.shadow.r, look.shadow.g, look.shadow.b);
-            cairo_set_source(cr, p);
-            cairo_pattern_destroy(p);
-            cairo_fill(cr);
-        });
-    }
-}
-
-std::string PrintableAscii() {
-    std::string s;
-    for (char c = '!'; c <= '~'; ++c) {
-        s += c;
-    }
-    return s;
-}
 
 // Seven-segment digits for the HUD, 7 pixels wide in columns 1 to 7 of each 9-pixel cell:
 // the blank columns either side survive the loader stretching 89 pixels to 90.
@@ -141,20 +85,6 @@ void DrawPixelGlyphs(Sheet& sheet, const std::string& chars, Rgb fill, Rgb shado
 
 void AddFontPictures(Catalogue& catalogue) {
     using namespace palette;
-    const std::string ascii = PrintableAscii();
-    auto text = [ascii](FontLook look) {
-        return [ascii, look](Sheet& sheet) { DrawGlyphs(sheet, ascii, look); };
-    };
-    catalogue.Add("TEXT", 16, 24, 94, 1, Key::kBlack,
-                  text({21, 18, kFontText, Mix(kFontText, kFrame, 0.45), 1.0}));
-    catalogue.Add("TEXTY", 16, 24, 94, 1, Key::kBlack,
-                  text({21, 18, kFontYellow, Mix(kFontYellow, kFireOrange, 0.5), 1.0}));
-    catalogue.Add("TEXTB", 16, 24, 94, 1, Key::kWhite,
-                  text({21, 18, kFontDark, Mix(kFontDark, kFrame, 0.3), 0}));
-    catalogue.Add("SMALLTEXT", 9, 15, 94, 1, Key::kBlack,
-                  text({13, 11, kFontSmall, Mix(kFontSmall, kFrame, 0.4), 0}));
-    catalogue.Add("SMALLTEXTB", 9, 15, 94, 1, Key::kBlack,
-                  text({13, 11, kAccent, Mix(kAccent, kFireOrange, 0.5), 0}));
     PictureSpec& digits = catalogue.Add("DIGITAL", 9, 13, 10, 1, Key::kBlack, [](Sheet& sheet) {
         DrawSegmentDigits(sheet, Mix(kText, kShieldRing, 0.35));
     });

@@ -27,6 +27,7 @@ Catalogue BuildCatalogue() {
     AddHazardPictures(catalogue);
     AddNovaPictures(catalogue);
     AddPlanetPictures(catalogue);
+    AddTextFontPictures(catalogue);
     AddFontPictures(catalogue);
     AddHudPictures(catalogue);
     AddPowerupPictures(catalogue);

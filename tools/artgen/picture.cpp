@@ -14,6 +14,12 @@ uint16_t KeyWord(Key key) {
     return 0;
 }
 
+double Luma(uint16_t word) {
+    const int r = word >> 11, g = (word >> 5) & 63, b = word & 31;
+    return 0.299 * ((r << 3) | (r >> 2)) + 0.587 * ((g << 2) | (g >> 4)) +
+           0.114 * ((b << 3) | (b >> 2));
+}
+
 PictureSpec& Catalogue::Add(std::string name, int frameWidth, int frameHeight, int columns,
                             int rows, Key key, std::function<void(Sheet&)> draw) {
     PictureSpec spec;

@@ -13,6 +13,9 @@ enum class Key { kBlack, kGreen, kWhite };
 // The 5-6-5 word a key colour becomes on the game's surfaces.
 uint16_t KeyWord(Key key);
 
+// The brightness of a 5-6-5 word as the screen shows it, 0..255 (Rec. 601 weights).
+double Luma(uint16_t word);
+
 struct Pixels565 {
     int width = 0;
     int height = 0;
