@@ -2,19 +2,23 @@
 
 #include <cmath>
 
+#include "dither.h"
 #include "noise.h"
 #include "shapes.h"
 #include "worlds.h"
 
 void DrawNebula(Sheet& sheet, uint32_t seed, Rgb tintA, Rgb tintB, double strength) {
     Noise noise(seed);
+    // The clouds thin out into the floor itself, so no rim darker than the floor rings them.
+    const Rgb floor = palette::kDarkest;
     sheet.ShadeRect(0, 0, sheet.Width(), sheet.Height(), [&](double x, double y) {
         double a = noise.Fbm(x * 0.0035, y * 0.0035, 0.5, 5);
         double b = noise.Fbm(x * 0.005 + 7, y * 0.005, 3.5, 4);
         double va = Smoothstep(-0.1, 0.7, a) * strength;
         double vb = Smoothstep(0.0, 0.8, b) * strength * 0.8;
-        Rgb c = Mix(Mix(Hex(0x000000), tintA, va), tintB, vb * 0.6);
-        return Opaque(c);  // every pixel, so a backdrop hides whatever was drawn before
+        Rgb c = Mix(Mix(floor, tintA, va), tintB, vb * 0.6);
+        // every pixel, so a backdrop hides whatever was drawn before
+        return Opaque(Dither565(c, static_cast<int>(x), static_cast<int>(y), floor));
     });
 }
 
@@ -71,9 +75,9 @@ void DrawGlobe(Sheet& sheet, int planet, double cx, double cy, double radius) {
                 c = Mix(c, w.accent, Smoothstep(0.9, 0.96, crack) * 0.9);
             }
         }
-        if (std::max({c.r, c.g, c.b}) < 0.035) {
-            c = palette::kDarkest;  // the night side stays a planet, not a hole
-        }
+        // The night side stays a planet, not a hole: never darker than a nebula's floor.
+        c = {std::max(c.r, palette::kDarkest.r), std::max(c.g, palette::kDarkest.g),
+             std::max(c.b, palette::kDarkest.b)};
         return Opaque(c);
     });
 }
@@ -99,4 +103,15 @@ void DrawTitle(cairo_t* cr, double cx, double y, double size) {
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
     cairo_fill(cr);
+}
+
+std::string NothingDarkerThanTheFloor(const Pixels565& p) {
+    const double floor = Luma((1 << 11) | (2 << 5) | 1);  // the darkest grey, (8, 8, 8)
+    for (size_t i = 0; i < p.words.size(); ++i) {
+        if (Luma(p.words[i]) < floor) {
+            return "is darker than the nebula's floor at " + std::to_string(i % p.width) + "," +
+                   std::to_string(i / p.width);
+        }
+    }
+    return {};
 }

@@ -192,7 +192,8 @@ void DrawHighScoreBackground(Sheet& sheet) {
 }  // namespace
 
 void AddFrontEndMenuPictures(Catalogue& catalogue) {
-    catalogue.Add("MAINBG", 800, 600, 1, 1, Key::kGreen, DrawMainBackground);
+    catalogue.Add("MAINBG", 800, 600, 1, 1, Key::kGreen, DrawMainBackground).verify =
+        NothingDarkerThanTheFloor;
     catalogue.Add("MAINSIDEBAR", 316, 600, 1, 1, Key::kGreen, DrawSideBar);
     for (const MenuItem& item : kMenuItems) {
         for (Look look : {Look::kOpening, Look::kReady, Look::kPressed}) {
@@ -201,7 +202,8 @@ void AddFrontEndMenuPictures(Catalogue& catalogue) {
                           [item, look](Sheet& sheet) { DrawMenuItem(sheet, item, look); });
         }
     }
-    catalogue.Add("CUSTOMBG", 800, 600, 1, 1, Key::kGreen, DrawCustomBackground);
+    catalogue.Add("CUSTOMBG", 800, 600, 1, 1, Key::kGreen, DrawCustomBackground).verify =
+        NothingDarkerThanTheFloor;
     catalogue.Add("CUSTOMMAIN1", 251, 123, 1, 1, Key::kGreen,
                   [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 30, false, 64); });
     catalogue.Add("CUSTOMMAIN2", 251, 123, 1, 1, Key::kGreen,
@@ -210,7 +212,8 @@ void AddFrontEndMenuPictures(Catalogue& catalogue) {
                   [](Sheet& sheet) { DrawTab(sheet, "Play", 30, false); });
     catalogue.Add("CUSTOMPLAY2", 144, 71, 1, 1, Key::kGreen,
                   [](Sheet& sheet) { DrawTab(sheet, "Play", 30, true); });
-    catalogue.Add("HIGHSCORESBG", 800, 600, 1, 1, Key::kGreen, DrawHighScoreBackground);
+    catalogue.Add("HIGHSCORESBG", 800, 600, 1, 1, Key::kGreen, DrawHighScoreBackground).verify =
+        NothingDarkerThanTheFloor;
     catalogue.Add("HIGHSCORESMAIN1", 234, 69, 1, 1, Key::kGreen,
                   [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 28, false); });
     catalogue.Add("HIGHSCORESMAIN2", 234, 69, 1, 1, Key::kGreen,

@@ -95,6 +95,7 @@ constexpr Rgb kFontText = Hex(0xE8F6FF);
 constexpr Rgb kFontYellow = Hex(0xFFD040);
 constexpr Rgb kFontDark = Hex(0x102030);
 constexpr Rgb kFontSmall = Hex(0xC8DCEC);
-// The darkest colour that stays opaque on a black key
-constexpr Rgb kDarkest = Hex(0x080808);
+// The darkest colour that stays opaque on a black key: (8, 8, 8) in 5-6-5, lifted a little
+// inside that level so that a blend with it never rounds down to a darker one.
+constexpr Rgb kDarkest = Hex(0x0C0A0C);
 }  // namespace palette
