@@ -11,3 +11,6 @@ void DrawSurface(Sheet& sheet, int planet);
 
 // The checks the game's landing and flight rely on; an empty string when they hold.
 std::string SurfaceFitsTheShaft(const Pixels565& p);
+// The check of the look: the rock lit as brightly on every world (mean brightness at least
+// 70 of 255, at most 40 % of it below 40).
+std::string SurfaceIsLit(const Pixels565& p);
