@@ -1,11 +1,14 @@
 // The worlds: each planet's surface at the bottom of the level, its two radiation belts,
 // and the picture that shows the planet as the craft arrives.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "backdrop.h"
 #include "canvas.h"
 #include "craft_shape.h"
+#include "dither.h"
 #include "families.h"
 #include "shapes.h"
 #include "surfaces.h"
@@ -13,38 +16,96 @@
 
 namespace {
 
-// A belt of radiation along the left edge of the screen; the right one is its mirror.
-// Frame 1 is the belt at rest; frames 2 to 10 build a surge that reaches far inward and
-// dies back. Stronger worlds have wider, brighter, busier belts.
+// A belt of radiation along the left edge of the screen; the right one is its mirror. Its
+// glow fills the picture's width: a bright core where the craft touches it and bounces
+// off (the craft's outer edge reaches column 16 from the screen's edge), plasma between
+// the core and the edge, and a haze thinning toward the field, pixel by pixel in an
+// ordered dither. Frame 1 is the belt at rest; frames 2 to 10 are a surge: ripples of
+// energy run out from the core across the glow and die back. Stronger worlds have wider,
+// brighter, busier belts.
+constexpr double kBeltCore = 16.5;  // the core column's middle, from the screen's edge
+constexpr int kBeltCoreColumn = 16;
+
+Rgba BeltPixel(const World& w, const Noise& noise, double power, int frame, double fromEdge,
+               double y, int px, int py) {
+    const double surge = frame == 0 ? 0 : std::sin(kPi * frame / 10.0);
+    // Ripples: crests 14 pixels apart running outward a little further each frame, bent
+    // along the belt by the flow.
+    const double bend = 6 * noise.Fbm(y * 0.006, frame * 0.05, 2.0, 2);
+    const double ripple =
+        0.5 + 0.5 * std::cos(2 * kPi * ((fromEdge - kBeltCore + bend) / 14.0 - frame / 10.0));
+    const double flow = noise.Fbm(fromEdge * 0.12, y * 0.012 - frame * 0.08, 3.0, 3);
+    const double beyond = std::max(0.0, fromEdge - kBeltCore);  // toward the field
+    const double reach = 10 + 6 * power + surge * (8 + 6 * power);
+    const double core = std::exp(-std::pow(fromEdge - kBeltCore, 2));
+    double glow =
+        fromEdge < kBeltCore ? 0.5 + 0.15 * fromEdge / kBeltCore : 0.65 * std::exp(-beyond / reach);
+    glow += 0.35 * core + 0.1 * flow + surge * 0.3 * ripple * std::exp(-beyond / (reach * 1.6));
+    glow = std::clamp(glow * (0.85 + 0.15 * power), 0.0, 1.0);
+    // Solid to a little past the core; then the haze thins into the field, ever fewer
+    // pixels (never none), more of them where the flow and a ripple run.
+    const double density = beyond <= 4 ? 1.0
+                                       : std::clamp(1.0 - (beyond - 4) / (24.0 + 10 * surge) +
+                                                        0.3 * flow + surge * 0.3 * ripple,
+                                                    0.16, 1.0);
+    if (!DitherCovers(density, px, py)) {
+        return kClear;
+    }
+    const Rgb stops[4] = {Scale(w.belt, 0.35), Scale(w.belt, 0.6), w.belt,
+                          Mix(w.belt, Hex(0xFFFFFF), 0.7)};
+    return Opaque(Dither565(Ramp(stops, glow), px, py, palette::kDarkest));
+}
+
 void DrawBelt(Sheet& sheet, int planet, bool right) {
     const World& w = WorldOf(planet);
     Noise noise(300 + planet);
     const double power = (planet - 1) / 4.0;
     for (int f = 0; f < 10; ++f) {
-        const double surge = f == 0 ? 0 : std::sin(kPi * f / 10.0);
-        const double reach = 13 + 7 * power + surge * (24 + 12 * power);
+        const int left = sheet.CellLeft(f);
         sheet.Shade(f, [&](double x, double y) {
             const double fromEdge = right ? 60 - x : x;
-            const double n = noise.Fbm(fromEdge * 0.06, y * 0.015 - f * 0.4, f * 0.6, 4);
-            const double edge = reach * (1 + 0.35 * n);
-            if (fromEdge >= edge) {
-                // Sparks arcing inward from the belt, more of them in a surge.
-                double bolt = noise.Ridged(fromEdge * 0.04, y * 0.011 + f * 0.3, f * 0.8 + 9, 2);
-                bool spark =
-                    bolt > 0.965 - 0.02 * surge - 0.01 * power && fromEdge < edge + 6 + 14 * surge;
-                return spark ? Opaque(Mix(w.belt, Hex(0xFFFFFF), 0.5)) : kClear;
-            }
-            const double d = fromEdge / edge;  // 0 at the screen edge, 1 at the belt's rim
-            const double streak = noise.Fbm(fromEdge * 0.22, y * 0.008 + f * 0.5, 3.0, 3);
-            double glow = std::pow(1 - d, 1.4) * 0.8 + 0.3 * streak + 0.25 * surge * (1 - d);
-            if (d > 0.86) {
-                glow = std::max(glow, 0.55);  // the bright rim where the belt meets space
-            }
-            const Rgb stops[4] = {Scale(w.belt, 0.28), Scale(w.belt, 0.6), w.belt,
-                                  Mix(w.belt, Hex(0xFFFFFF), 0.75)};
-            return Opaque(Ramp(stops, std::clamp(glow + 0.2 * power, 0.0, 1.0)));
+            return BeltPixel(w, noise, power, f, fromEdge, y, left + static_cast<int>(x),
+                             static_cast<int>(y));
         });
     }
+}
+
+// What a belt picture must show: its glow over most of its width (at least 55 % of its
+// pixels), brightest down the column where the craft meets it, and a surge that moves.
+std::string BeltFills(const Pixels565& p, bool right) {
+    size_t shown = 0;
+    std::vector<double> column(60, 0.0);
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            if (p.At(x, y) != 0) {
+                ++shown;
+                column[x % 60] += Luma(p.At(x, y));
+            }
+        }
+    }
+    if (shown * 100 < p.words.size() * 55) {
+        return "shows " + std::to_string(shown * 100 / p.words.size()) +
+               " % of its pixels, not at least 55 %";
+    }
+    const int brightest =
+        static_cast<int>(std::max_element(column.begin(), column.end()) - column.begin());
+    const int core = right ? 59 - kBeltCoreColumn : kBeltCoreColumn;
+    if (brightest != core) {
+        return "is brightest in column " + std::to_string(brightest) + ", not " +
+               std::to_string(core);
+    }
+    for (int f = 1; f < 10; ++f) {
+        bool moved = false;
+        for (int y = 0; y < p.height && !moved; ++y) {
+            for (int x = 0; x < 60 && !moved; ++x) {
+                moved = p.At(f * 60 + x, y) != p.At((f - 1) * 60 + x, y);
+            }
+        }
+        if (!moved) {
+            return "frame " + std::to_string(f + 1) + " is the frame before it again";
+        }
+    }
+    return {};
 }
 
 void DrawNewPlanet(Sheet& sheet, int planet) {
@@ -82,10 +143,14 @@ void AddPlanetPictures(Catalogue& catalogue) {
             const std::string fault = SurfaceFitsTheShaft(pixels);
             return fault.empty() ? SurfaceIsLit(pixels) : fault;
         };
-        catalogue.Add("RAD" + n + "LEFT", 60, 600, 10, 1, Key::kBlack,
-                      [p](Sheet& sheet) { DrawBelt(sheet, p, false); });
-        catalogue.Add("RAD" + n + "RIGHT", 60, 600, 10, 1, Key::kBlack,
-                      [p](Sheet& sheet) { DrawBelt(sheet, p, true); });
+        catalogue
+            .Add("RAD" + n + "LEFT", 60, 600, 10, 1, Key::kBlack,
+                 [p](Sheet& sheet) { DrawBelt(sheet, p, false); })
+            .verify = [](const Pixels565& pixels) { return BeltFills(pixels, false); };
+        catalogue
+            .Add("RAD" + n + "RIGHT", 60, 600, 10, 1, Key::kBlack,
+                 [p](Sheet& sheet) { DrawBelt(sheet, p, true); })
+            .verify = [](const Pixels565& pixels) { return BeltFills(pixels, true); };
         catalogue.Add("NEWPLANET0" + n, 800, 600, 1, 1, Key::kBlack,
                       [p](Sheet& sheet) { DrawNewPlanet(sheet, p); });
     }
