@@ -218,8 +218,8 @@ Rgb RangeColour(const Noise& noise, const World& w, const Layer& range,
     const int col = static_cast<int>(x);
     const double depth = y - top[col];
     const double lambert = Lambert(Slope(range, col));
-    const Rgb lit = Mix(w.groundMid, w.groundLight, 0.6 - 0.2 * far);
-    const Rgb shadow = Mix(w.groundDark, w.groundMid, 0.5);
+    const Rgb lit = Mix(w.groundMid, w.groundLight, 0.75 - 0.2 * far);
+    const Rgb shadow = Mix(w.groundDark, w.groundMid, 0.45);
     const double strata = noise.Fbm(x * 0.004, y * 0.2, 25 + far, 2);
     const double grain = noise.Fbm(x * 0.05, y * 0.05, 20 + far, 2);
     const double edge = range.form[col] >= 0 && range.FaceEdge(col) && depth > 2 ? 0.85 : 1;
