@@ -4,6 +4,7 @@
 
 #include "canvas.h"
 #include "craft_shape.h"
+#include "dither.h"
 #include "families.h"
 #include "shapes.h"
 #include "shield_check.h"
@@ -11,30 +12,75 @@
 namespace {
 
 // The shield frame sits at (-14, -18) from the craft, so its centre is the craft's centre.
+// The ring's pixels are what obstacles meet: they stay those of a ring from radius 30.5 to
+// 33, and only their colours change from frame to frame.
 constexpr double kShieldCentre = 33.0;
 constexpr double kRingInner = 30.5;
+constexpr double kRingOuter = 33.0;
 constexpr int kShieldFrames = 26;
+constexpr int kSparkles = 3;
 
+// A few sparkles run round the ring, each a small cross in the sparkle colour; the rim is
+// lit across its whole width, its inner edge dithered into a deeper blue that breathes
+// with a shimmer running the other way.
 void DrawShield(Sheet& sheet) {
+    using namespace palette;
     for (int f = 0; f < kShieldFrames; ++f) {
         const double phase = 2 * kPi * f / kShieldFrames;
+        const int left = sheet.CellLeft(f), top = sheet.CellTop(f);
         sheet.Shade(f, [&](double x, double y) {
-            double dx = x - kShieldCentre, dy = y - kShieldCentre;
-            double r = std::hypot(dx, dy);
-            if (r < kRingInner || r >= 33.0) {
+            const double dx = x - kShieldCentre, dy = y - kShieldCentre;
+            const double r = std::hypot(dx, dy);
+            if (r < kRingInner || r >= kRingOuter) {
                 return kClear;
             }
-            double theta = std::atan2(dy, dx);
-            // Two sparkles chase round the ring while a slow shimmer runs the other way.
-            double sparkle = std::pow(std::max(0.0, std::cos(theta - phase)), 24) +
-                             std::pow(std::max(0.0, std::cos(theta - phase - kPi)), 24);
-            double shimmer = 0.5 + 0.5 * std::cos(3 * theta + 2 * phase);
-            double rim = 1 - std::fabs(r - 31.7) / 1.4;  // brightest mid-ring
-            Rgb c = Mix(Scale(palette::kShieldRing, 0.55 + 0.25 * shimmer + 0.2 * rim),
-                        palette::kShieldSparkle, std::min(1.0, sparkle * 1.4));
-            return Opaque(c);
+            const double theta = std::atan2(dy, dx);
+            // The nearest sparkle, as a distance along the ring.
+            double along = 1e9;
+            for (int k = 0; k < kSparkles; ++k) {
+                // Each on its own speed, all round a whole number of turns a cycle.
+                const double at = phase * (k + 1) + 2 * kPi * k / kSparkles;
+                const double turn = std::remainder(theta - at, 2 * kPi);
+                along = std::min(along, std::fabs(turn) * 31.75);
+            }
+            const double shimmer = 0.5 + 0.5 * std::cos(3 * theta + 2 * phase);
+            // Lit from the top left, as everything is.
+            const double lit = 0.5 + 0.5 * std::cos(theta + 0.75 * kPi);
+            const Rgb rim = Mix(Scale(kShieldRing, 0.8), kShieldRing, 0.6 * lit + 0.4 * shimmer);
+            if (along < 1.5) {
+                return Opaque(kShieldSparkle);
+            }
+            if (along < 4) {
+                return Opaque(Mix(kShieldSparkle, rim, (along - 1.5) / 2.5));
+            }
+            if (r >= kRingInner + 1) {
+                return Opaque(rim);
+            }
+            const bool bright = DitherCovers(0.3 + 0.4 * shimmer, left + static_cast<int>(x),
+                                             top + static_cast<int>(y));
+            return Opaque(bright ? Scale(rim, 0.8) : Scale(kShieldRing, 0.42));
         });
     }
+}
+
+// What a shield frame shows besides the ring the contact test reads: sparkles in the
+// sparkle colour.
+std::string ShieldSparkles(const Pixels565& p) {
+    const uint16_t sparkle = (0xC8 >> 3) << 11 | (0xF7 >> 2) << 5 | (0xFF >> 3);
+    for (int f = 0; f < kShieldFrames; ++f) {
+        const int left = (f % 6) * 66, top = (f / 6) * 66;
+        int shown = 0;
+        for (int y = 0; y < 66; ++y) {
+            for (int x = 0; x < 66; ++x) {
+                shown += p.At(left + x, top + y) == sparkle;
+            }
+        }
+        if (shown < kSparkles * 4) {
+            return "frame " + std::to_string(f + 1) + " has " + std::to_string(shown) +
+                   " sparkle pixels, not at least " + std::to_string(kSparkles * 4);
+        }
+    }
+    return {};
 }
 
 struct Fragment {
@@ -158,11 +204,18 @@ void AddCraftPictures(Catalogue& catalogue) {
     const PictureSpec landing = landingSpec;
     PictureSpec& shield = catalogue.Add("SHIPSHIELD", 66, 66, 6, 5, Key::kBlack, DrawShield);
     shield.usedFrames = kShieldFrames;
-    shield.verify = EnclosesCraft(ship, 14, 18, kShieldFrames, 6);
+    shield.verify = [encloses = EnclosesCraft(ship, 14, 18, kShieldFrames, 6)](const Pixels565& p) {
+        const std::string fault = encloses(p);
+        return fault.empty() ? ShieldSparkles(p) : fault;
+    };
     PictureSpec& shieldLanding =
         catalogue.Add("SHIELDLANDING", 66, 66, 6, 5, Key::kBlack, DrawShield);
     shieldLanding.usedFrames = kShieldFrames;
-    shieldLanding.verify = EnclosesCraft(landing, 7, 18, kShieldFrames, 6);
+    shieldLanding.verify =
+        [encloses = EnclosesCraft(landing, 7, 18, kShieldFrames, 6)](const Pixels565& p) {
+            const std::string fault = encloses(p);
+            return fault.empty() ? ShieldSparkles(p) : fault;
+        };
     catalogue.Add("BLOWUP", 150, 150, 8, 7, Key::kBlack, DrawBlowup).usedFrames = 52;
     catalogue.Add("SHRINK", 38, 29, 6, 6, Key::kBlack, DrawShrink).usedFrames = 32;
 }
