@@ -35,12 +35,13 @@ void Panel(cairo_t* cr, double x, double y, double w, double h) {
     cairo_stroke(cr);
 }
 
-// Five hull parts, one per row, in three states: intact, damaged, critical. Parts 1 and 4
+// Five hull parts, one per row, in three states: intact (green, as the help says),
+// damaged (yellow), critical (red). Parts 1 and 4
 // sit to the right of the craft, 2, 3 and 5 to its left; the lead to the craft runs under
 // the craft's picture. The left parts stand only 9 and 8 rows apart on the screen, so each
 // bar keeps to the frame's rows kBarTop to kBarBottom and the stack reads as three bars.
 void DrawDamageParts(Sheet& sheet) {
-    const Rgb states[3] = {kHullMid, kAccent, kWarning};
+    const Rgb states[3] = {kIntact, kAccent, kWarning};
     for (int part = 0; part < 5; ++part) {
         const bool right = part == 0 || part == 3;
         for (int state = 0; state < 3; ++state) {
@@ -184,6 +185,27 @@ std::string MarkerAtTop(const Pixels565& p) {
     return top ? std::string() : "marker missing";
 }
 
+// The intact parts (the first column) read as green: more green than red or blue in
+// them, and none of it the green key of other pictures.
+std::string IntactPartsGreen(const Pixels565& p) {
+    double r = 0, g = 0, b = 0;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            const uint16_t w = p.At(x, y);
+            if (w == 0) {
+                continue;
+            }
+            if (w == KeyWord(Key::kGreen)) {
+                return "has the green key in an intact part";
+            }
+            r += (w >> 11) / 31.0;
+            g += ((w >> 5) & 63) / 63.0;
+            b += (w & 31) / 31.0;
+        }
+    }
+    return g > 1.3 * r && g > 1.3 * b ? std::string() : "intact parts are not green";
+}
+
 // Every damage bar keeps clear of the rows its neighbours in the stack are drawn over.
 std::string BarsStackApart(const Pixels565& p) {
     for (int y = 0; y < p.height; ++y) {
@@ -204,7 +226,10 @@ std::string BarsStackApart(const Pixels565& p) {
 
 void AddHudPictures(Catalogue& catalogue) {
     catalogue.Add("DAMAGEINDICATOR", 37, 11, 3, 5, Key::kBlack, DrawDamageParts).verify =
-        BarsStackApart;
+        [](const Pixels565& p) {
+            const std::string fault = BarsStackApart(p);
+            return fault.empty() ? IntactPartsGreen(p) : fault;
+        };
     catalogue.Add("ENERGYINDICATOR", 26, 40, 6, 6, Key::kBlack, DrawEnergyCell).usedFrames = 31;
     catalogue.Add("ENERGYRECT", 56, 26, 1, 1, Key::kBlack, [](Sheet& sheet) {
         sheet.InFrame(0, [](cairo_t* cr) { Panel(cr, 8, 0, 48, 26); });

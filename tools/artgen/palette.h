@@ -90,6 +90,7 @@ constexpr Rgb kFrame = Hex(0x3A6A8C);
 constexpr Rgb kText = Hex(0xE8F6FF);
 constexpr Rgb kAccent = Hex(0xFFD040);
 constexpr Rgb kWarning = Hex(0xFF5050);
+constexpr Rgb kIntact = Hex(0x4CE07A);  // a part of the craft in working order
 // Fonts
 constexpr Rgb kFontText = Hex(0xE8F6FF);
 constexpr Rgb kFontYellow = Hex(0xFFD040);
