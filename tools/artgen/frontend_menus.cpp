@@ -185,7 +185,7 @@ void DrawHighScoreBackground(Sheet& sheet) {
         CentredText(cr, "High", 160, 200, kHullLight, 2);
         CentredText(cr, "Scores", 160, 250, kHullLight, 2);
         SetFont(cr, 16, Weight::kBold);
-        CentredText(cr, "The fifteen best landings", 160, 285, kAccent, 1.2);
+        CentredText(cr, "The fifteen best careers", 160, 285, kAccent, 1.2);
     });
 }
 
