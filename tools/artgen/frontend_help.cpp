@@ -1,94 +1,179 @@
 // The help screens: the panel that maps the game screen's elements to the numbered topic
 // buttons, and the pictures of the obstacles the pointer hovers over for their texts.
 #include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
 
 #include "canvas.h"
-#include "craft_shape.h"
 #include "families.h"
 #include "looks.h"
 #include "shapes.h"
-#include "worlds.h"
 
 namespace {
 
 using namespace palette;
 
-// A half-size map of the play screen; numbers 1 to 7 mark the craft, score, lives, damage,
-// energy, time and altimeter, matching the topic buttons beside it.
-void DrawHelpPanel(Sheet& sheet) {
-    sheet.InFrame(0, [](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, 400, 300);
-        SetColour(cr, Hex(0x04060C));
-        cairo_fill(cr);
+// The play screen as the game draws it, made of the game's own pictures at their places:
+// the belts at rest, the first world's surface, a few rocks, the craft and the HUD.
+class PlayScreen {
+public:
+    PlayScreen() {
+        AddCraftPictures(pictures_);
+        AddPlanetPictures(pictures_);
+        AddTextFontPictures(pictures_);
+        AddFontPictures(pictures_);
+        AddHudPictures(pictures_);
+    }
+
+    // The screen, 800x600, on space.
+    void Draw(Sheet& screen) const {
+        screen.ShadeRect(0, 0, 800, 600, [](double, double) { return Opaque(kSpace); });
+        // Stars two pixels square, so that each stays a star at half size.
         Scatter s(801);
-        SetColour(cr, Hex(0x8090A8));
         for (int i = 0; i < 90; ++i) {
-            cairo_rectangle(cr, std::floor(s.Range(30, 370)), std::floor(s.Range(30, 260)), 1, 1);
+            const int x = 2 * static_cast<int>(s.Range(30, 370));
+            const int y = 2 * static_cast<int>(s.Range(30, 250));
+            screen.ShadeRect(x, y, 2, 2, [](double, double) { return Opaque(Hex(0x8090A8)); });
         }
-        cairo_fill(cr);
-        // Belts, ground and a few rocks.
-        SetColour(cr, Scale(WorldOf(1).belt, 0.7));
-        cairo_rectangle(cr, 0, 0, 8, 300);
-        cairo_rectangle(cr, 392, 0, 8, 300);
-        cairo_fill(cr);
-        SetColour(cr, WorldOf(1).groundMid);
-        cairo_move_to(cr, 8, 300);
-        cairo_line_to(cr, 8, 262);
-        cairo_curve_to(cr, 80, 285, 120, 294, 200, 294);
-        cairo_curve_to(cr, 280, 294, 320, 285, 392, 262);
-        cairo_line_to(cr, 392, 300);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        for (int i = 0; i < 5; ++i) {
-            cairo_arc(cr, s.Range(40, 360), s.Range(80, 240), s.Range(4, 10), 0, 2 * kPi);
-            SetColour(cr, kRockDark);
-            cairo_fill(cr);
-        }
-        // The HUD strip, at half size.
-        auto box = [&](double x, double y, double w, double h) {
-            RoundedRect(cr, x + 0.5, y + 0.5, w, h, 2);
-            SetColour(cr, kPanel);
-            cairo_fill_preserve(cr);
-            SetColour(cr, kFrame);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
-        };
-        box(20, 5, 77, 13);
-        box(316, 5, 28, 13);
-        box(359, 5, 20, 13);
-        box(371, 27, 8, 46);
-        cairo_arc(cr, 356, 12, 5, 0, 2 * kPi);
-        SetColour(cr, kHullMid);
-        cairo_fill(cr);
-        cairo_rectangle(cr, 311, 3, 6, 18);
-        SetColour(cr, kShieldRing);
-        cairo_fill(cr);
+        Frame(screen, "RAD1LEFT", 0, 0, 0);
+        Frame(screen, "RAD1RIGHT", 0, 740, 0);
+        Rocks(screen);
+        Frame(screen, "PLANETSCAPE1", 0, 0, 600 - 94);
+        Frame(screen, "SHIP", 0, kCraftX, kCraftY);
+        // The HUD, as its indicators draw it at the start of a level.
+        Frame(screen, "SCORERECT", 0, 41, 11);
+        Text(screen, "TEXT", 16, "score:", 43, 13);
+        Text(screen, "DIGITAL", 10, "00000", 141, 18);
         for (int k = 0; k < 3; ++k) {
-            cairo_save(cr);
-            cairo_translate(cr, 190 - 20 * k, 5);
-            cairo_scale(cr, 0.5, 0.5);
-            DrawCraft(cr, NormalCraft());
-            cairo_restore(cr);
+            Frame(screen, "SHIP", 0, 460 - 40 * k, 10);
         }
-        cairo_save(cr);
-        cairo_translate(cr, 275, 5);
-        cairo_scale(cr, 0.5, 0.5);
-        DrawCraft(cr, NormalCraft());
-        cairo_restore(cr);
-        SetColour(cr, kAccent);
-        cairo_rectangle(cr, 258, 7, 14, 4);
-        cairo_rectangle(cr, 296, 16, 14, 4);
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_translate(cr, 181, 140);
-        DrawCraft(cr, NormalCraft());
-        cairo_restore(cr);
+        const int parts[5][2] = {{582, 11}, {520, 13}, {514, 22}, {582, 29}, {526, 30}};
+        for (int part = 0; part < 5; ++part) {
+            Frame(screen, "DAMAGEINDICATOR", part * 3, parts[part][0], parts[part][1]);
+        }
+        Frame(screen, "SHIP", 0, 550, 10);
+        Frame(screen, "ENERGYINDICATOR", 0, 620, 4);
+        Frame(screen, "ENERGYRECT", 0, 632, 11);
+        Text(screen, "DIGITAL", 10, "0100", 644, 18);
+        Frame(screen, "TIMEINDICATOR", 0, 700, 12);
+        Frame(screen, "TIMERECT", 0, 718, 11);
+        Text(screen, "DIGITAL", 10, "000", 727, 18);
+        Frame(screen, "ALTIMETER", 0, 742, 55);
+        Frame(screen, "ALTIMETER", 1, 742, 56);
+    }
+
+    static constexpr int kCraftX = 362, kCraftY = 280;
+
+private:
+    static constexpr Rgb kSpace = Hex(0x04060C);
+
+    const PictureSpec& Spec(const std::string& name) const {
+        for (const PictureSpec& spec : pictures_.Specs()) {
+            if (spec.name == name) {
+                return spec;
+            }
+        }
+        throw std::logic_error("no picture " + name);
+    }
+
+    // The picture's grid as drawn, before a narrow one is squeezed to its width.
+    const Pixels565& Drawn(const std::string& name) const {
+        auto it = drawn_.find(name);
+        if (it == drawn_.end()) {
+            const PictureSpec& spec = Spec(name);
+            Sheet sheet(spec);
+            spec.draw(sheet);
+            it = drawn_.emplace(name, sheet.Finish(spec.key)).first;
+        }
+        return it->second;
+    }
+
+    // One frame of a picture with its top-left corner at (x, y), its key left out.
+    void Frame(Sheet& screen, const std::string& name, int frame, int x, int y) const {
+        const PictureSpec& spec = Spec(name);
+        const Pixels565& p = Drawn(name);
+        const int left = (frame % spec.columns) * spec.frameWidth;
+        const int top = (frame / spec.columns) * spec.frameHeight;
+        for (int v = 0; v < spec.frameHeight; ++v) {
+            for (int u = 0; u < spec.frameWidth; ++u) {
+                const uint16_t word = p.At(left + u, top + v);
+                if (word != KeyWord(spec.key)) {
+                    screen.SetPixel(x + u, y + v, Opaque(ColourOf(word)));
+                }
+            }
+        }
+    }
+
+    // A line in one of the fonts, as the game's text and number writers lay it out.
+    void Text(Sheet& screen, const std::string& font, int advance, const std::string& text, int x,
+              int y) const {
+        const char first = font == "DIGITAL" ? '0' : '!';
+        for (size_t i = 0; i < text.size(); ++i) {
+            Frame(screen, font, text[i] - first, x + advance * static_cast<int>(i), y);
+        }
+    }
+
+    // Rocks of the three sizes, drawn as the debris pictures draw them.
+    static void Rocks(Sheet& screen) {
+        struct Piece {
+            Rock rock;
+            double x, y, angle;
+        };
+        const Piece pieces[] = {{LargeRock(), 560, 250, 0.5},  {LargeRock(), 190, 380, 2.2},
+                                {MediumRock(), 360, 470, 1.4}, {MediumRock(), 620, 400, 4.0},
+                                {SmallRock(), 250, 150, 0.3},  {SmallRock(), 470, 390, 3.1},
+                                {SmallRock(), 660, 440, 5.0}};
+        for (const Piece& piece : pieces) {
+            Noise noise(piece.rock.seed);
+            const int reach = static_cast<int>(piece.rock.radius * 1.5);
+            screen.ShadeRect(static_cast<int>(piece.x) - reach, static_cast<int>(piece.y) - reach,
+                             2 * reach, 2 * reach, [&](double x, double y) {
+                                 return RockPixel(piece.rock, noise, x - piece.x, y - piece.y,
+                                                  piece.angle);
+                             });
+        }
+    }
+
+    Catalogue pictures_;
+    mutable std::map<std::string, Pixels565> drawn_;
+};
+
+// The screen at half size: each pixel of the panel the mean of the four it stands for.
+void HalveInto(Sheet& panel, Sheet& screen) {
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            Rgb sum;
+            for (int k = 0; k < 4; ++k) {
+                const Rgba c = screen.PixelAt(2 * x + k % 2, 2 * y + k / 2);
+                sum = {sum.r + c.r / 4, sum.g + c.g / 4, sum.b + c.b / 4};
+            }
+            panel.SetPixel(x, y, Opaque(sum));
+        }
+    }
+}
+
+// A half-size picture of the play screen; numbers 1 to 7 mark the craft, score, lives,
+// damage, energy, time and altimeter, matching the topic buttons beside it.
+void DrawHelpPanel(Sheet& sheet) {
+    PictureSpec screenSpec;
+    screenSpec.frameWidth = 800;
+    screenSpec.frameHeight = 600;
+    Sheet screen(screenSpec);
+    PlayScreen().Draw(screen);
+    HalveInto(sheet, screen);
+    sheet.InFrame(0, [](cairo_t* cr) {
         // Numbered markers with leads to what they name.
         struct Marker {
             double x, y, tx, ty;
         };
-        const Marker marks[7] = {{160, 185, 190, 160}, {58, 40, 58, 18},   {170, 45, 175, 20},
-                                 {285, 45, 285, 22},   {327, 45, 327, 19}, {362, 45, 366, 18},
+        const double craftX = PlayScreen::kCraftX / 2.0 + 9, craftY = PlayScreen::kCraftY / 2.0 + 7;
+        const Marker marks[7] = {{160, 185, craftX, craftY + 7},
+                                 {58, 40, 58, 18},
+                                 {205, 45, 215, 20},
+                                 {285, 45, 285, 22},
+                                 {327, 45, 327, 19},
+                                 {362, 45, 366, 18},
                                  {340, 90, 371, 60}};
         SetFont(cr, 12, Weight::kBold);
         for (int i = 0; i < 7; ++i) {

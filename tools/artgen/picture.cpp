@@ -14,10 +14,15 @@ uint16_t KeyWord(Key key) {
     return 0;
 }
 
-double Luma(uint16_t word) {
+Rgb ColourOf(uint16_t word) {
     const int r = word >> 11, g = (word >> 5) & 63, b = word & 31;
-    return 0.299 * ((r << 3) | (r >> 2)) + 0.587 * ((g << 2) | (g >> 4)) +
-           0.114 * ((b << 3) | (b >> 2));
+    return {((r << 3) | (r >> 2)) / 255.0, ((g << 2) | (g >> 4)) / 255.0,
+            ((b << 3) | (b >> 2)) / 255.0};
+}
+
+double Luma(uint16_t word) {
+    const Rgb c = ColourOf(word);
+    return 255 * (0.299 * c.r + 0.587 * c.g + 0.114 * c.b);
 }
 
 PictureSpec& Catalogue::Add(std::string name, int frameWidth, int frameHeight, int columns,

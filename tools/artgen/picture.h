@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "palette.h"
+
 class Sheet;
 
 enum class Key { kBlack, kGreen, kWhite };
@@ -13,7 +15,9 @@ enum class Key { kBlack, kGreen, kWhite };
 // The 5-6-5 word a key colour becomes on the game's surfaces.
 uint16_t KeyWord(Key key);
 
-// The brightness of a 5-6-5 word as the screen shows it, 0..255 (Rec. 601 weights).
+// The colour of a 5-6-5 word as the screen shows it (each channel's top bits repeated).
+Rgb ColourOf(uint16_t word);
+// Its brightness, 0..255 (Rec. 601 weights).
 double Luma(uint16_t word);
 
 struct Pixels565 {
