@@ -208,10 +208,7 @@ void AddAltCraftPictures(Catalogue& catalogue) {
     auto flying = EnclosesCraft(craft, 14, 18, 1, 1);
     auto landed = EnclosesCraft(landing, 7, 18, 1, 1);
     catalogue.Add("ALTCRAFTSHIELD", 66, 66, 1, 1, Key::kBlack, DrawBubble).verify =
-        [flying, landed](const Pixels565& p) {
-            std::string fault = flying(p);
-            return fault.empty() ? landed(p) : fault;
-        };
+        Both(flying, landed);
     catalogue.Add("ALTCRAFTLD", 98, 69, 1, 1, Key::kBlack, Single(DrawSatellite));
     catalogue.Add("ALTCRAFTMD", 51, 26, 1, 1, Key::kBlack, Single(DrawCanister));
     catalogue.Add("ALTCRAFTSD", 10, 12, 1, 1, Key::kBlack, Single(DrawBolt));

@@ -204,18 +204,11 @@ void AddCraftPictures(Catalogue& catalogue) {
     const PictureSpec landing = landingSpec;
     PictureSpec& shield = catalogue.Add("SHIPSHIELD", 66, 66, 6, 5, Key::kBlack, DrawShield);
     shield.usedFrames = kShieldFrames;
-    shield.verify = [encloses = EnclosesCraft(ship, 14, 18, kShieldFrames, 6)](const Pixels565& p) {
-        const std::string fault = encloses(p);
-        return fault.empty() ? ShieldSparkles(p) : fault;
-    };
+    shield.verify = Both(EnclosesCraft(ship, 14, 18, kShieldFrames, 6), ShieldSparkles);
     PictureSpec& shieldLanding =
         catalogue.Add("SHIELDLANDING", 66, 66, 6, 5, Key::kBlack, DrawShield);
     shieldLanding.usedFrames = kShieldFrames;
-    shieldLanding.verify =
-        [encloses = EnclosesCraft(landing, 7, 18, kShieldFrames, 6)](const Pixels565& p) {
-            const std::string fault = encloses(p);
-            return fault.empty() ? ShieldSparkles(p) : fault;
-        };
+    shieldLanding.verify = Both(EnclosesCraft(landing, 7, 18, kShieldFrames, 6), ShieldSparkles);
     catalogue.Add("BLOWUP", 150, 150, 8, 7, Key::kBlack, DrawBlowup).usedFrames = 52;
     catalogue.Add("SHRINK", 38, 29, 6, 6, Key::kBlack, DrawShrink).usedFrames = 32;
 }

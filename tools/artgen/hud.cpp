@@ -226,10 +226,7 @@ std::string BarsStackApart(const Pixels565& p) {
 
 void AddHudPictures(Catalogue& catalogue) {
     catalogue.Add("DAMAGEINDICATOR", 37, 11, 3, 5, Key::kBlack, DrawDamageParts).verify =
-        [](const Pixels565& p) {
-            const std::string fault = BarsStackApart(p);
-            return fault.empty() ? IntactPartsGreen(p) : fault;
-        };
+        Both(BarsStackApart, IntactPartsGreen);
     catalogue.Add("ENERGYINDICATOR", 26, 40, 6, 6, Key::kBlack, DrawEnergyCell).usedFrames = 31;
     catalogue.Add("ENERGYRECT", 56, 26, 1, 1, Key::kBlack, [](Sheet& sheet) {
         sheet.InFrame(0, [](cairo_t* cr) { Panel(cr, 8, 0, 48, 26); });

@@ -25,6 +25,13 @@ double Luma(uint16_t word) {
     return 255 * (0.299 * c.r + 0.587 * c.g + 0.114 * c.b);
 }
 
+Check Both(Check first, Check second) {
+    return [first, second](const Pixels565& p) {
+        std::string fault = first(p);
+        return fault.empty() ? second(p) : fault;
+    };
+}
+
 PictureSpec& Catalogue::Add(std::string name, int frameWidth, int frameHeight, int columns,
                             int rows, Key key, std::function<void(Sheet&)> draw) {
     PictureSpec spec;

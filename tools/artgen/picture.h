@@ -28,6 +28,12 @@ struct Pixels565 {
     uint16_t At(int x, int y) const { return words[static_cast<size_t>(y) * width + x]; }
 };
 
+// A check of a picture's finished pixels: an empty string when it holds, else what is wrong.
+using Check = std::function<std::string(const Pixels565&)>;
+
+// Both checks, the first one's fault first.
+Check Both(Check first, Check second);
+
 struct PictureSpec {
     std::string name;
     int frameWidth = 0;
@@ -38,8 +44,7 @@ struct PictureSpec {
     int width = 0;       // the picture's own width when it differs from frame x columns
     int usedFrames = 0;  // frames that must show something; 0 means every cell
     std::function<void(Sheet&)> draw;
-    // A check of its own on the finished pixels: returns an empty string when it holds.
-    std::function<std::string(const Pixels565&)> verify;
+    Check verify;  // a check of its own, if any
 
     int GridWidth() const { return frameWidth * columns; }
     int PixelWidth() const { return width ? width : GridWidth(); }

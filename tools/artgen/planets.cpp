@@ -139,10 +139,7 @@ void AddPlanetPictures(Catalogue& catalogue) {
         catalogue
             .Add("PLANETSCAPE" + n, 800, kSurfaceHeights[p - 1], 1, 1, Key::kGreen,
                  [p](Sheet& sheet) { DrawSurface(sheet, p); })
-            .verify = [](const Pixels565& pixels) {
-            const std::string fault = SurfaceFitsTheShaft(pixels);
-            return fault.empty() ? SurfaceIsLit(pixels) : fault;
-        };
+            .verify = Both(SurfaceFitsTheShaft, SurfaceIsLit);
         catalogue
             .Add("RAD" + n + "LEFT", 60, 600, 10, 1, Key::kBlack,
                  [p](Sheet& sheet) { DrawBelt(sheet, p, false); })
