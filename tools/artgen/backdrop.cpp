@@ -10,7 +10,9 @@
 void DrawNebula(Sheet& sheet, uint32_t seed, Rgb tintA, Rgb tintB, double strength) {
     Noise noise(seed);
     // The clouds thin out into the floor itself, so no rim darker than the floor rings them.
-    const Rgb floor = palette::kDarkest;
+    // The floor is the darkest grey that shows, (8, 8, 8) exactly, so it dithers into
+    // nothing but itself.
+    const Rgb floor = Hex(0x080808);
     sheet.ShadeRect(0, 0, sheet.Width(), sheet.Height(), [&](double x, double y) {
         double a = noise.Fbm(x * 0.0035, y * 0.0035, 0.5, 5);
         double b = noise.Fbm(x * 0.005 + 7, y * 0.005, 3.5, 4);
