@@ -46,19 +46,19 @@ void DrawShield(Sheet& sheet) {
             const double shimmer = 0.5 + 0.5 * std::cos(3 * theta + 2 * phase);
             // Lit from the top left, as everything is.
             const double lit = 0.5 + 0.5 * std::cos(theta + 0.75 * kPi);
-            const Rgb rim = Mix(Scale(kShieldRing, 0.8), kShieldRing, 0.6 * lit + 0.4 * shimmer);
-            if (along < 1.5) {
+            const Rgb rim = Mix(Scale(kShieldRing, 0.62), kShieldRing, 0.6 * lit + 0.4 * shimmer);
+            if (along < 2.5) {
                 return Opaque(kShieldSparkle);
             }
-            if (along < 4) {
-                return Opaque(Mix(kShieldSparkle, rim, (along - 1.5) / 2.5));
+            if (along < 5) {
+                return Opaque(Mix(kShieldSparkle, rim, (along - 2.5) / 2.5));
             }
             if (r >= kRingInner + 1) {
                 return Opaque(rim);
             }
             const bool bright = DitherCovers(0.3 + 0.4 * shimmer, left + static_cast<int>(x),
                                              top + static_cast<int>(y));
-            return Opaque(bright ? Scale(rim, 0.8) : Scale(kShieldRing, 0.42));
+            return Opaque(bright ? Scale(rim, 0.85) : Scale(kShieldRing, 0.4));
         });
     }
 }
@@ -75,9 +75,9 @@ std::string ShieldSparkles(const Pixels565& p) {
                 shown += p.At(left + x, top + y) == sparkle;
             }
         }
-        if (shown < kSparkles * 4) {
+        if (shown < kSparkles * 8) {
             return "frame " + std::to_string(f + 1) + " has " + std::to_string(shown) +
-                   " sparkle pixels, not at least " + std::to_string(kSparkles * 4);
+                   " sparkle pixels, not at least " + std::to_string(kSparkles * 8);
         }
     }
     return {};
