@@ -188,7 +188,7 @@ Rgb NearColour(const Noise& noise, const World& w, const Layer& rock,
     // A spire's flank is lit down to its foot; the wall's body and the ground take the
     // light near their top.
     const bool spire = rock.form[col] >= 0;
-    double shade = 0.12 + 0.5 * lambert * (spire ? 1.0 : Smoothstep(40, 0, depth)) + 0.12 * strata +
+    double shade = 0.06 + 0.5 * lambert * (spire ? 1.0 : Smoothstep(40, 0, depth)) + 0.12 * strata +
                    0.1 * grain;
     shade -= Smoothstep(20, 200, depth) * 0.12;  // deeper rock lies in shade
     if (spire && rock.FaceEdge(col) && depth > 2) {
@@ -196,7 +196,7 @@ Rgb NearColour(const Noise& noise, const World& w, const Layer& rock,
     }
     if (y >= height - kGroundRows) {
         // The landing ground, bright along the whole shaft, strewn with pebbles.
-        shade += 0.1 + (noise.Ridged(x * 0.05, y * 0.09, 6.0, 2) > 0.9 ? 0.12 : 0);
+        shade += 0.08 + (noise.Ridged(x * 0.05, y * 0.09, 6.0, 2) > 0.9 ? 0.12 : 0);
     }
     const Rgb stops[4] = {w.groundDark, w.groundMid, w.groundLight,
                           Mix(w.groundLight, Hex(0xFFFFFF), 0.15)};
