@@ -19,12 +19,12 @@ namespace {
 // A belt of radiation along the left edge of the screen; the right one is its mirror. Its
 // glow fills the picture's width: a bright core where the craft touches it and bounces
 // off (the craft's outer edge reaches column 16 from the screen's edge), plasma between
-// the core and the edge, and a haze thinning toward the field, pixel by pixel in an
-// ordered dither. Frame 1 is the belt at rest; frames 2 to 10 are a surge: ripples of
-// energy run out from the core across the glow and die back. Stronger worlds have wider,
-// brighter, busier belts.
+// the core and the edge, and a haze fading toward the field in an ordered dither. Frame 1 is the
+// belt at rest; frames 2 to 10 are a surge: ripples of energy run out from the core across the glow
+// and die back. Stronger worlds have wider, brighter, busier belts.
 constexpr double kBeltCore = 16.5;  // the core column's middle, from the screen's edge
 constexpr int kBeltCoreColumn = 16;
+constexpr double kBeltFringe = 10;  // pixels over which the glow's edge thins out
 
 Rgba BeltPixel(const World& w, const Noise& noise, double power, int frame, double fromEdge,
                double y, int px, int py) {
@@ -36,22 +36,21 @@ Rgba BeltPixel(const World& w, const Noise& noise, double power, int frame, doub
         0.5 + 0.5 * std::cos(2 * kPi * ((fromEdge - kBeltCore + bend) / 14.0 - frame / 10.0));
     const double flow = noise.Fbm(fromEdge * 0.12, y * 0.012 - frame * 0.08, 3.0, 3);
     const double beyond = std::max(0.0, fromEdge - kBeltCore);  // toward the field
-    const double reach = 10 + 6 * power + surge * (8 + 6 * power);
-    const double core = std::exp(-std::pow(fromEdge - kBeltCore, 2));
-    double glow =
-        fromEdge < kBeltCore ? 0.5 + 0.15 * fromEdge / kBeltCore : 0.65 * std::exp(-beyond / reach);
-    glow += 0.35 * core + 0.1 * flow + surge * 0.3 * ripple * std::exp(-beyond / (reach * 1.6));
-    glow = std::clamp(glow * (0.85 + 0.15 * power), 0.0, 1.0);
-    // Solid to a little past the core; then the haze thins into the field, ever fewer
-    // pixels (never none), more of them where the flow and a ripple run.
-    const double density = beyond <= 4 ? 1.0
-                                       : std::clamp(1.0 - (beyond - 4) / (24.0 + 10 * surge) +
-                                                        0.3 * flow + surge * 0.3 * ripple,
-                                                    0.16, 1.0);
-    if (!DitherCovers(density, px, py)) {
+    // The glow is solid well past the core, its colour fading toward the field; only its
+    // last pixels thin out, a few more where the flow runs. (Every run of pixels costs the
+    // keyed copy a step each time a belt is drawn, so the fringe stays narrow.) Stronger
+    // worlds and a surge reach further.
+    const double solid = 17 + 4 * power + 8 * surge;
+    if (beyond > solid &&
+        !DitherCovers(0.5 * (1 - (beyond - solid) / kBeltFringe) + 0.2 * flow, px, py)) {
         return kClear;
     }
-    const Rgb stops[4] = {Scale(w.belt, 0.35), Scale(w.belt, 0.6), w.belt,
+    const double core = std::exp(-std::pow(fromEdge - kBeltCore, 2));
+    double glow = fromEdge < kBeltCore ? 0.5 + 0.15 * fromEdge / kBeltCore
+                                       : 0.65 - 0.45 * std::min(1.0, beyond / solid);
+    glow += 0.35 * core + 0.1 * flow + surge * 0.3 * ripple * (1 - std::min(1.0, beyond / solid));
+    glow = std::clamp(glow * (0.85 + 0.15 * power), 0.0, 1.0);
+    const Rgb stops[4] = {Scale(w.belt, 0.18), Scale(w.belt, 0.45), w.belt,
                           Mix(w.belt, Hex(0xFFFFFF), 0.7)};
     return Opaque(Dither565(Ramp(stops, glow), px, py, palette::kDarkest));
 }
