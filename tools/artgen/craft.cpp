@@ -20,9 +20,9 @@ constexpr double kRingOuter = 33.0;
 constexpr int kShieldFrames = 26;
 constexpr int kSparkles = 3;
 
-// A few sparkles run round the ring, each a small cross in the sparkle colour; the rim is
-// lit across its whole width, its inner edge dithered into a deeper blue that breathes
-// with a shimmer running the other way.
+// A few sparkles run round the ring, each a short streak in the sparkle colour fading into
+// the rim; the rim is lit across its whole width, its inner edge dithered into a deeper
+// blue that breathes with a shimmer.
 void DrawShield(Sheet& sheet) {
     using namespace palette;
     for (int f = 0; f < kShieldFrames; ++f) {
@@ -64,9 +64,11 @@ void DrawShield(Sheet& sheet) {
 }
 
 // What a shield frame shows besides the ring the contact test reads: sparkles in the
-// sparkle colour.
+// sparkle colour (at least two sparkles' worth where two of them pass each other).
+constexpr int kSparklePixels = 16;
+
 std::string ShieldSparkles(const Pixels565& p) {
-    const uint16_t sparkle = (0xC8 >> 3) << 11 | (0xF7 >> 2) << 5 | (0xFF >> 3);
+    const uint16_t sparkle = (0xC8 >> 3) << 11 | (0xF7 >> 2) << 5 | (0xFF >> 3);  // #C8F7FF
     for (int f = 0; f < kShieldFrames; ++f) {
         const int left = (f % 6) * 66, top = (f / 6) * 66;
         int shown = 0;
@@ -75,9 +77,9 @@ std::string ShieldSparkles(const Pixels565& p) {
                 shown += p.At(left + x, top + y) == sparkle;
             }
         }
-        if (shown < kSparkles * 8) {
+        if (shown < kSparklePixels) {
             return "frame " + std::to_string(f + 1) + " has " + std::to_string(shown) +
-                   " sparkle pixels, not at least " + std::to_string(kSparkles * 8);
+                   " sparkle pixels, not at least " + std::to_string(kSparklePixels);
         }
     }
     return {};

@@ -19,9 +19,9 @@ namespace {
 // A belt of radiation along the left edge of the screen; the right one is its mirror. Its
 // glow fills the picture's width: a bright core where the craft touches it and bounces
 // off (the craft's outer edge reaches column 16 from the screen's edge), plasma between
-// the core and the edge, and a haze fading toward the field in an ordered dither. Frame 1 is the
-// belt at rest; frames 2 to 10 are a surge: ripples of energy run out from the core across the glow
-// and die back. Stronger worlds have wider, brighter, busier belts.
+// the core and the edge, and a haze fading toward the field in an ordered dither. Frame 1
+// is the belt at rest; frames 2 to 10 are a surge: ripples of energy run out from the core
+// across the glow and die back. Stronger worlds have wider, brighter, busier belts.
 constexpr double kBeltCore = 16.5;  // the core column's middle, from the screen's edge
 constexpr int kBeltCoreColumn = 16;
 constexpr double kBeltFringe = 10;  // pixels over which the glow's edge thins out
