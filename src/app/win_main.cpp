@@ -12,6 +12,7 @@
 #include "audio/sound_manager.h"
 #include "frontend/front_end_thread.h"
 #include "game/briefing.h"
+#include "game/flow.h"
 #include "game/random.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
@@ -246,7 +247,7 @@ int WinMain(const CommandLine& commandLine) {
     StartAudioThread();
     LoadNewPlanetPictures();
     LoadRunSounds(Options.music != 0);
-    Game.screen = Screen::kMainMenu;
+    ShowScreen(Screen::kMainMenu);
     if (!StartFrontEndThread()) {
         return StartupFailed();
     }

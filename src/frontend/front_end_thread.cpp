@@ -11,12 +11,6 @@
 #include "platform/display.h"
 #include "render/display_surfaces.h"
 
-Shared<int32_t> nameDialogShown{0};
-Shared<int32_t> reminderDialogShown{0};
-Shared<int32_t> netDialogShown{0};
-Shared<int32_t> quitToMenuDialogShown{0};
-Shared<int32_t> quitGameDialogShown{0};
-Shared<int32_t> screenChanging{0};
 Shared<int32_t> helpPage{0};
 Shared<int32_t> menuStep{0};
 Shared<uint32_t> menuStepTick{0};
@@ -32,11 +26,6 @@ void DrawFrame() {
     ClearSurface(backBuffer);
     if (screens.draw != nullptr) {
         screens.draw();
-    }
-    // A quit dialog opened by Esc while the menu switched away does not stay over the new
-    // screen.
-    if (quitGameDialogShown && screenChanging) {
-        quitGameDialogShown = 0;
     }
     if (screens.drawOverlays != nullptr) {
         screens.drawOverlays();

@@ -7,15 +7,7 @@
 #include "game/records.h"
 #include "platform/shared_value.h"
 
-// The open dialogs (0 = closed).
-extern Shared<int32_t> nameDialogShown;
-extern Shared<int32_t> reminderDialogShown;
-extern Shared<int32_t> netDialogShown;
-extern Shared<int32_t> quitToMenuDialogShown;
-extern Shared<int32_t> quitGameDialogShown;
-
-// Per-screen progress of the menus, and the moment a switch away from the main menu runs.
-extern Shared<int32_t> screenChanging;
+// Per-screen progress of the menus.
 extern Shared<int32_t> helpPage;
 extern Shared<int32_t> menuStep;
 extern Shared<uint32_t> menuStepTick;

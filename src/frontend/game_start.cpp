@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "audio/sound_catalogue.h"
-#include "frontend/front_end_thread.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "persist/player_settings.h"
@@ -12,13 +12,12 @@ void StartCareerGame(const char* name) {
     std::strncpy(Game.playerName, name, sizeof Game.playerName - 1);
     Game.playerName[sizeof Game.playerName - 1] = '\0';
     SavePlayerName(Game.playerName);
-    nameDialogShown = 0;
     StopSound(titleMusic);
     Game.score = 0;
     Game.lives = 3;
     Game.level = 1;
     ShellFlags.planetIntro = 1;
-    Game.screen = Screen::kPlaying;
+    ShowScreen(Screen::kPlaying);
     ShellFlags.customRequested = 0;
     ShellFlags.customActive = 0;
     ShellFlags.levelRequested = 1;
@@ -31,7 +30,7 @@ void StartCustomGame(const CustomSettings& settings) {
     Game.score = 0;
     Game.lives = 1;
     Game.level = 0;
-    Game.screen = Screen::kPlaying;
+    ShowScreen(Screen::kPlaying);
     ShellFlags.levelRequested = 0;
     ShellFlags.paramsRequested = 0;
     ShellFlags.customRequested = 1;

@@ -6,6 +6,8 @@
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
+#include "frontend/screens/dialogs.h"
+#include "game/flow.h"
 #include "game/pause.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
@@ -165,6 +167,13 @@ void ReleaseGameKeys(int scan) {
     }
 }
 
+// The widgets a dialog's closing reads (the reminder's box) are used under the back
+// buffer's lock, as the mouse uses them.
+bool EscapeClosesADialog() {
+    std::lock_guard<std::mutex> hold(BackBufferLock());
+    return CloseDialogByEscape();
+}
+
 void Pause() {
     Keys.booster = 0;
     StopBoosterSound();
@@ -180,12 +189,15 @@ bool LevelPausable() {
            !ShellFlags.gameThreadIdle && ShellFlags.pauseAllowed;
 }
 
+// With a dialog open, Esc closes it (as its No, Cancel or OK does) and does nothing else;
+// the next Esc does what Esc does on the screen.
 void PressEscape() {
+    if (EscapeClosesADialog()) {
+        return;
+    }
     Screen screen = Game.screen;
     if (screen == Screen::kMainMenu) {
-        if (!nameDialogShown && !reminderDialogShown) {
-            quitGameDialogShown = 1;
-        }
+        OpenDialog(Dialog::kQuitGame, Screen::kMainMenu);
     } else if (screen == Screen::kPlaying) {
         bool levelRequested = ShellFlags.levelRequested || ShellFlags.customRequested;
         if (levelRequested || LevelState.resultsShown) {
@@ -201,7 +213,7 @@ void PressEscape() {
                screen == Screen::kHighScores) {
         // As the screens' main-menu buttons do: a help topic left in menuStep would
         // otherwise take the main menu's opening up in its middle.
-        Game.screen = Screen::kMainMenu;
+        ShowScreen(Screen::kMainMenu);
         helpPage = 0;
         menuStep = 0;
     } else if (screen == Screen::kCredits) {

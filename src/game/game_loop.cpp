@@ -7,6 +7,7 @@
 #include "game/belts.h"
 #include "game/effects/booster_exhaust.h"
 #include "game/effects/explosions.h"
+#include "game/flow.h"
 #include "game/hud/hud.h"
 #include "game/level_setup.h"
 #include "game/level_sprites.h"
@@ -108,7 +109,7 @@ void EndCustomLevel() {
     ShellFlags.customRequested = 0;
     ShellFlags.customActive = 0;
     ShellFlags.gameRunning = 0;
-    Game.screen = Screen::kCustomLevel;
+    ShowScreen(Screen::kCustomLevel);
     StartTitleMusic();
 }
 

@@ -1,5 +1,6 @@
 #include "game/pause.h"
 
+#include "game/flow.h"
 #include "game/obstacles/obstacles.h"
 #include "game/powerups/powerups.h"
 #include "game/records.h"
@@ -23,6 +24,7 @@ void ShiftLevelTimers(uint32_t d) {
 void ResumeFromPause() {
     ShiftLevelTimers(platform::GetTickCount() - LevelState.pauseTick);
     LevelState.paused = 0;
+    CloseDialogsLeftBehind();  // the pause screen's
 }
 
 void HoldLevelWhileHidden(uint32_t now) {

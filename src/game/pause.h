@@ -5,7 +5,7 @@
 
 // The end of a pause: everything timed moves forward by the pause's length (now minus
 // LevelState.pauseTick): the supernovas, the powerups, the level clock and the outcome's
-// five seconds.
+// five seconds. The pause screen goes, and with it its dialogs.
 void ResumeFromPause();
 
 // The game thread, on each pass while the window is hidden: the level's play stands still

@@ -5,6 +5,7 @@
 
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
+#include "game/flow.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
@@ -149,7 +150,7 @@ void DrawResultScreen() {
 }
 
 void StartGameOver() {
-    Game.screen = Screen::kGameOver;
+    ShowScreen(Screen::kGameOver);
     OggSound* music = new OggSound("music\\GameOver.ogg", directSound, 1);
     music->SetLooping(0);
     music->Play(0, 0);
@@ -175,6 +176,6 @@ void UpdateGameOver() {
     ShellFlags.levelRequested = 0;
     ShellFlags.retryLevel = 0;
     ShellFlags.gameRunning = 0;
-    Game.screen = Screen::kHighScores;
+    ShowScreen(Screen::kHighScores);
     StartTitleMusic();
 }

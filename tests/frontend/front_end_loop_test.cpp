@@ -107,22 +107,6 @@ TEST_F(FrontEndLoopTest, MinimisedReadsTheKeyboardButDrawsNothing) {
     EXPECT_EQ(framesDrawn, 0);
 }
 
-TEST_F(FrontEndLoopTest, AQuitDialogOpenedDuringAScreenSwitchCloses) {
-    struct Case {
-        int changing;
-        int dialogAfter;
-    };
-    for (const Case& c : {Case{1, 0}, Case{0, 1}}) {
-        quitGameDialogShown = 1;
-        screenChanging = c.changing;
-        now += 7;
-        FrontEndPass(now);
-        EXPECT_EQ(quitGameDialogShown, c.dialogAfter) << c.changing;
-    }
-    quitGameDialogShown = 0;
-    screenChanging = 0;
-}
-
 TEST_F(FrontEndLoopTest, EachFrameStartsOnABlackScreen) {
     surface->Fill(0xFFFF);
     FrontEndScreens screens;

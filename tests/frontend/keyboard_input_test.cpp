@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/front_end_thread.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "persist/options_file.h"
@@ -60,9 +61,7 @@ protected:
         LevelState = LevelStateRecord{};
         Game.screen = Screen::kMainMenu;
         Ship.energy = 100;
-        nameDialogShown = 0;
-        reminderDialogShown = 0;
-        quitGameDialogShown = 0;
+        CloseEveryDialog();
         helpPage = 2;
         keyWidgets = {&widget};
         ReleaseWidgetKeys();
@@ -209,37 +208,56 @@ TEST_F(KeyboardInputTest, BoosterIsNotTakenWhilePaused) {
     EXPECT_EQ(Keys.booster, 0);
 }
 
+// The dialog on top, or -1.
+int OpenDialogIndex() {
+    Dialog top = Dialog::kName;
+    return TopDialog(&top) ? static_cast<int>(top) : -1;
+}
+
 TEST_F(KeyboardInputTest, EscapeByScreen) {
     using enum Screen;
+    constexpr int kNone = -1;
+    constexpr int kName = static_cast<int>(Dialog::kName);
+    constexpr int kInternet = static_cast<int>(Dialog::kInternet);
+    constexpr int kQuitToMenu = static_cast<int>(Dialog::kQuitToMenu);
+    constexpr int kQuitGame = static_cast<int>(Dialog::kQuitGame);
     struct Case {
         const char* name;
         Screen screen;
-        int nameDialog, reminderDialog;
+        int dialog;  // open before
         int levelRequested, gameThreadIdle, resultsShown, pauseAllowed, paused;
         // what follows
-        int quitDialog;
+        int dialogAfter;
         Screen screenAfter;
         int helpPageAfter, keyPressed, pausedAfter;
     };
+    // clang-format off
     const Case cases[] = {
-        {"menu opens the quit dialog", kMainMenu, 0, 0, 0, 1, 0, 0, 0, 1, kMainMenu, 2, 0, 0},
-        {"menu with the name dialog", kMainMenu, 1, 0, 0, 1, 0, 0, 0, 0, kMainMenu, 2, 0, 0},
-        {"menu with the reminder", kMainMenu, 0, 1, 0, 1, 0, 0, 0, 0, kMainMenu, 2, 0, 0},
-        {"play pauses", kPlaying, 0, 0, 0, 0, 0, 1, 0, 0, kPlaying, 2, 0, 1},
-        {"play resumes", kPlaying, 0, 0, 0, 0, 0, 1, 1, 0, kPlaying, 2, 0, 0},
-        {"play before the set-up ends", kPlaying, 0, 0, 0, 0, 0, 0, 0, 0, kPlaying, 2, 0, 0},
-        {"briefing takes it as a key", kPlaying, 0, 0, 1, 1, 0, 0, 0, 0, kPlaying, 2, 1, 0},
-        {"result screen takes it as a key", kPlaying, 0, 0, 0, 0, 1, 1, 0, 0, kPlaying, 2, 1, 0},
-        {"custom screen", kCustomLevel, 0, 0, 0, 1, 0, 0, 0, 0, kMainMenu, 0, 0, 0},
-        {"help", kHelp, 0, 0, 0, 1, 0, 0, 0, 0, kMainMenu, 0, 0, 0},
-        {"high scores", kHighScores, 0, 0, 0, 1, 0, 0, 0, 0, kMainMenu, 0, 0, 0},
-        {"credits take it as a key", kCredits, 0, 0, 0, 1, 0, 0, 0, 0, kCredits, 2, 1, 0},
+        {"menu opens the quit dialog", kMainMenu, kNone, 0, 1, 0, 0, 0, kQuitGame, kMainMenu, 2, 0, 0},
+        {"menu closes the quit dialog", kMainMenu, kQuitGame, 0, 1, 0, 0, 0, kNone, kMainMenu, 2, 0, 0},
+        {"menu closes the name dialog", kMainMenu, kName, 0, 1, 0, 0, 0, kNone, kMainMenu, 2, 0, 0},
+        {"play pauses", kPlaying, kNone, 0, 0, 0, 1, 0, kNone, kPlaying, 2, 0, 1},
+        {"play resumes", kPlaying, kNone, 0, 0, 0, 1, 1, kNone, kPlaying, 2, 0, 0},
+        {"pause closes its quit-to-menu dialog only", kPlaying, kQuitToMenu, 0, 0, 0, 1, 1, kNone, kPlaying, 2, 0, 1},
+        {"pause closes its quit dialog only", kPlaying, kQuitGame, 0, 0, 0, 1, 1, kNone, kPlaying, 2, 0, 1},
+        {"play before the set-up ends", kPlaying, kNone, 0, 0, 0, 0, 0, kNone, kPlaying, 2, 0, 0},
+        {"briefing takes it as a key", kPlaying, kNone, 1, 1, 0, 0, 0, kNone, kPlaying, 2, 1, 0},
+        {"result screen takes it as a key", kPlaying, kNone, 0, 0, 1, 1, 0, kNone, kPlaying, 2, 1, 0},
+        {"custom screen", kCustomLevel, kNone, 0, 1, 0, 0, 0, kNone, kMainMenu, 0, 0, 0},
+        {"help", kHelp, kNone, 0, 1, 0, 0, 0, kNone, kMainMenu, 0, 0, 0},
+        {"high scores", kHighScores, kNone, 0, 1, 0, 0, 0, kNone, kMainMenu, 0, 0, 0},
+        {"high scores close the notice only", kHighScores, kInternet, 0, 1, 0, 0, 0, kNone, kHighScores, 2, 0, 0},
+        {"credits take it as a key", kCredits, kNone, 0, 1, 0, 0, 0, kNone, kCredits, 2, 1, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Game.screen = c.screen;
-        nameDialogShown = c.nameDialog;
-        reminderDialogShown = c.reminderDialog;
-        quitGameDialogShown = 0;
+        LevelState.paused = c.paused;
+        CloseEveryDialog();
+        if (c.dialog != kNone) {
+            OpenDialog(static_cast<Dialog>(c.dialog), c.screen);
+            ASSERT_EQ(OpenDialogIndex(), c.dialog) << c.name;
+        }
         helpPage = 2;
         menuStep = 15;  // a help topic
         ShellFlags.levelRequested = c.levelRequested;
@@ -247,10 +265,9 @@ TEST_F(KeyboardInputTest, EscapeByScreen) {
         ShellFlags.pauseAllowed = c.pauseAllowed;
         ShellFlags.keyPressed = 0;
         LevelState.resultsShown = c.resultsShown;
-        LevelState.paused = c.paused;
         keyboard->QueueKey(kScanEscape, true);
         ReadKeyboard();
-        EXPECT_EQ(quitGameDialogShown, c.quitDialog) << c.name;
+        EXPECT_EQ(OpenDialogIndex(), c.dialogAfter) << c.name;
         EXPECT_EQ(Game.screen, c.screenAfter) << c.name;
         EXPECT_EQ(helpPage, c.helpPageAfter) << c.name;
         EXPECT_EQ(menuStep, c.helpPageAfter == 0 ? 0 : 15) << c.name << ": the menu opens anew";
@@ -259,6 +276,7 @@ TEST_F(KeyboardInputTest, EscapeByScreen) {
         keyboard->QueueKey(kScanEscape, false);
         ReadKeyboard();
     }
+    CloseEveryDialog();
 }
 
 TEST_F(KeyboardInputTest, PauseClearsTheBoosterAndResumeMovesTheClock) {

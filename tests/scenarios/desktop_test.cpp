@@ -14,6 +14,7 @@
 #include "frontend/game_start.h"
 #include "frontend/mouse_input.h"
 #include "frontend/screens/widget_ids.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/desktop_settings.h"

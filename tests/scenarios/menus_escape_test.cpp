@@ -1,9 +1,10 @@
-// Esc on the main menu of the whole program asks whether to quit, unless the name dialog
-// or the reminder is up; the quit dialog's Yes ends the program.
+// Esc on the main menu of the whole program asks whether to quit, or closes the dialog that
+// is up; the quit dialog's Yes ends the program.
 #include <gtest/gtest.h>
 
-#include "frontend/front_end_thread.h"
 #include "frontend/screens/widget_ids.h"
+#include "game/flow.h"
+#include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/display.h"
 #include "platform/settings_store.h"
@@ -15,33 +16,31 @@ namespace {
 
 using namespace menu_player;
 
-// Esc pressed and released. It sets no latch on the main menu; the key typed after it,
-// which does, tells that the reader has had it.
-void PressEscape(GameDriver& game) {
-    player_input::Key(SDL_SCANCODE_ESCAPE, true);
-    player_input::Key(SDL_SCANCODE_ESCAPE, false);
-    EXPECT_TRUE(TypeKey(game, SDL_SCANCODE_X));
-}
-
-TEST(MenusEscape, EscapeOnTheMainMenuOpensTheQuitDialogOnlyWhenNoOtherDialogIsOpen) {
+TEST(MenusEscape, EscapeOnTheMainMenuOpensTheQuitDialogOrClosesTheDialogThatIsOpen) {
     std::remove(platform::SettingsStore::FilePath().c_str());
     GameRunResult run = RunGame([](GameDriver& game) {
         ASSERT_TRUE(OpenMainMenu(game));
         ASSERT_TRUE(HoldKeyUntil(
             game, SDL_SCANCODE_ESCAPE, [] { return quitGameDialogShown == 1; }, kAnswerMs));
-        ClickButton(game, kQuitGameNoButton);
-        ASSERT_TRUE(game.WaitFor([] { return quitGameDialogShown == 0; }, kAnswerMs));
+        ASSERT_TRUE(HoldKeyUntil(
+            game, SDL_SCANCODE_ESCAPE, [] { return quitGameDialogShown == 0; }, kAnswerMs))
+            << "a second Esc closes it, as its No does";
 
+        // Over the reminder or the name dialog, Esc closes that dialog and asks nothing.
         ClickButton(game, kPlayButton);
         ASSERT_TRUE(game.WaitFor([] { return reminderDialogShown == 1; }, kAnswerMs));
-        PressEscape(game);
-        EXPECT_EQ(quitGameDialogShown, 0) << "over the reminder";
+        ASSERT_TRUE(HoldKeyUntil(
+            game, SDL_SCANCODE_ESCAPE, [] { return reminderDialogShown == 0; }, kAnswerMs));
+        EXPECT_EQ(nameDialogShown + quitGameDialogShown, 0) << "after the reminder";
+        ClickButton(game, kPlayButton);
+        ASSERT_TRUE(game.WaitFor([] { return reminderDialogShown == 1; }, kAnswerMs));
         ClickButton(game, kContinueButton);
         ASSERT_TRUE(game.WaitFor([] { return nameDialogShown == 1; }, kAnswerMs));
-        PressEscape(game);
-        EXPECT_EQ(quitGameDialogShown, 0) << "over the name dialog";
-        ClickButton(game, kNameCancelButton);
-        ASSERT_TRUE(game.WaitFor([] { return nameDialogShown == 0; }, kAnswerMs));
+        ASSERT_TRUE(HoldKeyUntil(
+            game, SDL_SCANCODE_ESCAPE, [] { return nameDialogShown == 0; }, kAnswerMs));
+        EXPECT_EQ(quitGameDialogShown, 0) << "after the name dialog";
+        EXPECT_EQ(Game.screen, Screen::kMainMenu);
+        EXPECT_EQ(ShellFlags.levelRequested, 0);
 
         ASSERT_TRUE(HoldKeyUntil(
             game, SDL_SCANCODE_ESCAPE, [] { return quitGameDialogShown == 1; }, kAnswerMs));

@@ -13,6 +13,7 @@
 #include "frontend/screens/widget_set.h"
 #include "frontend/widgets/gui_textbox.h"
 #include "game/briefing.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/clock.h"

@@ -8,6 +8,7 @@
 #include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
 #include "frontend/screens/widget_ids.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/display.h"

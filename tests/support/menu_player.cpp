@@ -9,6 +9,7 @@
 #include "frontend/screens/widget_set.h"
 #include "frontend/widgets/gui_button.h"
 #include "frontend/widgets/gui_textbox.h"
+#include "game/flow.h"
 #include "game/game_loop.h"
 #include "game/records.h"
 #include "game/shell_flags.h"

@@ -13,6 +13,7 @@
 #include "frontend/screens/pause_screen.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/widgets/gui_component.h"
+#include "game/flow.h"
 #include "game/records.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "persist/options_file.h"
@@ -79,7 +80,7 @@ void BackToTheMainMenu() {
     menuStepTick = platform::GetTickCount();
     StopSound(creditsMusic);
     StartTitleMusic();
-    Game.screen = Screen::kMainMenu;
+    ShowScreen(Screen::kMainMenu);
 }
 
 // Every 40 ms: the lines rise a pixel, or the music fades a step. With the sound off the

@@ -5,6 +5,7 @@
 #include "frontend/screens/front_end_sprites.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "render/fonts.h"
 
@@ -83,7 +84,7 @@ void DrawCustomScreen() {
 
 void OnCustomScreenClick(int32_t id) {
     if (id == kCustomMainMenuButton) {
-        Game.screen = Screen::kMainMenu;
+        ShowScreen(Screen::kMainMenu);
     } else if (id == kCustomPlayButton) {
         StartCustomGame(CustomSettingsFromSliders());
     }

@@ -10,6 +10,7 @@
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
 #include "frontend/widgets/gui_textbox.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "persist/player_settings.h"
@@ -35,17 +36,17 @@ void CloseReminder() {
     if (IsTicked(*ButtonById(kReminderBox))) {
         HideReminder();
     }
-    reminderDialogShown = 0;
+    CloseDialog(Dialog::kReminder);
 }
 
 // The level ends where it stands (its thread finishes it), and the menus take over.
 void QuitToMainMenu() {
     StopSound(levelMusic);
-    quitToMenuDialogShown = 0;
+    CloseDialog(Dialog::kQuitToMenu);
     ShellFlags.levelRequested = 0;
     ShellFlags.retryLevel = 0;
     ShellFlags.gameRunning = 0;
-    Game.screen = Screen::kMainMenu;
+    ShowScreen(Screen::kMainMenu);
     LevelState.paused = 0;
     StartTitleMusic();
 }
@@ -65,38 +66,51 @@ void OnDialogClick(int32_t id) {
             ConfirmName();
             break;
         case kNameCancelButton:
-            nameDialogShown = 0;
+            CloseDialog(Dialog::kName);
             break;
         case kGoToHelpButton:
             CloseReminder();
             helpPage = 0;
             menuStep = 0;
-            Game.screen = Screen::kHelp;
+            ShowScreen(Screen::kHelp);
             ResetMainMenu();
             break;
         case kContinueButton:
             CloseReminder();
-            nameDialogShown = 1;
+            OpenDialog(Dialog::kName, Screen::kMainMenu);
             break;
         case kReminderBox:
             ToggleTick(*ButtonById(kReminderBox));
             break;
         case kInternetOkButton:
-            netDialogShown = 0;
+            CloseDialog(Dialog::kInternet);
             break;
         case kQuitToMenuYesButton:
             QuitToMainMenu();
             break;
         case kQuitToMenuNoButton:
-            quitToMenuDialogShown = 0;
+            CloseDialog(Dialog::kQuitToMenu);
             break;
         case kQuitGameYesButton:
             QuitTheGame();
             break;
         case kQuitGameNoButton:
-            quitGameDialogShown = 0;
+            CloseDialog(Dialog::kQuitGame);
             break;
         default:
             break;
     }
+}
+
+bool CloseDialogByEscape() {
+    Dialog top = Dialog::kName;
+    if (!TopDialog(&top)) {
+        return false;
+    }
+    if (top == Dialog::kReminder) {
+        CloseReminder();
+    } else {
+        CloseDialog(top);
+    }
+    return true;
 }

@@ -1,12 +1,13 @@
 #include "frontend/screens/dialogs.h"
 
+#include <iterator>
 #include <span>
 
-#include "frontend/front_end_thread.h"
 #include "frontend/mouse_input.h"
 #include "frontend/screens/front_end_sprites.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
+#include "game/flow.h"
 #include "persist/player_settings.h"
 #include "render/fonts.h"
 
@@ -24,7 +25,7 @@ struct DialogText {
 
 // A dialog: the flag that opens it, its buttons (placed on its panel) and its texts.
 struct DialogRow {
-    Shared<int32_t>* shown;
+    const Shared<int32_t>* shown;
     bool hasNameBox;
     std::span<const ButtonRow> buttons;
     std::span<const DialogText> texts;
@@ -83,7 +84,7 @@ const DialogRow kDialogs[] = {
     {&quitToMenuDialogShown, false, kQuitToMenuButtons, kQuitToMenuTexts},
     {&quitGameDialogShown, false, kQuitGameButtons, kQuitGameTexts},
 };
-constexpr int kDialogCount = 5;
+static_assert(std::size(kDialogs) == kDialogCount);
 
 GUIPanel* panels[kDialogCount] = {};
 GUITextbox* nameBox = nullptr;

@@ -17,6 +17,7 @@
 #include "frontend/screens/pause_screen.h"
 #include "frontend/screens/widget_set.h"
 #include "frontend/widgets/hit_test.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "persist/options_file.h"
@@ -56,13 +57,8 @@ void ResetFrontEndState() {
     ResetKeyCapture();
     optionsStatus[0] = '\0';
     ShellFlags.frontEndParked = 0;
-    screenChanging = 0;
     // A new front end opens with every dialog closed.
-    nameDialogShown = 0;
-    reminderDialogShown = 0;
-    netDialogShown = 0;
-    quitToMenuDialogShown = 0;
-    quitGameDialogShown = 0;
+    CloseEveryDialog();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "frontend/screens/options_page.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "render/fonts.h"
 #include "resources/string_table.h"
@@ -190,7 +191,7 @@ void OnHelpPageButtonClick(int32_t id) {
             --helpPage;
             break;
         case kHelpMainMenuButton:
-            Game.screen = Screen::kMainMenu;
+            ShowScreen(Screen::kMainMenu);
             break;
         case kOptionsButton:
             helpPage = kOptionsPage;

@@ -6,6 +6,7 @@
 #include "frontend/front_end_thread.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "persist/high_scores.h"
 #include "render/fonts.h"
@@ -77,8 +78,8 @@ void DrawHighScoreScreen() {
 void OnHighScoreScreenClick(int32_t id) {
     if (id == kHighScoresMainMenuButton) {
         menuStep = 0;
-        Game.screen = Screen::kMainMenu;
+        ShowScreen(Screen::kMainMenu);
     } else if (id == kInternetButton) {
-        netDialogShown = 1;
+        OpenDialog(Dialog::kInternet, Screen::kHighScores);
     }
 }

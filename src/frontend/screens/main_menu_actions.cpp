@@ -7,6 +7,7 @@
 #include "frontend/screens/main_menu.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/widgets/gui_textbox.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "persist/high_scores.h"
 #include "persist/options_file.h"
@@ -15,24 +16,17 @@
 
 namespace {
 
-// The switch to another screen; a frame that sees it under way closes a quit dialog that
-// Esc opened meanwhile.
+// The switch to another screen; the menu waits, closed, for the next return.
 template <typename Switch>
 void LeaveMainMenu(Switch toTheScreen) {
-    screenChanging = 1;
     toTheScreen();
     ResetMainMenu();
-    screenChanging = 0;
 }
 
 void Play() {
     const int showReminder = LoadPlayerSettings(Game.playerName);
     NameBox()->SetText(Game.playerName);
-    if (showReminder == 1) {
-        reminderDialogShown = 1;
-    } else {
-        nameDialogShown = 1;
-    }
+    OpenDialog(showReminder == 1 ? Dialog::kReminder : Dialog::kName, Screen::kMainMenu);
 }
 
 // The menu music gives way to the credits' own, from its start.
@@ -46,7 +40,7 @@ void OpenCredits() {
     }
     menuStep = 0;
     menuStepTick = platform::GetTickCount();
-    Game.screen = Screen::kCredits;
+    ShowScreen(Screen::kCredits);
 }
 
 }  // namespace
@@ -57,26 +51,26 @@ void OnMainMenuClick(int32_t id) {
             Play();
             break;
         case kCustomLevelButton:
-            LeaveMainMenu([] { Game.screen = Screen::kCustomLevel; });
+            LeaveMainMenu([] { ShowScreen(Screen::kCustomLevel); });
             break;
         case kHelpButton:
             LeaveMainMenu([] {
                 helpPage = 0;
                 menuStep = 0;
-                Game.screen = Screen::kHelp;
+                ShowScreen(Screen::kHelp);
             });
             break;
         case kHighScoresButton:
             LeaveMainMenu([] {
                 LoadHighScores();
-                Game.screen = Screen::kHighScores;
+                ShowScreen(Screen::kHighScores);
             });
             break;
         case kCreditsButton:
             LeaveMainMenu(OpenCredits);
             break;
         case kQuitButton:
-            quitGameDialogShown = 1;
+            OpenDialog(Dialog::kQuitGame, Screen::kMainMenu);
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include "frontend/screens/check_box.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
+#include "game/flow.h"
 #include "game/pause.h"
 #include "persist/options_file.h"
 #include "platform/sound_device.h"
@@ -57,10 +58,10 @@ void OnPauseScreenClick(int32_t id) {
             ResumeFromPause();
             break;
         case kPauseMainMenuButton:
-            quitToMenuDialogShown = 1;
+            OpenDialog(Dialog::kQuitToMenu, Screen::kPlaying);
             break;
         case kQuitGameButton:
-            quitGameDialogShown = 1;
+            OpenDialog(Dialog::kQuitGame, Screen::kPlaying);
             break;
         default:
             break;

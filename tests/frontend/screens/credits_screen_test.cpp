@@ -12,6 +12,7 @@
 #include "frontend/screens/menus_fixture.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "persist/options_file.h"

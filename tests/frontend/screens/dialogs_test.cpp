@@ -2,18 +2,32 @@
 #include "frontend/screens/dialogs.h"
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
+#include "frontend/game_start.h"
+#include "frontend/keyboard_input.h"
+#include "frontend/screens/actions.h"
 #include "frontend/screens/check_box.h"
+#include "frontend/screens/high_score_screen.h"
 #include "frontend/screens/main_menu.h"
+#include "frontend/screens/main_menu_actions.h"
 #include "frontend/screens/menus_fixture.h"
+#include "frontend/screens/pause_screen.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
+#include "frontend/widgets/gui_component.h"
 #include "frontend/widgets/gui_textbox.h"
+#include "game/flow.h"
+#include "game/game_loop.h"
+#include "game/pause.h"
 #include "game/records.h"
+#include "game/results.h"
 #include "game/shell_flags.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/settings_store.h"
 #include "render/display_surfaces.h"
 
@@ -56,7 +70,7 @@ TEST_F(DialogsTest, ANameOfThreeOrMoreCharactersStartsACareerAtLevelOne) {
         ShellFlags.customActive = 1;
         Game.screen = Screen::kMainMenu;
         OpenMainMenu();
-        nameDialogShown = 1;
+        OpenDialog(Dialog::kName, Screen::kMainMenu);
         NameBox()->SetText(c.typed);
         ClickButton(kNameOkButton);
         EXPECT_EQ(nameDialogShown, c.starts ? 0 : 1) << c.typed;
@@ -82,7 +96,7 @@ TEST_F(DialogsTest, ANameOfThreeOrMoreCharactersStartsACareerAtLevelOne) {
 }
 
 TEST_F(DialogsTest, CancelClosesTheNameDialogAndTheMenuTakesClicksAgain) {
-    nameDialogShown = 1;
+    OpenDialog(Dialog::kName, Screen::kMainMenu);
     ClickButton(kCustomLevelButton);
     EXPECT_EQ(Game.screen, Screen::kMainMenu) << "the dialog holds the menu";
     ClickButton(kNameCancelButton);
@@ -125,7 +139,7 @@ TEST_F(DialogsTest, TheReminderLeadsToTheNameOrToHelpAndItsBoxHidesItForGood) {
             EXPECT_EQ(helpPage, 0);
             EXPECT_FALSE(MainMenuOpen());
         }
-        nameDialogShown = 0;
+        CloseEveryDialog();
         std::remove(platform::SettingsStore::FilePath().c_str());
     }
 }
@@ -182,7 +196,7 @@ TEST_F(DialogsTest, QuittingTheGameAsksTheThreadsToFinishAndTheLoopToEnd) {
         EXPECT_EQ(ShellFlags.frontEndRunning, 0) << c.from;
         EXPECT_EQ(ShellFlags.gameRunning, 0) << c.from;
         EXPECT_EQ(ShellFlags.quitRequested, 1) << c.from;
-        quitGameDialogShown = 0;
+        CloseEveryDialog();
     }
 }
 
@@ -202,13 +216,13 @@ TEST_F(DialogsTest, TheDialogsLieOverTheScreenInTheirOrderAndThePointerOverThem)
     Game.screen = Screen::kPlaying;
     LevelState.paused = 1;
     PointAt(10, 590);
-    quitGameDialogShown = 1;
+    OpenDialog(Dialog::kQuitGame, Screen::kPlaying);
     Frame();
     const std::vector<uint16_t> quitGameAlone = DialogArea();
-    quitToMenuDialogShown = 1;
+    OpenDialog(Dialog::kQuitToMenu, Screen::kPlaying);
     Frame();
     EXPECT_EQ(DialogArea(), quitGameAlone) << "the quit-game dialog is drawn over the other";
-    quitGameDialogShown = 0;
+    CloseDialog(Dialog::kQuitGame);
     Frame();
     EXPECT_NE(DialogArea(), quitGameAlone);
 
@@ -216,7 +230,7 @@ TEST_F(DialogsTest, TheDialogsLieOverTheScreenInTheirOrderAndThePointerOverThem)
     Frame();
     EXPECT_NE(DialogArea(), quitGameAlone) << "the pointer lies over the dialog";
     const uint16_t pointerPixel = backBuffer->Pixels()[305 * 800 + 302];
-    quitToMenuDialogShown = 0;
+    CloseDialog(Dialog::kQuitToMenu);
     Frame();
     EXPECT_EQ(backBuffer->Pixels()[305 * 800 + 302], pointerPixel) << "the same pointer";
 }
@@ -231,6 +245,160 @@ TEST_F(DialogsTest, TheInternetNoticeHoldsTheHighScoreScreenUntilItsOk) {
     EXPECT_EQ(netDialogShown, 0);
     ClickButton(kHighScoresMainMenuButton);
     EXPECT_EQ(Game.screen, Screen::kMainMenu);
+}
+
+// What a click may change: the screen, the pause, the requests to the other threads and the
+// dialogs.
+struct Standing {
+    Screen screen;
+    int32_t paused, levelRequested, customRequested, gameRunning, frontEndRunning, quitRequested;
+    int32_t dialogs[kDialogCount];
+    bool operator==(const Standing&) const = default;
+};
+
+Standing Now() {
+    return {Game.screen,
+            LevelState.paused,
+            ShellFlags.levelRequested,
+            ShellFlags.customRequested,
+            ShellFlags.gameRunning,
+            ShellFlags.frontEndRunning,
+            ShellFlags.quitRequested,
+            {nameDialogShown, reminderDialogShown, netDialogShown, quitToMenuDialogShown,
+             quitGameDialogShown}};
+}
+
+// The buttons of each dialog, by the dialogs' order.
+const std::vector<int32_t> kDialogButtons[kDialogCount] = {
+    {kNameOkButton, kNameCancelButton},
+    {kGoToHelpButton, kContinueButton, kReminderBox},
+    {kInternetOkButton},
+    {kQuitToMenuYesButton, kQuitToMenuNoButton},
+    {kQuitGameYesButton, kQuitGameNoButton},
+};
+
+// Every dialog, opened on its screen as the player opens it, and every way that screen is
+// left (a button, Esc, the level's end, the game over), each as the game takes it, even
+// those a dialog's guard keeps the player from: afterwards no dialog is open, and no button
+// of the dialog acts.
+TEST_F(DialogsTest, EveryWayOfLeavingADialogsScreenClosesItAndItsButtonsActNoMore) {
+    using enum Screen;
+    auto input = platform::InputSystem::Create();
+    std::unique_ptr<platform::Keyboard> device = input->CreateKeyboard();
+    device->SetBufferSize(platform::kKeyboardBufferEvents);
+    device->Acquire();
+    static platform::Keyboard* keyboard = nullptr;
+    keyboard = device.get();
+    struct Row {
+        Dialog dialog;
+        void (*open)();
+        const char* way;
+        void (*leave)();
+        Screen screenAfter;
+    };
+    static const auto escape = [] {
+        keyboard->QueueKey(platform::kScanEscape, true);
+        keyboard->QueueKey(platform::kScanEscape, false);
+        ReadKeyboard();
+    };
+    static const auto pause = [] {
+        Game.screen = kPlaying;
+        LevelState.paused = 1;
+        LevelState.pauseTick = platform::GetTickCount();
+        ShellFlags.gameRunning = 1;
+        ShellFlags.gameThreadIdle = 0;
+        ShellFlags.pauseAllowed = 1;
+    };
+    const auto name = [] {
+        ClickButton(kPlayButton);
+        ClickButton(kContinueButton);
+    };
+    const auto reminder = [] { ClickButton(kPlayButton); };
+    const auto quitOnTheMenu = [] { ClickButton(kQuitButton); };
+    const auto notice = [] {
+        ClickButton(kHighScoresButton);
+        ClickButton(kInternetButton);
+    };
+    const auto quitToMenu = [] {
+        pause();
+        ClickButton(kPauseMainMenuButton);
+    };
+    const auto quitOnThePause = [] {
+        pause();
+        ClickButton(kQuitGameButton);
+    };
+    // A lost custom level's five seconds run out on a tick once the pause is over.
+    const auto levelEnds = [] {
+        ResumeFromPause();
+        ShellFlags.customActive = 1;
+        LevelState.endTick = platform::GetTickCount() - kOutcomeMs;
+        LevelState.lastTick = 0;
+        GameLoopPass(platform::GetTickCount());
+    };
+    const auto gameOver = [] {
+        StartGameOver();
+        delete gameOverMusic.exchange(nullptr);
+    };
+    const auto escapeTwice = [] {
+        escape();
+        escape();
+    };
+    // clang-format off
+    const Row rows[] = {
+        {Dialog::kName, name, "its OK", [] { NameBox()->SetText("Ann"); ClickButton(kNameOkButton); }, kPlaying},
+        {Dialog::kName, name, "Esc", escape, kMainMenu},
+        {Dialog::kName, name, "Custom Level", [] { OnMainMenuClick(kCustomLevelButton); }, kCustomLevel},
+        {Dialog::kName, name, "Help", [] { OnMainMenuClick(kHelpButton); }, kHelp},
+        {Dialog::kName, name, "High Scores", [] { OnMainMenuClick(kHighScoresButton); }, kHighScores},
+        {Dialog::kName, name, "Credits", [] { OnMainMenuClick(kCreditsButton); }, kCredits},
+        {Dialog::kReminder, reminder, "its Go To Help", [] { ClickButton(kGoToHelpButton); }, kHelp},
+        {Dialog::kReminder, reminder, "Esc", escape, kMainMenu},
+        {Dialog::kReminder, reminder, "Custom Level", [] { OnMainMenuClick(kCustomLevelButton); }, kCustomLevel},
+        {Dialog::kReminder, reminder, "a career", [] { StartCareerGame("Ann"); }, kPlaying},
+        {Dialog::kQuitGame, quitOnTheMenu, "Esc", escape, kMainMenu},
+        {Dialog::kQuitGame, quitOnTheMenu, "Help", [] { OnMainMenuClick(kHelpButton); }, kHelp},
+        {Dialog::kQuitGame, quitOnTheMenu, "Credits", [] { OnMainMenuClick(kCreditsButton); }, kCredits},
+        {Dialog::kQuitGame, quitOnTheMenu, "a custom level", [] { StartCustomGame({}); }, kPlaying},
+        {Dialog::kInternet, notice, "Esc", escape, kHighScores},
+        {Dialog::kInternet, notice, "Esc twice", escapeTwice, kMainMenu},
+        {Dialog::kInternet, notice, "its screen's Main Menu", [] { OnHighScoreScreenClick(kHighScoresMainMenuButton); }, kMainMenu},
+        {Dialog::kQuitToMenu, quitToMenu, "its Yes", [] { ClickButton(kQuitToMenuYesButton); }, kMainMenu},
+        {Dialog::kQuitToMenu, quitToMenu, "Esc", escape, kPlaying},
+        {Dialog::kQuitToMenu, quitToMenu, "Back to Game", [] { OnPauseScreenClick(kBackToGameButton); }, kPlaying},
+        {Dialog::kQuitToMenu, quitToMenu, "the level's end", levelEnds, kCustomLevel},
+        {Dialog::kQuitToMenu, quitToMenu, "the game over", gameOver, kGameOver},
+        {Dialog::kQuitGame, quitOnThePause, "Esc", escape, kPlaying},
+        {Dialog::kQuitGame, quitOnThePause, "Back to Game", [] { OnPauseScreenClick(kBackToGameButton); }, kPlaying},
+        {Dialog::kQuitGame, quitOnThePause, "Esc twice", escapeTwice, kPlaying},
+        {Dialog::kQuitGame, quitOnThePause, "the level's end", levelEnds, kCustomLevel},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        const int dialog = static_cast<int>(row.dialog);
+        SCOPED_TRACE(testing::Message() << "dialog " << dialog << ", left by " << row.way);
+        std::remove(platform::SettingsStore::FilePath().c_str());  // the reminder shows
+        Rebuild();
+        ShellFlags = ShellFlagsRecord{};
+        LevelState = LevelStateRecord{};
+        Ship = ShipRecord{};
+        Game.screen = kMainMenu;
+        OpenMainMenu();
+        row.open();
+        ASSERT_EQ(Now().dialogs[dialog], 1) << "opened";
+        row.leave();
+        const Standing left = Now();
+        EXPECT_EQ(left.screen, row.screenAfter);
+        for (int32_t shown : left.dialogs) {
+            EXPECT_EQ(shown, 0);
+        }
+        for (int32_t id : kDialogButtons[dialog]) {
+            OnWidgetEvent(id, kWidgetPressed);
+            OnWidgetEvent(id, kWidgetClicked);
+            EXPECT_TRUE(Now() == left) << "button " << id << " acted";
+        }
+        StartTitleMusic();
+    }
+    keyboard = nullptr;
 }
 
 }  // namespace

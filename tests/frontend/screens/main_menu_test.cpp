@@ -12,6 +12,7 @@
 #include "frontend/screens/widget_set.h"
 #include "frontend/widgets/gui_panel.h"
 #include "frontend/widgets/gui_textbox.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "persist/player_settings.h"
 #include "platform/settings_store.h"
@@ -118,12 +119,12 @@ TEST_F(MenusTest, ResettingPutsTheMenuBackToItsStart) {
 // the quit dialog is up the background takes no press, and the disabled buttons none.
 TEST_F(MenusTest, AClickDuringTheOpeningFirstEndsIt) {
     ASSERT_GT(FramesUntil([] { return menuStep == 3; }), 0);
-    quitGameDialogShown = 1;
+    OpenDialog(Dialog::kQuitGame, Screen::kMainMenu);
     Click(90, 250);  // Play's resting place
     EXPECT_FALSE(MainMenuOpen());
     EXPECT_EQ(reminderDialogShown, 0);
     EXPECT_EQ(menuStep, 3);
-    quitGameDialogShown = 0;
+    CloseDialog(Dialog::kQuitGame);
     Click(90, 250);
     EXPECT_TRUE(MainMenuOpen());
     EXPECT_EQ(reminderDialogShown, 1) << "the menu open, Play was there to take the click";
@@ -132,19 +133,18 @@ TEST_F(MenusTest, AClickDuringTheOpeningFirstEndsIt) {
 TEST_F(MenusTest, TheButtonsActOnlyWhenNoDialogIsOpen) {
     OpenMainMenu();
     struct Case {
-        Shared<int32_t>* dialog;
+        Dialog dialog;
         const char* what;
     };
-    const Case cases[] = {{&nameDialogShown, "name"},
-                          {&reminderDialogShown, "reminder"},
-                          {&quitGameDialogShown, "quit"}};
+    const Case cases[] = {
+        {Dialog::kName, "name"}, {Dialog::kReminder, "reminder"}, {Dialog::kQuitGame, "quit"}};
     for (const Case& c : cases) {
-        *c.dialog = 1;
+        OpenDialog(c.dialog, Screen::kMainMenu);
         for (int32_t id : {kCustomLevelButton, kHelpButton, kHighScoresButton, kCreditsButton}) {
             ClickButton(id);
             EXPECT_EQ(Game.screen, Screen::kMainMenu) << c.what << " " << id;
         }
-        *c.dialog = 0;
+        CloseDialog(c.dialog);
     }
 }
 
@@ -165,7 +165,6 @@ TEST_F(MenusTest, EachButtonLeadsToItsScreenAndPutsTheMenuBack) {
         EXPECT_EQ(Game.screen, c.screen) << c.id;
         EXPECT_EQ(menuStep, 0) << c.id;
         EXPECT_FALSE(MainMenuOpen()) << c.id;
-        EXPECT_EQ(screenChanging, 0) << c.id;
     }
     EXPECT_FALSE(Playing(titleMusic)) << "the credits have music of their own";
     EXPECT_TRUE(Playing(creditsMusic));
@@ -183,14 +182,14 @@ TEST_F(MenusTest, PlayAsksForTheNameAfterTheReminderWhileThePlayerWantsIt) {
     EXPECT_EQ(reminderDialogShown, 1) << "the first run shows the reminder";
     EXPECT_EQ(nameDialogShown, 0);
     EXPECT_STREQ(NameBox()->GetText(), "Player");
-    reminderDialogShown = 0;
+    CloseDialog(Dialog::kReminder);
     SavePlayerName("Quill");
     HideReminder();
     ClickButton(kPlayButton);
     EXPECT_EQ(reminderDialogShown, 0);
     EXPECT_EQ(nameDialogShown, 1);
     EXPECT_STREQ(NameBox()->GetText(), "Quill");
-    nameDialogShown = 0;
+    CloseDialog(Dialog::kName);
     std::remove(platform::SettingsStore::FilePath().c_str());
 }
 

@@ -9,6 +9,7 @@
 #include "frontend/screens/menus_fixture.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "persist/options_file.h"
 #include "platform/file_locations.h"
@@ -88,7 +89,7 @@ TEST_F(PauseScreenTest, TheButtonsActOnlyWhileTheLevelIsPausedAndNoDialogIsUp) {
     ClickButton(kBackToGameButton);
     EXPECT_EQ(quitToMenuDialogShown, 0);
     EXPECT_EQ(LevelState.paused, 1);
-    quitGameDialogShown = 0;
+    CloseEveryDialog();
 }
 
 TEST_F(PauseScreenTest, ItIsDrawnOnBlack) {
