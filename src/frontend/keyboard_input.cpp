@@ -7,6 +7,7 @@
 #include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
 #include "frontend/screens/dialogs.h"
+#include "frontend/screens/key_capture.h"
 #include "game/flow.h"
 #include "game/pause.h"
 #include "game/records.h"
@@ -212,7 +213,12 @@ void PressEscape() {
     } else if (screen == Screen::kCustomLevel || screen == Screen::kHelp ||
                screen == Screen::kHighScores) {
         // As the screens' main-menu buttons do: a help topic left in menuStep would
-        // otherwise take the main menu's opening up in its middle.
+        // otherwise take the main menu's opening up in its middle. A key button left
+        // waiting on the options page waits no more.
+        {
+            std::lock_guard<std::mutex> hold(BackBufferLock());
+            CancelKeyCapture();
+        }
         ShowScreen(Screen::kMainMenu);
         helpPage = 0;
         menuStep = 0;

@@ -82,15 +82,12 @@ TEST(MenusFirstRun, TheMenuOpensAndPlayLeadsThroughTheReminderAndTheNameToLevelO
         ASSERT_TRUE(TypeText(game, "ab"));
         EXPECT_EQ(NameBoxText(game), "ab");
         ClickButton(game, kNameOkButton);
-        // The click on OK takes the keyboard from the box: so it has been handled.
-        ASSERT_TRUE(WaitBetweenFrames(
-            game, [] { return NameBox()->focused == 0; }, kAnswerMs));
-        EXPECT_EQ(nameDialogShown, 1) << "a name of two letters is refused";
-        EXPECT_EQ(Game.screen, Screen::kMainMenu);
-
-        player_input::Click(500, 259);
+        // Refused, and the box keeps the keyboard: the player types on at once. (The window
+        // hands over the key after the click, so the click has been handled when it is read.)
         ASSERT_TRUE(TypeText(game, "c"));
         EXPECT_EQ(NameBoxText(game), "abc");
+        EXPECT_EQ(nameDialogShown, 1) << "a name of two letters is refused";
+        EXPECT_EQ(Game.screen, Screen::kMainMenu);
         ClickButton(game, kNameOkButton);
         ASSERT_TRUE(game.WaitFor([] { return Game.screen == Screen::kPlaying; }, kAnswerMs));
         EXPECT_EQ(nameDialogShown, 0);

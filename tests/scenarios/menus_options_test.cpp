@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/front_end_thread.h"
+#include "frontend/screens/key_capture.h"
 #include "frontend/screens/options_page.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
@@ -122,6 +123,36 @@ TEST(MenusOptions, KeysInConflictAndAFileThatCannotBeWrittenAreSaidSoAndKeypadSl
         EXPECT_EQ(OptionsFile(), OptionsImage(0xB5, 0xCB));
         EXPECT_EQ(Options.keyLeft, 0x10) << "the settings hold for this run all the same";
         chmod(path.c_str(), 0644);
+    });
+    EXPECT_EQ(run.status, 0);
+}
+
+// A key button left waiting as the player leaves the options page waits no more: the
+// Space that later ends a briefing is no new Booster key.
+TEST(MenusOptions, AKeyButtonLeftWaitingTakesNoKeyOnAnotherScreen) {
+    std::filesystem::remove(platform::GamePath("options.dat"));
+    GameRunResult run = RunGame([](GameDriver& game) {
+        ASSERT_TRUE(OpenMainMenu(game));
+        ASSERT_TRUE(OpenOptions(game));
+        ClickButton(game, kBoosterKeyButton);
+        ASSERT_TRUE(LabelIs(game, kBoosterKeyButton, "Press a Key"));
+        ClickButton(game, kHelpMainMenuButton);
+        ASSERT_TRUE(game.WaitFor([] { return Game.screen == Screen::kMainMenu; }, kAnswerMs));
+        EXPECT_TRUE(LabelIs(game, kBoosterKeyButton, "Up Arrow")) << "its Main Menu";
+        EXPECT_EQ(keyCaptureActive, 0);
+
+        ASSERT_TRUE(OpenMainMenu(game));
+        ASSERT_TRUE(OpenOptions(game));
+        ClickButton(game, kBoosterKeyButton);
+        ASSERT_TRUE(LabelIs(game, kBoosterKeyButton, "Press a Key"));
+        ASSERT_TRUE(HoldKeyUntil(
+            game, SDL_SCANCODE_ESCAPE, [] { return Game.screen == Screen::kMainMenu; }, kAnswerMs));
+        EXPECT_TRUE(LabelIs(game, kBoosterKeyButton, "Up Arrow")) << "Esc";
+        ASSERT_TRUE(OpenMainMenu(game));
+        ASSERT_TRUE(PlayLevelOne(game)) << "Space on the picture and on the briefing";
+        EXPECT_TRUE(LabelIs(game, kBoosterKeyButton, "Up Arrow"));
+        EXPECT_EQ(keyCaptureActive, 0);
+        EXPECT_EQ(Options.keyBooster, 0xC8);
     });
     EXPECT_EQ(run.status, 0);
 }

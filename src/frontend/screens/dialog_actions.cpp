@@ -21,13 +21,15 @@ namespace {
 // The shortest name a career starts with.
 constexpr size_t kShortestName = 3;
 
-// "OK" with a name too short does nothing: the dialog stays, with its standing hint.
+// "OK" with a name too short does nothing but give the box the keyboard back (the press on
+// "OK" took it away), so the player types on: the dialog stays, with its standing hint.
 void ConfirmName() {
-    const char* name = NameBox()->GetText();
-    if (std::strlen(name) < kShortestName) {
+    GUITextbox* box = NameBox();
+    if (std::strlen(box->GetText()) < kShortestName) {
+        box->focused = 1;
         return;
     }
-    StartCareerGame(name);
+    StartCareerGame(box->GetText());
     ResetMainMenu();
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frontend/front_end_thread.h"
+#include "frontend/screens/key_capture.h"
 #include "frontend/screens/options_page.h"
 #include "frontend/screens/widget_ids.h"
 #include "frontend/screens/widget_set.h"
@@ -181,6 +182,8 @@ void OnHelpPageButtonClick(int32_t id) {
         return;  // already there: only the press's click sound
     }
     menuStep = 0;
+    // Leaving the options page (or a page before it, where nothing waits), a key button left
+    // waiting for a key waits no more.
     switch (id) {
         case kNextPageButton:
             if (++helpPage == kOptionsPage) {
@@ -188,9 +191,11 @@ void OnHelpPageButtonClick(int32_t id) {
             }
             break;
         case kPreviousPageButton:
+            CancelKeyCapture();
             --helpPage;
             break;
         case kHelpMainMenuButton:
+            CancelKeyCapture();
             ShowScreen(Screen::kMainMenu);
             break;
         case kOptionsButton:

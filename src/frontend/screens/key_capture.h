@@ -1,8 +1,8 @@
 #pragma once
 // The options page's key buttons take a new key this way: a click makes the button wait
-// ("Press a Key"), and the next key of the key-name table pressed anywhere, on any screen,
-// becomes its label. A second click on the waiting button, a click on another key button
-// (which then waits instead) or Save ends the wait with the old label back.
+// ("Press a Key"), and the next key of the key-name table pressed becomes its label. A
+// second click on the waiting button, a click on another key button (which then waits
+// instead), Save or leaving the options page ends the wait with the old label back.
 #include <cstdint>
 
 #include "platform/shared_value.h"

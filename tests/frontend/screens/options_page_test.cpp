@@ -9,6 +9,7 @@
 
 #include "audio/sound_catalogue.h"
 #include "frontend/front_end_thread.h"
+#include "frontend/keyboard_input.h"
 #include "frontend/screens/check_box.h"
 #include "frontend/screens/help_screen.h"
 #include "frontend/screens/key_capture.h"
@@ -18,6 +19,7 @@
 #include "game/records.h"
 #include "persist/options_file.h"
 #include "platform/file_locations.h"
+#include "platform/keyboard.h"
 #include "platform/sound_device.h"
 
 namespace {
@@ -90,13 +92,45 @@ TEST_F(OptionsPageTest, ASecondClickCancelsAndAnotherButtonTakesTheWaitOver) {
     EXPECT_STREQ(LabelOf(kLeftKeyButton), "Left Arrow");
 }
 
-TEST_F(OptionsPageTest, AWaitLeftOpenEndsWithTheNextKeyAnywhere) {
-    ClickButton(kPowerupKeyButton);
-    ClickButton(kHelpMainMenuButton);
-    ASSERT_EQ(Game.screen, Screen::kMainMenu);
-    CaptureKey(kScanQ);
-    EXPECT_EQ(keyCaptureActive, 0);
-    EXPECT_STREQ(LabelOf(kPowerupKeyButton), "Q");
+// A key pressed later, on another screen (the Space that ends a briefing), is no new key.
+TEST_F(OptionsPageTest, LeavingThePageEndsAWaitWithTheOldLabelBack) {
+    auto input = platform::InputSystem::Create();
+    auto keyboard = input->CreateKeyboard();
+    keyboard->SetBufferSize(platform::kKeyboardBufferEvents);
+    keyboard->Acquire();
+    struct Way {
+        const char* what;
+        void (*leave)(platform::Keyboard& keyboard);
+        Screen screen;
+        int32_t page;
+    };
+    const Way ways[] = {
+        {"Previous Page", [](platform::Keyboard&) { ClickButton(kPreviousPageButton); },
+         Screen::kHelp, 2},
+        {"Main Menu", [](platform::Keyboard&) { ClickButton(kHelpMainMenuButton); },
+         Screen::kMainMenu, kOptionsPage},
+        {"Esc",
+         [](platform::Keyboard& keyboard) {
+             keyboard.QueueKey(kScanEscape, true);
+             keyboard.QueueKey(kScanEscape, false);
+             ReadKeyboard();
+         },
+         Screen::kMainMenu, 0},
+    };
+    for (const Way& way : ways) {
+        Game.screen = Screen::kHelp;
+        ClickButton(kOptionsButton);
+        ClickButton(kPowerupKeyButton);
+        ASSERT_EQ(keyCaptureActive, 1) << way.what;
+        way.leave(*keyboard);
+        EXPECT_EQ(Game.screen, way.screen) << way.what;
+        EXPECT_EQ(helpPage, way.page) << way.what;
+        EXPECT_EQ(keyCaptureActive, 0) << way.what;
+        EXPECT_STREQ(LabelOf(kPowerupKeyButton), "A") << way.what;
+        EXPECT_EQ(ButtonById(kPowerupKeyButton)->GetStyle().normalTextX, 69) << way.what;
+        CaptureKey(kScanQ);
+        EXPECT_STREQ(LabelOf(kPowerupKeyButton), "A") << way.what << ": no key is taken after";
+    }
 }
 
 TEST_F(OptionsPageTest, SaveWritesWhatThePageShows) {
