@@ -50,7 +50,7 @@ GamepadBindings CurrentBindings() {
 
 void QueueScanCode(uint8_t code, bool pressed) {
     if (Keyboard* keyboard = CurrentKeyboard(); keyboard != nullptr && code != 0) {
-        keyboard->QueueKey(code, pressed);
+        keyboard->QueueButtonKey(code, pressed);
     }
 }
 

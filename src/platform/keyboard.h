@@ -35,12 +35,18 @@ constexpr uint8_t kScanBackspace = 0x0E;
 constexpr uint8_t kScanEnter = 0x1C;
 constexpr uint8_t kScanLeftShift = 0x2A;
 constexpr uint8_t kScanRightShift = 0x36;
+constexpr uint8_t kScanLeftAlt = 0x38;
 constexpr uint8_t kScanCapsLock = 0x3A;
 constexpr uint8_t kScanUp = 0xC8;
 constexpr uint8_t kScanLeft = 0xCB;
 constexpr uint8_t kScanRight = 0xCD;
 constexpr uint8_t kScanDown = 0xD0;
 constexpr uint8_t kScanDelete = 0xD3;
+constexpr uint8_t kScanRightAlt = 0xB8;
+
+// How long an Alt key's change waits before the game may read it: long enough for the
+// Enter of Alt+Enter (the window's switch, which the game never sees) to follow it.
+constexpr uint32_t kAltChordMs = 200;
 
 // The scan code of an SDL scancode, or 0 for a key the game does not know.
 uint8_t ScanCodeFromSdl(int32_t sdlScancode);
@@ -69,11 +75,19 @@ public:
     Result GetDeviceData(KeyEvent* events, uint32_t* count);
 
     // A key change as the window saw it (tests call it to type). OS key repeat never
-    // comes here. Ignored while the device is not acquired.
+    // comes here. Ignored while the device is not acquired. An Alt key's change is held
+    // back kAltChordMs, in order, and then read as any other; another key coming first
+    // (TakeAltChord aside) lets it through at once.
     void QueueKey(uint8_t code, bool pressed);
+    // A gamepad's button standing for a key: never the start of Alt+Enter, so read as it
+    // comes, even when it stands for Alt.
+    void QueueButtonKey(uint8_t code, bool pressed);
+    // The window saw Alt+Enter's Enter: the press of each Alt key held down and still held
+    // back goes, and so will its release; the game sees neither.
+    void TakeAltChord();
     // The window lost the focus: what is queued is dropped and the next read reports it.
     void LoseInput();
-    // Events wait to be read.
+    // Events wait to be read (held-back ones once their wait is over).
     bool HasQueued() const;
 
     bool IsDown(uint8_t code) const { return held_[code].load(); }
@@ -82,8 +96,15 @@ private:
     friend class InputSystem;
     Keyboard() = default;
 
+    // Under mutex_: an event into the queue (or the overflow), and held-back Alt changes
+    // whose wait is over (or, with `all`, every one) after it.
+    void Push(uint8_t code, uint32_t data, uint32_t time);
+    void LetHeldBackThrough(uint32_t now, bool all);
+
     mutable std::mutex mutex_;
     std::vector<KeyEvent> queue_;
+    std::vector<KeyEvent> heldBack_;        // Alt changes not yet readable, oldest first
+    std::array<bool, 256> chordAltKeys_{};  // an Alt whose release belongs to Alt+Enter
     uint32_t capacity_ = 0;
     uint32_t sequence_ = 0;
     bool overflowed_ = false;

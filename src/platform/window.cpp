@@ -163,8 +163,9 @@ bool IsEnter(const SDL_KeyboardEvent& key) {
            key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
 }
 
-// Alt+Enter switches between full screen and the window, whatever the game is doing; the
-// Enter is the switch's alone. True when the key was that.
+// Alt+Enter switches between full screen and the window, whatever the game is doing; its
+// Enter and its Alt (held back by the keyboard until now) are the switch's alone. True when
+// the key was that.
 bool TakeAltEnter(const SDL_KeyboardEvent& key, WindowEvent* out) {
     if (!IsEnter(key)) {
         return false;
@@ -178,6 +179,9 @@ bool TakeAltEnter(const SDL_KeyboardEvent& key, WindowEvent* out) {
         return false;
     }
     swallowEnterRelease = true;
+    if (Keyboard* keyboard = CurrentKeyboard()) {
+        keyboard->TakeAltChord();
+    }
     if (key.repeat == 0) {
         SetMainWindowFullscreen(!windowSettings.fullscreen);
         out->type = WindowEvent::Type::kWindowChanged;

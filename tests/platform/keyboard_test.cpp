@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/faults.h"
 
@@ -226,6 +231,108 @@ TEST_F(KeyboardTest, CapsLockStateCanBeSet) {
     EXPECT_TRUE(platform::CapsLockOn());
     platform::SetCapsLockState(false);
     EXPECT_FALSE(platform::CapsLockOn());
+}
+
+// An Alt key's change waits kAltChordMs: the Enter of Alt+Enter may follow, and then the
+// Alt is the switch's (as its Enter is), and the game reads neither. Alone it is a key as
+// any other, read that much later with its times as they were.
+TEST_F(KeyboardTest, AnAltWaitsForAnEnterThatMayFollowAndIsOtherwiseAKey) {
+    using platform::kAltChordMs;
+    using platform::kScanLeftAlt;
+    using platform::kScanRightAlt;
+    constexpr uint8_t kX = 0x2D;
+    struct Step {
+        enum What { kPress, kRelease, kButtonPress, kChord, kLoseInput, kReacquire } what;
+        uint8_t code;
+        uint32_t after;  // ms after the step before
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        // What a read then finds, and when it finds it, after the last step.
+        std::vector<std::pair<uint32_t, std::string>> reads;
+    };
+    const uint32_t t = kAltChordMs;
+    const Case cases[] = {
+        {"a tap",
+         {{Step::kPress, kScanLeftAlt, 0}, {Step::kRelease, kScanLeftAlt, 50}},
+         {{0, ""}, {t - 51, ""}, {1, "+38@500"}, {50, "-38@550"}}},
+        {"held", {{Step::kPress, kScanRightAlt, 0}}, {{t - 1, ""}, {1, "+B8@500"}}},
+        {"another key after it lets it through",
+         {{Step::kPress, kScanLeftAlt, 0}, {Step::kPress, kX, 30}},
+         {{0, "+38@500 +2D@530"}}},
+        {"Alt+Enter",
+         {{Step::kPress, kScanLeftAlt, 0},
+          {Step::kChord, 0, 40},
+          {Step::kRelease, kScanLeftAlt, 40},
+          {Step::kPress, kX, 10}},
+         {{0, "+2D@590"}, {t * 5, ""}}},
+        {"Alt+Enter once the Alt was read",
+         {{Step::kPress, kScanLeftAlt, 0},
+          {Step::kChord, 0, t + 100},
+          {Step::kRelease, kScanLeftAlt, 50}},
+         {{0, "+38@500"}, {t, "-38@850"}}},
+        {"a gamepad's button for Alt", {{Step::kButtonPress, kScanLeftAlt, 0}}, {{0, "+38@500"}}},
+        {"the focus lost",
+         {{Step::kPress, kScanLeftAlt, 0}, {Step::kLoseInput, 0, 10}},
+         {{t * 2, "lost"}, {0, ""}}},
+        {"a chord's Alt released unseen, then pressed again",
+         {{Step::kPress, kScanLeftAlt, 0},
+          {Step::kChord, 0, 10},
+          {Step::kLoseInput, 0, 0},
+          {Step::kReacquire, 0, 0},
+          {Step::kPress, kScanLeftAlt, 1000},
+          {Step::kRelease, kScanLeftAlt, 10}},
+         {{0, ""}, {t, "+38@1510 -38@1520"}}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        clock_.Set(500);
+        for (const Step& step : c.steps) {
+            clock_.Advance(step.after);
+            switch (step.what) {
+                case Step::kPress:
+                case Step::kRelease:
+                    keyboard_->QueueKey(step.code, step.what == Step::kPress);
+                    break;
+                case Step::kButtonPress:
+                    keyboard_->QueueButtonKey(step.code, true);
+                    break;
+                case Step::kChord:
+                    keyboard_->TakeAltChord();
+                    break;
+                case Step::kLoseInput:
+                    keyboard_->LoseInput();
+                    break;
+                case Step::kReacquire: {
+                    std::vector<KeyEvent> lost;
+                    ASSERT_EQ(Read(&lost), platform::kInputLost) << c.name;
+                    keyboard_->Acquire();
+                    break;
+                }
+            }
+        }
+        for (const auto& [after, expected] : c.reads) {
+            clock_.Advance(after);
+            const bool queued = keyboard_->HasQueued();
+            std::vector<KeyEvent> events;
+            std::string got;
+            if (Read(&events) == platform::kInputLost) {
+                got = "lost";
+                keyboard_->Acquire();
+            }
+            for (const KeyEvent& e : events) {
+                char text[16];
+                std::snprintf(text, sizeof text, "%s%02X@%u",
+                              (e.data & platform::kKeyPressedBit) ? "+" : "-", e.code, e.time);
+                got += (got.empty() ? "" : " ") + std::string(text);
+            }
+            EXPECT_EQ(got, expected) << c.name << ", " << after << " ms on";
+            if (got != "lost") {
+                EXPECT_EQ(queued, !events.empty()) << c.name << ": HasQueued, " << after;
+            }
+        }
+    }
 }
 
 TEST(Keyboard, SetUpStepsFailByTheirSwitches) {

@@ -21,10 +21,13 @@
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "support/game_run.h"
+#include "support/level_shortcuts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using level_shortcuts::ClearObstacles;
+using level_shortcuts::SetDownAtRest;
 
 constexpr uint8_t kScanSpace = 0x39;
 constexpr float kNearTheBottom = 9700.0f;  // the view that far down: the ground is in sight
@@ -77,19 +80,6 @@ void Press(uint8_t code, bool down) {
     }
 }
 
-// The level made empty: no obstacle, storm or powerup is set up.
-void ClearObstacles() {
-    for (Shared<int32_t>* count :
-         {&LevelParams.largeDebris, &LevelParams.mediumDebris, &LevelParams.smallDebris,
-          &LevelParams.meteors, &LevelParams.deadmineFields, &LevelParams.photonTurrets,
-          &LevelParams.blackHoles, &LevelParams.supernovas, &LevelParams.storms}) {
-        *count = 0;
-    }
-    for (Shared<int32_t>& count : LevelParams.powerups) {
-        count = 0;
-    }
-}
-
 // From the briefing into play, with the level emptied first.
 void StartEmptyLevel(GameDriver& game) {
     ASSERT_TRUE(game.WaitFor(BriefingUp, kStepPlainMs)) << "the briefing";
@@ -132,18 +122,6 @@ void FlyToLanding(GameDriver& game) {
     if (boosting) {
         Press(platform::kScanUp, false);
     }
-}
-
-// The craft at rest on the ground with the view at the bottom of the world: the next tick
-// lands it.
-void SetDownAtRest() {
-    const float rest = LevelParams.minSpeed;
-    Ship.descent = static_cast<float>(LevelState.depth);
-    Ship.y = 550.0f;
-    Ship.fallSpeed = rest;
-    Ship.climbSpeed = rest;
-    Ship.leftSpeed = rest;
-    Ship.rightSpeed = rest;
 }
 
 // Steers into the left belt, made deadly, until the craft is lost and the level's time

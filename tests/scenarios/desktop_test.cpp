@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "support/game_run.h"
+#include "support/level_shortcuts.h"
 #include "support/menu_player.h"
 #include "support/slowness.h"
 
@@ -67,6 +69,24 @@ void PushAltEnter() {
     key.type = SDL_KEYUP;
     key.key.state = SDL_RELEASED;
     SDL_PushEvent(&key);
+}
+
+// Alt+Enter as a player's fingers make it: Alt goes down, then Enter, each let go a moment
+// later, the Enter first.
+void PlayAltEnter(GameDriver& game) {
+    SDL_Event key{};
+    const auto push = [&](SDL_Scancode code, bool down, uint16_t mod) {
+        key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        key.key.keysym.scancode = code;
+        key.key.keysym.mod = mod;
+        SDL_PushEvent(&key);
+        game.Let(40);
+    };
+    push(SDL_SCANCODE_LALT, true, KMOD_LALT);
+    push(SDL_SCANCODE_RETURN, true, KMOD_LALT);
+    push(SDL_SCANCODE_RETURN, false, KMOD_LALT);
+    push(SDL_SCANCODE_LALT, false, KMOD_NONE);
 }
 
 // Where the mouse lands in the 800x600 screen for a window pixel, as the window procedure
@@ -144,6 +164,59 @@ TEST_F(DesktopScenario, AltEnterSwitchesAtAnyMomentIsRememberedAndTheMouseFollow
     });
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(StoredFullscreen(true)) << "the last choice stays for the next run";
+}
+
+bool BriefingUp() {
+    return ShellFlags.gameThreadIdle && ShellFlags.levelRequested && !ShellFlags.paramsRequested &&
+           !ShellFlags.planetIntro && !ShellFlags.levelLoading;
+}
+
+// The screens that wait for any key take none from Alt+Enter: the switch dismisses nothing,
+// neither by its Enter nor by its Alt (the hold a player's Alt+Enter takes and more since).
+TEST_F(DesktopScenario, AltEnterEndsNoScreenThatWaitsForAKey) {
+    StoreWindowedSettings(true);
+    GameRunResult run = RunGame([](GameDriver& game) {
+        bool fullscreen = true;
+        // Switches, and then the screen is still up, the Alt's wait long past.
+        const auto switchOver = [&](const char* what, const std::function<bool()>& up) {
+            ASSERT_TRUE(game.WaitFor(up, kLoadingPlainMs)) << what;
+            PlayAltEnter(game);
+            fullscreen = !fullscreen;
+            ASSERT_TRUE(game.WaitFor([&] { return StoredFullscreen(fullscreen); }, kEffectPlainMs))
+                << what << ": the switch";
+            game.Let(platform::kAltChordMs + kNoAnswerMs);
+            EXPECT_TRUE(up()) << what << " still shown";
+            EXPECT_EQ(ShellFlags.keyPressed, 0) << what;
+        };
+
+        ASSERT_TRUE(menu_player::OpenMainMenu(game));
+        menu_player::ClickButton(game, kCreditsButton);
+        switchOver("the credits", [] { return Game.screen == Screen::kCredits; });
+        ASSERT_TRUE(game.HoldUntil(
+            kScanSpace, [] { return Game.screen == Screen::kMainMenu; }, kEffectPlainMs))
+            << "a key ends them";
+        // Let go of, or it would end the new-planet picture too.
+        ASSERT_TRUE(game.WaitFor([] { return ShellFlags.keyPressed == 0; }, kEffectPlainMs));
+
+        StartCareerGame("Tester");
+        switchOver("the new-planet picture",
+                   [] { return ShellFlags.planetIntro == 1 && ShellFlags.paramsRequested == 0; });
+        ASSERT_TRUE(game.HoldUntil(
+            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kEffectPlainMs));
+        switchOver("the briefing", BriefingUp);
+        level_shortcuts::ClearObstacles();
+        ASSERT_TRUE(game.HoldUntil(
+            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kEffectPlainMs));
+        ASSERT_TRUE(game.WaitFor(Playing, kLoadingPlainMs));
+
+        game.BetweenFrames(level_shortcuts::SetDownAtRest);
+        ASSERT_TRUE(game.WaitFor([] { return Ship.landed == 1; }, kEffectPlainMs));
+        switchOver("the result screen", [] {
+            return LevelState.resultsShown == 1 && ShellFlags.levelRequested == 0 &&
+                   Game.level == 2;
+        });
+    });
+    EXPECT_EQ(run.status, 0);
 }
 
 TEST_F(DesktopScenario, TheWindowOpensAtItsStoredSize) {
