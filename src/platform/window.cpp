@@ -93,6 +93,9 @@ SDL_Window* MainSdlWindow() {
 namespace {
 
 // The window's new size is kept as its size for the next run, unless it is full screen.
+// A window made smaller than the least tarsolan.ini takes (a desktop without a window
+// manager does not hold it to its minimum) grows back to that, and only what the file takes
+// is kept.
 bool RememberWindowSize(WindowEvent* out) {
     if ((SDL_GetWindowFlags(mainWindow) & SDL_WINDOW_FULLSCREEN) != 0 ||
         windowSettings.fullscreen) {
@@ -101,6 +104,11 @@ bool RememberWindowSize(WindowEvent* out) {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(mainWindow, &w, &h);
+    if (w < kMinWindowWidth || h < kMinWindowHeight) {
+        SDL_SetWindowSize(mainWindow, std::max(w, kMinWindowWidth), std::max(h, kMinWindowHeight));
+    }
+    w = std::clamp(w, kMinWindowWidth, kMaxWindowSide);
+    h = std::clamp(h, kMinWindowHeight, kMaxWindowSide);
     if (w == windowSettings.width && h == windowSettings.height) {
         return false;
     }

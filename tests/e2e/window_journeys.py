@@ -1,5 +1,6 @@
 """The game in a window on a 1920x1080 desktop, started with --windowed: it opens at the
-size tarsolan.ini stores, follows the player's resizing and Alt+Enter, and remembers both.
+size tarsolan.ini stores, follows the player's resizing (down to the least it can keep) and
+Alt+Enter, and remembers both.
 The picture is the main menu and the bars around it black: these journeys see that every
 pixel of the window is the game's (none of the desktop shows through) at each size, and
 that a click on a button after each change lands on it (the screen it opens shows). Where
@@ -46,6 +47,12 @@ JOURNEYS = {
         resize_window(700, 900),
         sees("a tall window drawn to its edges", drawn),
         stored(SETTINGS, "window = 700x900"),
+        # Smaller than the least the settings take (no window manager holds it to its
+        # minimum here): the window grows back to that, and that is what is kept.
+        resize_window(200, 150),
+        has_window_size(320, 240),
+        sees("the smallest window drawn", drawn),
+        stored(SETTINGS, "window = 320x240"),
         close_window(),
         exits(status=0, within=1),
     ],

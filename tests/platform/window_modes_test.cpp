@@ -146,4 +146,41 @@ TEST_F(WindowModes, AltEnterSwitchesAndAResizeIsReported) {
     EXPECT_EQ(platform::MainWindowSettings().height, 650);
 }
 
+// A desktop without a window manager lets the player make the window smaller than its
+// minimum (here SDL's own minimum is lifted to do the same): it grows back to the least
+// tarsolan.ini takes, and only that is kept for the next run.
+TEST_F(WindowModes, AWindowMadeTooSmallGrowsBackAndIsKeptAtTheLeast) {
+    platform::WindowSettings settings;
+    settings.fullscreen = false;
+    settings.width = 1000;
+    settings.height = 700;
+    Open(settings);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowMinimumSize(platform::MainSdlWindow(), &w, &h);
+    EXPECT_EQ(w, platform::kMinWindowWidth);
+    EXPECT_EQ(h, platform::kMinWindowHeight);
+    struct Case {
+        int32_t w, h, keptW, keptH;
+    };
+    for (const Case& c :
+         {Case{200, 150, 320, 240}, Case{640, 100, 640, 240}, Case{319, 480, 320, 480}}) {
+        SDL_SetWindowMinimumSize(platform::MainSdlWindow(), 1, 1);
+        SDL_SetWindowSize(platform::MainSdlWindow(), c.w, c.h);
+        WindowEvent e;
+        while (platform::WaitWindowEvent(&e, 50)) {
+            if (e.type == WindowEvent::Type::kWindowChanged) {
+                // What the window procedure then writes to tarsolan.ini.
+                EXPECT_GE(platform::MainWindowSettings().width, platform::kMinWindowWidth);
+                EXPECT_GE(platform::MainWindowSettings().height, platform::kMinWindowHeight);
+            }
+        }
+        SDL_GetWindowSize(platform::MainSdlWindow(), &w, &h);
+        EXPECT_EQ(w, c.keptW) << c.w << "x" << c.h;
+        EXPECT_EQ(h, c.keptH) << c.w << "x" << c.h;
+        EXPECT_EQ(platform::MainWindowSettings().width, c.keptW) << c.w << "x" << c.h;
+        EXPECT_EQ(platform::MainWindowSettings().height, c.keptH) << c.w << "x" << c.h;
+    }
+}
+
 }  // namespace
