@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+
+#include "platform/audio_drivers.h"
 
 namespace platform {
 
@@ -304,7 +309,11 @@ SoundDevice::~SoundDevice() {
 }
 
 bool SoundDevice::Open() {
-    return OpenDriver(nullptr) || OpenDriver("dummy");
+    if (OpenDriver(nullptr)) {
+        return true;
+    }
+    std::fprintf(stderr, "No sound output found: the game plays silent.\n");
+    return OpenDriver("dummy");
 }
 
 bool SoundDevice::OpenDriver(const char* driverName) {
@@ -313,6 +322,15 @@ bool SoundDevice::OpenDriver(const char* driverName) {
         return false;
     }
     if (driverName == nullptr) {
+        // Unless SDL_AUDIODRIVER names the back end, only those that can answer are tried.
+        const char* named = std::getenv("SDL_AUDIODRIVER");
+        if (named == nullptr || named[0] == '\0') {
+            const std::string order = AudioDriverOrder(FindAudioOutputs());
+            if (order.empty()) {
+                return false;
+            }
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, order.c_str());
+        }
         audioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!audioSubsystem_) {
             return false;

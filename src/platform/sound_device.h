@@ -115,8 +115,10 @@ private:
 
 class SoundDevice {
 public:
-    // Opens the default output; with none, SDL's dummy driver (silent, cursors advance).
-    // Null only when both fail. Counted: Release the last reference to free it.
+    // Opens the default output (audio_drivers.h: where SDL_AUDIODRIVER names none, only the
+    // back ends that can answer are tried); with none, SDL's dummy driver (silent, cursors
+    // advance), and one line on standard error says so. Null only when both fail. Counted:
+    // Release the last reference to free it.
     static SoundDevice* Create();
     // A device without SDL: the caller runs the mixer with Mix.
     static SoundDevice* CreateManual();

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/env_override.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -56,33 +57,6 @@ TEST(Letterbox, WindowPositionsMapIntoTheScreenClamped) {
         EXPECT_EQ(y, c.y) << c.wx << "," << c.wy << " in " << c.w << "x" << c.h;
     }
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class EnvOverride {
-public:
-    EnvOverride(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        had_ = old != nullptr;
-        old_ = had_ ? old : "";
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~EnvOverride() {
-        if (had_) {
-            setenv(name_, old_.c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    std::string old_;
-};
 
 TEST(MainWindow, WithoutAUsableDisplayTheWindowDoesNotOpen) {
     {
