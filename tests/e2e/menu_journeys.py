@@ -1,7 +1,8 @@
 """A player at the menus of the real program on a 1024x768 desktop, where every click goes
 through the game's scaling of the mouse: the first click of a new player to level 1 and
-out again from the pause screen, and every screen reached with the mouse and left again
-(a help topic read where the pointer touches its picture, the credits rising until a key).
+out again from the pause screen, every screen reached with the mouse and left again (a
+help topic read where the pointer touches its picture, the credits rising until a key),
+and the dialogs that Esc closes, none of them left over a screen after its own.
 Positions are the game's 800x600 ones; pictures and text are told by the game's own
 (pictures.py).
 """
@@ -10,9 +11,9 @@ import os
 
 from journey import Step, click, exits, holds, main, move_to, press, sees, type_text
 from pictures import black, centred, middle_of, shows, writes
-from screens import LEFT_DIALOG_BUTTON, RIGHT_DIALOG_BUTTON, briefing, click_on, dialog, \
-    level_played, main_menu, name_dialog, opens_the_custom_screen, opens_the_menu, pause_screen, \
-    planet_picture, reminder
+from screens import LEFT_DIALOG_BUTTON, RIGHT_DIALOG_BUTTON, briefing, click_on, custom_screen, \
+    dialog, level_played, main_menu, name_dialog, opens_the_custom_screen, opens_the_menu, \
+    pause_screen, planet_picture, reminder
 
 
 def move_onto(name, x, y, what):
@@ -49,6 +50,25 @@ def credits_rising(frame):
         return False
     # The glyphs' first rows are clear: the line's cells begin a few rows above its ink.
     return any(writes(frame, "TEXT", x, y, first) for y in range(max(top - 8, 0), top + 1))
+
+
+def high_score_screen(frame):
+    return shows(frame, "HIGHSCORESBG", 0, 0, part=(0, 0, 500, 80))
+
+
+def without_a_dialog(screen):
+    return lambda frame: screen(frame) and not dialog(frame)
+
+
+def quits_from_the_custom_screen():
+    return [
+        click_on("CUSTOMMAIN1", 360, 0, "its main-menu button"),
+        *opens_the_menu(),
+        click_on("MAINQUIT2", 26, 513, "Quit"),
+        sees("the quit dialog", dialog),
+        click(*LEFT_DIALOG_BUTTON),
+        exits(status=0, within=3),
+    ]
 
 
 JOURNEYS = {
@@ -95,8 +115,7 @@ JOURNEYS = {
         click(321, 572),
         *opens_the_menu(),
         click_on("MAINHIGHSCORES2", 0, 403, "High Scores"),
-        sees("the high-score screen",
-             lambda f: shows(f, "HIGHSCORESBG", 0, 0, part=(0, 0, 500, 80))),
+        sees("the high-score screen", high_score_screen),
         click_on("HIGHSCORESNET1", 661, 79, "the internet button"),
         sees("the internet notice", dialog),
         click(400, 347),
@@ -109,6 +128,50 @@ JOURNEYS = {
         # let go before the game's next frame would go unseen, so hold it until they end.
         holds("space", "the main menu", main_menu, within=10),
         *opens_the_menu(),
+        click_on("MAINQUIT2", 26, 513, "Quit"),
+        sees("the quit dialog", dialog),
+        click(*LEFT_DIALOG_BUTTON),
+        exits(status=0, within=3),
+    ],
+    "the internet notice goes at Esc, and nothing of it is left on the next screens": [
+        *opens_the_menu(),
+        click_on("MAINHIGHSCORES2", 0, 403, "High Scores"),
+        sees("the high-score screen", high_score_screen),
+        click_on("HIGHSCORESNET1", 661, 79, "the internet button"),
+        sees("the internet notice", dialog),
+        press("Escape"),
+        sees("the high-score screen, the notice gone", without_a_dialog(high_score_screen)),
+        press("Escape"),
+        sees("the main menu with no dialog", without_a_dialog(main_menu)),
+        *opens_the_custom_screen(),
+        sees("the custom screen with no dialog", without_a_dialog(custom_screen)),
+        *quits_from_the_custom_screen(),
+    ],
+    "the pause's question goes at Esc, and no dialog outlives the level": [
+        *opens_the_custom_screen(),
+        click_on("CUSTOMPLAY2", 360, 510, "its play button"),
+        sees("the custom level's briefing", briefing),
+        move_to(700, 20),
+        holds("space", "the custom level being played", level_played, within=15),
+        press("Escape"),
+        sees("the pause screen on black", pause_screen),
+        click(400, 184),
+        sees("the question whether to quit to the main menu", dialog),
+        press("Escape"),
+        sees("the pause screen with no dialog", without_a_dialog(pause_screen)),
+        press("Escape"),
+        sees("the level going on", level_played),
+        # Steered into the left belt until the craft is lost: five seconds on, the custom
+        # screen.
+        holds("Left", "the custom screen after the level, with no dialog",
+              without_a_dialog(custom_screen), within=60),
+        click_on("CUSTOMMAIN1", 360, 0, "its main-menu button"),
+        sees("the main menu with no dialog", without_a_dialog(main_menu)),
+        *opens_the_menu(),
+        click_on("MAINPLAY2", 0, 219, "Play"),
+        sees("the help reminder alone", reminder),
+        press("Escape"),
+        sees("the main menu with no dialog and no career", without_a_dialog(main_menu)),
         click_on("MAINQUIT2", 26, 513, "Quit"),
         sees("the quit dialog", dialog),
         click(*LEFT_DIALOG_BUTTON),
