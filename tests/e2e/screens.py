@@ -39,7 +39,7 @@ def reminder(frame):
 
 def name_dialog(frame):
     # The box right of the name it offers.
-    return dialog(frame) and shows(frame, "NAMEBOX", 356, 245, part=(120, 0, 246, 28))
+    return dialog(frame) and shows(frame, "NAMEBOX", 364, 245, part=(120, 0, 234, 28))
 
 
 def planet_picture(frame):

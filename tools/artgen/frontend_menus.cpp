@@ -119,12 +119,14 @@ void DrawSideBar(Sheet& sheet) {
 }
 
 // A tab with a word, for the buttons of the custom-level and high-score screens; its plate
-// fills the picture's width and, up to plateHeight, its height from the top.
+// fills the picture's width and its height from plateTop down to plateHeight.
 void DrawTab(Sheet& sheet, const std::string& word, double size, bool pressed,
-             double plateHeight = 1000) {
+             double plateHeight = 1000, double plateTop = 0) {
     sheet.InFrame(0, [&](cairo_t* cr) {
         const double w = sheet.FrameWidth();
-        const double h = std::min<double>(sheet.FrameHeight(), plateHeight);
+        const double bottom = std::min<double>(sheet.FrameHeight(), plateHeight);
+        const double h = bottom - plateTop;
+        cairo_translate(cr, 0, plateTop);
         RoundedRect(cr, 2, 2, w - 4, h - 4, std::min(h / 3, 14.0));
         Rgb top = pressed ? Mix(kPanel, kAccent, 0.35) : Mix(kPanel, kFrame, 0.45);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
@@ -141,13 +143,14 @@ void DrawTab(Sheet& sheet, const std::string& word, double size, bool pressed,
     });
 }
 
-// The sliders and their labels sit on the left; the title and a world on the right.
+// The sliders and their labels sit on a panel on the left, 6 pixels clear of the lowest
+// knob (its bottom row is 506); the title and a world on the right.
 void DrawCustomBackground(Sheet& sheet) {
     DrawNebula(sheet, 711, Hex(0x103A4A), Hex(0x2A1A4A), 0.9);
     DrawStarfield(sheet, 712, 500);
     DrawGlobe(sheet, 3, 760, 700, 300);
     sheet.InFrame(0, [](cairo_t* cr) {
-        RoundedRect(cr, 110.5, 210.5, 390, 296, 10);
+        RoundedRect(cr, 110.5, 210.5, 390, 303, 10);
         SetColour(cr, Scale(kPanel, 0.9));
         cairo_fill_preserve(cr);
         SetColour(cr, kFrame);
@@ -208,10 +211,13 @@ void AddFrontEndMenuPictures(Catalogue& catalogue) {
                   [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 30, false, 64); });
     catalogue.Add("CUSTOMMAIN2", 251, 123, 1, 1, Key::kGreen,
                   [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 30, true, 64); });
+    // The play tab stands at y 510, just under the sliders' panel: its plate begins far
+    // enough down to leave 6 pixels between them.
+    constexpr double kPlayPlateTop = 9;
     catalogue.Add("CUSTOMPLAY1", 144, 71, 1, 1, Key::kGreen,
-                  [](Sheet& sheet) { DrawTab(sheet, "Play", 30, false); });
+                  [](Sheet& sheet) { DrawTab(sheet, "Play", 30, false, 1000, kPlayPlateTop); });
     catalogue.Add("CUSTOMPLAY2", 144, 71, 1, 1, Key::kGreen,
-                  [](Sheet& sheet) { DrawTab(sheet, "Play", 30, true); });
+                  [](Sheet& sheet) { DrawTab(sheet, "Play", 30, true, 1000, kPlayPlateTop); });
     catalogue.Add("HIGHSCORESBG", 800, 600, 1, 1, Key::kGreen, DrawHighScoreBackground).verify =
         NothingDarkerThanTheFloor;
     catalogue.Add("HIGHSCORESMAIN1", 234, 69, 1, 1, Key::kGreen,

@@ -76,16 +76,20 @@ std::function<void(Sheet&)> CircleButton(State s) {
     };
 }
 
+// The frame ends 12 pixels short of the picture's right edge, so that the box, standing
+// clear of the dialog's "Your name:", ends 7 pixels inside the dialog's edge; ten characters
+// (all it takes) fill 160 of its pixels.
 void DrawNameBox(Sheet& sheet) {
+    constexpr double kFrameWidth = 234;
     sheet.InFrame(0, [](cairo_t* cr) {
-        RoundedRect(cr, 0.5, 0.5, 245, 27, 3);
+        RoundedRect(cr, 0.5, 0.5, kFrameWidth - 1, 27, 3);
         SetColour(cr, Scale(kPanel, 0.75));
         cairo_fill_preserve(cr);
         SetColour(cr, kShieldRing);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
         SetColour(cr, Mix(kPanel, kFrame, 0.5));
-        cairo_rectangle(cr, 2, 2, 242, 1);
+        cairo_rectangle(cr, 2, 2, kFrameWidth - 4, 1);
         cairo_fill(cr);
     });
 }

@@ -35,8 +35,10 @@ constexpr ButtonRow kNameButtons[] = {
     Push(19, 89, kNameOkButton, "OK", 66, 6),
     Push(245, 89, kNameCancelButton, "Cancel", 48, 6),
 };
+// "Your name:" and the box beside it, each at least 6 pixels clear of the other and of the
+// dialog's edge.
 constexpr DialogText kNameTexts[] = {
-    {PrintText, 197, 247, "Your name:"},
+    {PrintText, 201, 247, "Your name:"},
     {PrintSmallText, 233, 288, "Name must be 3 or more characters."},
 };
 
@@ -112,7 +114,7 @@ void BuildDialogs() {
         const DialogRow& dialog = kDialogs[i];
         panels[i] = MakePanel("DIALOG", kDialogX, kDialogY);
         if (dialog.hasNameBox) {
-            nameBox = MakeTextbox(NameBoxStyle(), kPlayerNameLength, 163, 20);
+            nameBox = MakeTextbox(NameBoxStyle(), kPlayerNameLength, 171, 20);
             LinkLater(panels[i], nameBox);
             mouseWidgets.push_back(nameBox);
         }

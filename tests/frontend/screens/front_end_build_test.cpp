@@ -75,7 +75,7 @@ TEST_F(MenusTest, ChildrenSitWhereTheirPanelsPutThem) {
         {"Quit", ButtonById(kQuitButton), -588, 600, -272, 600},
         {"the custom play button", ButtonById(kCustomPlayButton), 360, 510, 360, 510},
         {"the last slider", CustomSlider(8), 295, 496, 295, 496},
-        {"the name box", NameBox(), 356, 245, 163, 20},
+        {"the name box", NameBox(), 364, 245, 171, 20},
         {"the name dialog's OK", ButtonById(kNameOkButton), 212, 314, 19, 89},
         {"the reminder's box", ButtonById(kReminderBox), 212, 349, 19, 124},
         {"the internet notice's OK", ButtonById(kInternetOkButton), 325, 335, 132, 110},
