@@ -152,10 +152,17 @@ public:
         arr_.notes.clear();
         arr_.drums.clear();
         leadBase_ = 7 * static_cast<int>(std::lround((plan.leadCentre - plan.tonic - 5) / 12.0));
+        counterBase_ = 7 * static_cast<int>(std::lround((plan.counterCentre - plan.tonic) / 12.0));
         themes_[0] = MakeTheme();
         themes_[1] = MakeTheme();
         if (!plan.tune[0].empty() && !plan.tune[1].empty())
             themes_[0] = Answered(plan.tune[0], plan.tune[1]);
+        // The variations draw on numbers of their own: they change nothing in a piece that
+        // never varies its tune.
+        Noise varyRng(plan.seed * 40503u + 11u);
+        for (int k = 0; k < 2; ++k)
+            varied_[k] =
+                Answered(VaryBar(themes_[k].first, varyRng), VaryBar(themes_[k].second, varyRng));
     }
 
     Arrangement Run() {
@@ -228,6 +235,28 @@ private:
         return Answered(first, second);
     }
 
+    // A bar of tune as it comes back: the notes on the first and third beats stay, others may
+    // move a step towards the next note, and long notes may split into two, the second a step
+    // away.
+    static MotifBar VaryBar(const MotifBar& bar, Noise& rng) {
+        MotifBar out;
+        for (size_t i = 0; i < bar.size(); ++i) {
+            MotifNote n = bar[i];
+            const int next = i + 1 < bar.size() ? bar[i + 1].offset : n.offset;
+            const int toward = next > n.offset ? 1 : -1;
+            if (n.start % 8 != 0 && rng.Uniform() < 0.5f)
+                n.offset += toward;
+            if (n.length >= 4 && rng.Uniform() < 0.7f) {
+                const int half = n.length / 2;
+                out.push_back({n.start, half, n.offset});
+                out.push_back({n.start + half, n.length - half, n.offset + toward});
+            } else {
+                out.push_back(n);
+            }
+        }
+        return out;
+    }
+
     // A theme from its two bars, with the answer that ends on the chord's root or fifth,
     // closing the half phrase.
     static Theme Answered(const MotifBar& first, const MotifBar& second) {
@@ -238,12 +267,17 @@ private:
     }
 
     // The bar of an eight-bar phrase: statement, answer, statement, closing answer, the other
-    // theme twice, the statement again and a held cadence.
+    // theme twice, the statement again and a held cadence. Varied, the themes come back
+    // ornamented and the cadence runs down from the fifth.
     MotifBar PhraseBar(const Section& s, int barInSection) const {
-        const Theme& main = themes_[s.motif];
-        const Theme& other = themes_[1 - s.motif];
-        if (barInSection == s.bars - 1 || barInSection % 8 == 7)
+        const Theme* themes = s.vary ? varied_ : themes_;
+        const Theme& main = themes[s.motif];
+        const Theme& other = themes[1 - s.motif];
+        if (barInSection == s.bars - 1 || barInSection % 8 == 7) {
+            if (s.vary)
+                return {{0, 4, 4}, {4, 2, 3}, {6, 2, 2}, {8, 8, 0}};
             return {{0, 6, 2}, {6, 2, 1}, {8, 8, 0}};
+        }
         switch (barInSection % 8) {
             case 0:
             case 2:
@@ -266,11 +300,54 @@ private:
         if (s.lead)
             PlayLead(s, barInSection, degree, start);
         if (s.bass)
-            PlayBass(degree, start);
+            PlayBass(degree, start, s.vary);
         if (s.arp)
             PlayArp(degree, start);
+        if (s.counter)
+            PlayCounter(degree, start);
         if (s.drums > 0)
             PlayDrums(s, barInSection, start);
+        else if (s.build && barInSection == s.bars - 1)
+            PlayBuild(start);
+    }
+
+    // The counter-melody walks in quarter notes: a tone of the chord on the first and third
+    // beats, each a step or two on from the last, and a passing step between, leading on. It
+    // walks one way to the edge of its range and turns there: a slow line under the tune's
+    // quicker arches.
+    void PlayCounter(int degree, double start) {
+        int chordTone =
+            NextChordTone(degree, lastCounter_ == kNoNote ? counterBase_ : lastCounter_);
+        for (int beat = 0; beat < 4; beat += 2) {
+            const int passing = chordTone + counterDir_;
+            for (int k = 0; k < 2; ++k) {
+                const int index = k == 0 ? chordTone : passing;
+                arr_.notes.push_back({start + beat + k, 0.9, static_cast<float>(Note(index)),
+                                      k == 0 ? 0.7f : 0.55f, kCounter});
+            }
+            lastCounter_ = passing;
+            chordTone = NextChordTone(degree, passing);
+        }
+    }
+
+    // The chord's tone nearest `from` in the line's direction (the one it reaches first), the
+    // direction turning at the edges of the range.
+    int NextChordTone(int degree, int from) {
+        if (from + counterDir_ > counterBase_ + 5 || from + counterDir_ < counterBase_ - 4)
+            counterDir_ = -counterDir_;
+        for (int step = 0; step < 7; ++step) {
+            const int candidate = from + counterDir_ * step;
+            if (IsChordTone(candidate - degree))
+                return candidate;
+        }
+        return from;
+    }
+
+    // The end of a breakdown: sixteenth snares over the last two beats, swelling from nothing.
+    void PlayBuild(double start) {
+        for (int p = 8; p < kSixteenths; ++p)
+            arr_.drums.push_back(
+                {start + At(p), Drum::Snare, 0.1f + 0.8f * static_cast<float>(p - 8) / 7.0f});
     }
 
     // The bar's tune sits on its chord's root in the octave (of the two nearest) whose first
@@ -316,8 +393,11 @@ private:
         }
     }
 
-    void PlayBass(int degree, double start) {
+    // Varied, the bass walks: its notes off the first and third beats climb through the
+    // chord's third, fifth and octave in place of the root.
+    void PlayBass(int degree, double start, bool varied) {
         const int root = NearOctave(Note(degree), plan_.bassCentre);
+        const int third = root + Note(degree + 2) - Note(degree);
         const int fifth = root + Note(degree + 4) - Note(degree);
         const int octave = root + 12;
         struct Step {
@@ -358,6 +438,13 @@ private:
                     steps.push_back({p, 1, pitch, p % 4 == 0 ? 1.0f : 0.7f});
                 }
                 break;
+        }
+        if (varied) {
+            const int walk[] = {third, fifth, octave};
+            int next = 0;
+            for (Step& st : steps)
+                if (st.at % 8 != 0 && st.pitch == root)
+                    st.pitch = walk[next++ % 3];
         }
         for (const Step& st : steps)
             arr_.notes.push_back({start + At(st.at), st.length / 4.0 * 0.85,
@@ -427,8 +514,12 @@ private:
     int leadBase_ = 0;
     static constexpr int kNoNote = -1000;
     int lastLead_ = kNoNote;  // scale index of the tune's last note
+    int counterBase_ = 0;
+    int lastCounter_ = kNoNote;  // and of the counter-melody's
+    int counterDir_ = -1;
     int arpStep_ = 0;
     Theme themes_[2];
+    Theme varied_[2];  // as they come back
 };
 
 }  // namespace

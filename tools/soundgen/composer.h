@@ -29,13 +29,18 @@ struct Section {
     bool lead = true;
     int motif = 0;  // 0: the main tune; 1: the second theme
     int leadOctave = 0;
+    bool vary = false;     // the tune as it comes back: ornamented, with another cadence
+    bool counter = false;  // a counter-melody walking under the tune
     bool pad = true;
     bool bass = true;
     bool arp = false;
     int drums = 2;  // 0 none, 1 light, 2 full
+    // The last bar builds into the next section: a snare roll swelling from nothing (for a
+    // section without drums, the end of a breakdown).
+    bool build = false;
 };
 
-enum PartIndex { kLead, kPad, kBass, kArp, kPartCount };
+enum PartIndex { kLead, kPad, kBass, kArp, kCounter, kPartCount };
 
 // One note of a tune: where it starts and how long until the next (sixteenths of its bar), and
 // its height in scale steps above the root of the bar's chord.
@@ -56,6 +61,7 @@ struct TrackPlan {
     uint32_t seed = 1;
     int leadCentre = 74;  // MIDI note the tune moves around
     int padCentre = 62;
+    int counterCentre = 64;  // and the counter-melody
     int bassCentre = 40;
     int melodyGrid = 2;           // in sixteenths: 2 moves in eighths, 1 in sixteenths
     float melodyDensity = 0.55f;  // chance of a note on each grid step

@@ -183,6 +183,17 @@ class DelayLine {
 public:
     explicit DelayLine(int length) : buf_(std::max(length, 1), 0.0f) {}
     float Read() const { return buf_[pos_]; }
+    // What was written `delay` samples ago (1 to the line's length), between samples by a
+    // straight line: a delay that sways for a chorus.
+    float ReadAt(float delay) const {
+        const int n = static_cast<int>(buf_.size());
+        float at = static_cast<float>(pos_) - std::clamp(delay, 1.0f, static_cast<float>(n));
+        if (at < 0.0f)
+            at += static_cast<float>(n);
+        const int i = static_cast<int>(at);
+        const float frac = at - static_cast<float>(i);
+        return buf_[i % n] + frac * (buf_[(i + 1) % n] - buf_[i % n]);
+    }
     void Write(float x) {
         buf_[pos_] = x;
         if (++pos_ == static_cast<int>(buf_.size()))

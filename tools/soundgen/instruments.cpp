@@ -7,7 +7,14 @@ namespace soundgen {
 namespace {
 
 constexpr int kControlPeriod = 16;  // samples between updates of pitch and filter
+// A drum rings out over the last part of its sample, so a cymbal still shimmering when its
+// sample ends fades away instead of stopping.
+constexpr float kRingOutShare = 0.3f;
+constexpr double kLongestRingOut = 0.3;
 constexpr float kMiddleC = 261.63f;
+// An oscillator pitched under this is left out: the music's high-pass would take it away, and
+// no small speaker sounds it.
+constexpr float kLowestHz = 40.0f;
 
 // A short linear fade over the last samples, so no rendered piece ends on a step.
 void FadeTail(std::vector<float>& v, int samples = 64) {
@@ -15,6 +22,14 @@ void FadeTail(std::vector<float>& v, int samples = 64) {
     samples = std::min(samples, n);
     for (int i = 0; i < samples; ++i)
         v[n - 1 - i] *= static_cast<float>(i) / samples;
+}
+
+// A raised-cosine fade over the last samples.
+void RingOut(std::vector<float>& v, int samples) {
+    const int n = static_cast<int>(v.size());
+    samples = std::min(samples, n);
+    for (int i = 0; i < samples; ++i)
+        v[n - 1 - i] *= 0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / samples);
 }
 
 float PitchOffsetSemis(const Patch& p, float t) {
@@ -44,6 +59,8 @@ std::vector<float> RenderVoice(const Patch& p, float midi, float gateSeconds, fl
     Svf filter;
     const float mixNorm = 1.0f / (1.0f + p.mix2 + p.sub + p.noise);
     const float detune2 = std::exp2(p.octave2 + p.detuneCents / 1200.0f);
+    const float mix2 = baseHz * detune2 >= kLowestHz ? p.mix2 : 0.0f;
+    const float subLevel = baseHz * 0.5f >= kLowestHz ? p.sub : 0.0f;
     const float keyScale = std::pow(baseHz / kMiddleC, p.keyTrack);
     const float fmCoef = std::exp(-1.0f / (std::max(p.fmDecay, 0.001f) * kRate));
     const float driveGain = 1.0f + 4.0f * p.drive;
@@ -70,10 +87,10 @@ std::vector<float> RenderVoice(const Patch& p, float midi, float gateSeconds, fl
         } else {
             s = osc1.Next(p.wave, dt, p.pulseWidth);
         }
-        if (p.mix2 > 0.0f)
-            s += p.mix2 * osc2.Next(p.wave2, dt * detune2, p.pulseWidth);
-        if (p.sub > 0.0f)
-            s += p.sub * sub.Next(Wave::Sine, dt * 0.5f);
+        if (mix2 > 0.0f)
+            s += mix2 * osc2.Next(p.wave2, dt * detune2, p.pulseWidth);
+        if (subLevel > 0.0f)
+            s += subLevel * sub.Next(Wave::Sine, dt * 0.5f);
         if (p.noise > 0.0f)
             s += p.noise * noise.White();
         float y = filter.Process(s * mixNorm, p.filterMode);
@@ -121,6 +138,9 @@ std::vector<float> Snare(const KitTuning& t) {
     return v;
 }
 
+// The cymbals and the shaker stop short of the highest octave, where they would only hiss.
+constexpr float kMetalTopHz = 12000.0f;
+
 // The classic six detuned square waves, heard through a high band, make a metallic shimmer.
 std::vector<float> Metal(const KitTuning& t, float seconds, float decay, float noiseShare,
                          uint32_t salt) {
@@ -128,15 +148,17 @@ std::vector<float> Metal(const KitTuning& t, float seconds, float decay, float n
     std::vector<float> v(Seconds(seconds));
     Noise noise(t.seed * 41u + salt);
     Oscillator osc[6];
-    Svf high;
+    Svf high, top;
     high.Set(7000.0f * t.hatBright, 0.8f);
+    top.Set(kMetalTopHz, 0.707f);
     for (size_t i = 0; i < v.size(); ++i) {
         float s = static_cast<float>(i) / kRate;
         float m = 0.0f;
         for (int k = 0; k < 6; ++k)
             m += osc[k].Next(Wave::Square, 330.0f * kRatios[k] / kRate);
         float x = (1.0f - noiseShare) * m / 6.0f + noiseShare * noise.White();
-        v[i] = high.Process(x, Svf::kHigh) * std::exp(-s / decay) * 1.4f;
+        float band = top.Process(high.Process(x, Svf::kHigh), Svf::kLow);
+        v[i] = band * std::exp(-s / decay) * 1.4f;
     }
     return v;
 }
@@ -169,12 +191,13 @@ std::vector<float> Tom(float hz) {
 std::vector<float> Shaker(const KitTuning& t) {
     std::vector<float> v(Seconds(0.09));
     Noise noise(t.seed * 47u + 4u);
-    Svf high;
+    Svf high, top;
     high.Set(6500.0f * t.hatBright, 0.7f);
+    top.Set(kMetalTopHz, 0.707f);
     for (size_t i = 0; i < v.size(); ++i) {
         float s = static_cast<float>(i) / kRate;
         float env = std::min(1.0f, s / 0.012f) * std::exp(-s / 0.03f);
-        v[i] = high.Process(noise.White(), Svf::kHigh) * env;
+        v[i] = top.Process(high.Process(noise.White(), Svf::kHigh), Svf::kLow) * env;
     }
     return v;
 }
@@ -203,7 +226,7 @@ DrumKit::DrumKit(const KitTuning& t) {
     samples_[static_cast<int>(Drum::Shaker)] = Shaker(t);
     samples_[static_cast<int>(Drum::Rim)] = Rim(t);
     for (auto& s : samples_)
-        FadeTail(s, 256);
+        RingOut(s, std::min(static_cast<int>(kRingOutShare * s.size()), Seconds(kLongestRingOut)));
 }
 
 }  // namespace soundgen

@@ -36,6 +36,7 @@ Sound TitleMusic() {  // B flat major, 106 bpm: spacious and heroic
     p.bus.reverbSize = 0.8f;
     p.bus.reverbLevel = 0.45f;
     p.bus.delayBeats = 0.75;
+    p.bus.hatPan = -0.4f;  // the arpeggio is to the right
     return Render(Compose(p));
 }
 
@@ -47,7 +48,8 @@ Sound LoadingMusic() {  // F lydian, 84 bpm: calm, expectant, sparse
     p.seed = 2;
     p.progressions = {{0, 0, 1, 1}, {5, 1, 4, 0}};
     p.sections = {
-        {.bars = 4, .lead = false, .bass = false, .arp = true, .drums = 0},
+        // A soft shaker from the first beat: the loop's seam falls on its first stroke.
+        {.bars = 4, .lead = false, .bass = false, .arp = true, .drums = 1},
         {.bars = 8, .progression = 0, .arp = true, .drums = 1},
         {.bars = 8, .progression = 1, .motif = 1, .arp = true, .drums = 2},
         {.bars = 4, .progression = 0, .lead = false, .arp = true, .drums = 0},

@@ -182,6 +182,25 @@ Patch AcidBass() {
     return p;
 }
 
+Patch Reed() {
+    Patch p;
+    p.wave = Wave::Pulse;
+    p.pulseWidth = 0.35f;
+    p.wave2 = Wave::Triangle;
+    p.mix2 = 0.6f;
+    p.amp = {0.02f, 0.3f, 0.6f, 0.15f};
+    p.filterEnv = {0.01f, 0.2f, 0.3f, 0.2f};
+    p.cutoff = 800.0f;
+    p.envOctaves = 1.0f;
+    p.keyTrack = 0.5f;
+    p.resonance = 0.7f;
+    p.vibratoCents = 8.0f;
+    p.vibratoHz = 5.0f;
+    p.vibratoDelay = 0.2f;
+    p.gain = 0.6f;
+    return p;
+}
+
 Patch PluckArp() {
     Patch p;
     p.wave = Wave::Saw;

@@ -22,6 +22,9 @@ Patch SubBass();   // round sine and triangle
 Patch SawBass();   // filtered saw with an envelope snap
 Patch AcidBass();  // resonant square, driven
 
+// Counter-melodies
+Patch Reed();  // a soft, woody narrow pulse under a low filter
+
 // Arpeggios
 Patch PluckArp();
 Patch BellArp();

@@ -5,19 +5,19 @@
 
 namespace soundgen {
 
+// The level tracks' tempi in beats a minute, by track number (1 to 9; 7 and 8 are the first
+// planet's, and each later pair a planet's, faster than the one before).
+inline constexpr float kLevelTrackBpm[10] = {0, 122, 126, 130, 134, 138, 142, 114, 118, 150};
+
 // Music that loops (stereo, the end joining the start).
 Sound TitleMusic();
 Sound LoadingMusic();
 Sound CreditsMusic();
-Sound LevelMusic1();
-Sound LevelMusic2();
-Sound LevelMusic3();
-Sound LevelMusic4();
-Sound LevelMusic5();
-Sound LevelMusic6();
-Sound LevelMusic7();
-Sound LevelMusic8();
-Sound LevelMusic9();
+Sound RenderLevelTrack(int track);  // 1 to 9
+template <int Track>
+Sound LevelMusic() {
+    return RenderLevelTrack(Track);
+}
 
 // Music played once.
 Sound WinJingle();

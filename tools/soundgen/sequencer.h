@@ -15,6 +15,9 @@ struct Part {
     float level = 1.0f;
     float reverbSend = 0.2f;
     float delaySend = 0.0f;
+    // How far a stereo chorus widens the part (0 not at all, 1 a copy as loud as the part on
+    // each side): two copies some 10 ms late, swaying apart, one a side.
+    float chorus = 0.0f;
 };
 
 struct NoteEvent {
@@ -45,6 +48,9 @@ struct Arrangement {
     KitTuning kit;
     float drumLevel = 0.8f;
     float drumReverb = 0.08f;
+    // The hats and the shaker: to one side (opposite the arpeggio) and under the rest of the kit.
+    float hatPan = 0.4f;
+    float hatDb = -5.0f;
     float reverbSize = 0.6f, reverbDamping = 0.4f, reverbLevel = 0.35f;
     double delayBeats = 0.75;
     float delayFeedback = 0.35f, delayLevel = 0.5f;

@@ -186,15 +186,16 @@ TEST(Composer, ScaleStepsAcrossOctaves) {
     EXPECT_EQ(ScaleNote(61, Mode::PhrygianDominant, -6), 50);
 }
 
-// Every note the composer writes, tune, chords, bass and arpeggio alike, is in the key, and
-// the piece is as long as its sections.
+// Every note the composer writes, tune, chords, bass, arpeggio and counter-melody alike, the
+// tune varied or not, is in the key, and the piece is as long as its sections.
 TEST(Composer, KeepsEveryNoteInTheKeyAndTheFormsLength) {
     TrackPlan p;
     p.tonic = 62;
     p.mode = Mode::Dorian;
     p.progressions = {{0, 3, 6, 4}, {2, 5, 1, 0}};
     p.sections = {{.bars = 8, .progression = 0, .arp = true},
-                  {.bars = 4, .progression = 1, .motif = 1, .leadOctave = 1, .drums = 1}};
+                  {.bars = 4, .progression = 1, .motif = 1, .leadOctave = 1, .vary = true,
+                   .counter = true, .drums = 1}};
     p.bassLine = BassLine::Syncopated;
     p.sevenths = true;
     Arrangement a = Compose(p);
