@@ -156,9 +156,11 @@ Sound BounceOnPlanetEffect() {  // a dull thud on rock (the game retunes it by t
     return s;
 }
 
-// The booster's roar, made periodic: the noise is one loop long and the filters run round it
-// twice, the second pass kept, so the last sample leads into the first. Its flutter has a
-// whole number of cycles in the loop.
+// The booster: a rumble, a softer roar above it and a faint turbine whine, nothing over the
+// 3.5 kHz where its low-pass closes, pulsing a little. It runs under the music for seconds at a
+// time, so its peaks stand well over its average. Made periodic: the noise is one loop long and
+// the filters run round it twice, the second pass kept, so the last sample leads into the
+// first; its pulse, the whine and the whine's wobble make whole cycles in the loop.
 Sound BoosterEffect() {
     const size_t n = Seconds(1.0);
     Sound s = Sound::Stereo(n);
@@ -169,21 +171,25 @@ Sound BoosterEffect() {
         srcL[i] = 0.7f * c + 0.3f * noise.White();
         srcR[i] = 0.7f * c + 0.3f * noise.White();
     }
-    Svf rumbleL, rumbleR, hissL, hissR;
-    rumbleL.Set(320.0f, 0.9f);
-    rumbleR.Set(340.0f, 0.9f);
-    hissL.Set(2400.0f, 1.2f);
-    hissR.Set(2600.0f, 1.2f);
+    Svf rumbleL, rumbleR, roarL, roarR, topL, topR;
+    rumbleL.Set(180.0f, 0.9f);
+    rumbleR.Set(190.0f, 0.9f);
+    roarL.Set(900.0f, 0.7f);
+    roarR.Set(960.0f, 0.7f);
+    topL.Set(3500.0f, 0.707f);
+    topR.Set(3500.0f, 0.707f);
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < n; ++i) {
-            float t = Time(i);
-            float flutter = 0.85f + 0.15f * std::sin(kTwoPi * 24.0f * t);
-            float l = 2.2f * rumbleL.Process(srcL[i], Svf::kLow) +
-                      0.25f * hissL.Process(srcL[i], Svf::kBand);
-            float r = 2.2f * rumbleR.Process(srcR[i], Svf::kLow) +
-                      0.25f * hissR.Process(srcR[i], Svf::kBand);
-            s.left[i] = l * flutter;
-            s.right[i] = r * flutter;
+            const float t = Time(i);
+            const float pulse = 0.6f + 0.4f * std::sin(kTwoPi * 24.0f * t);
+            const float whine =
+                0.035f * std::sin(kTwoPi * (1380.0f * t + 1.2f * std::sin(kTwoPi * 6.0f * t)));
+            const float l = 3.0f * rumbleL.Process(srcL[i], Svf::kLow) +
+                            0.8f * roarL.Process(srcL[i], Svf::kBand);
+            const float r = 3.0f * rumbleR.Process(srcR[i], Svf::kLow) +
+                            0.8f * roarR.Process(srcR[i], Svf::kBand);
+            s.left[i] = topL.Process(l * pulse + whine, Svf::kLow);
+            s.right[i] = topR.Process(r * pulse + whine, Svf::kLow);
         }
     }
     return s;
@@ -205,25 +211,28 @@ Sound PhotonShootEffect() {  // a zap: a bright square diving in pitch
     return s;
 }
 
-Sound PhotonHitEffect() {  // a sizzle: hissing, spitting noise over a dying zap
-    Sound s = Sound::Mono(Seconds(0.5));
+Sound PhotonHitEffect() {  // a sizzle: a pitched hiss that spits and sinks as it burns out
+    Sound s = Sound::Mono(Seconds(0.22));
     Noise noise(361);
-    Svf high;
-    high.Set(3200.0f, 0.8f);
+    Svf band;
     float phase = 0.0f, spit = 1.0f;
     int spitLeft = 0;
     for (size_t i = 0; i < s.frames(); ++i) {
-        float t = Time(i);
+        const float t = Time(i);
         if (--spitLeft <= 0) {  // the sizzle spits in bursts of a few milliseconds
-            spit = noise.Uniform() < 0.5f ? 1.0f : 0.3f;
-            spitLeft = Seconds(0.002) + noise.Below(Seconds(0.012));
+            spit = noise.Uniform() < 0.6f ? 1.0f : 0.35f;
+            spitLeft = Seconds(0.002) + noise.Below(Seconds(0.01));
         }
-        float hiss = high.Process(noise.White(), Svf::kHigh) * spit * Decay(t, 0.15f);
-        phase += Sweep(900.0f, 300.0f, t, 0.05f) / kRate;
-        float zap = 0.4f * std::sin(kTwoPi * phase) * Decay(t, 0.05f);
-        s.left[i] = 1.4f * hiss + zap;
+        const float pitch = Sweep(4200.0f, 2600.0f, t, 0.08f);
+        if (i % 16 == 0)
+            band.Set(pitch, 5.0f);
+        const float hiss = band.Process(noise.White(), Svf::kBand) * spit;
+        phase += pitch * (1.0f + 0.03f * noise.White()) / kRate;  // the tone frays
+        const float tone = std::sin(kTwoPi * phase);
+        const float env = std::min(1.0f, t / 0.002f) * Decay(t, 0.06f);
+        s.left[i] = (2.2f * hiss + 0.3f * tone) * env;
     }
-    EndFade(s, 0.15f);
+    EndFade(s, 0.08f);
     return s;
 }
 

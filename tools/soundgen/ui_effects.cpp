@@ -1,5 +1,5 @@
-// The front end's effects and the two heard between levels: whoosh, slide, tick, click, the
-// cheat's arpeggio and the pause blip.
+// The front end's effects and the two heard between levels: the whoosh into a level, slide,
+// tick, click, the cheat's arpeggio and the pause blip.
 #include "effect_tools.h"
 #include "instruments.h"
 #include "patches.h"
@@ -9,22 +9,64 @@ namespace soundgen {
 
 using namespace fx;
 
-Sound LoadSoundEffect() {  // a whoosh past the listener, left to right
-    Sound s = Sound::Stereo(Seconds(1.2));
+namespace {
+
+// Heard as a level's set-up begins: a whoosh and a rising tone that land, with a soft impact,
+// when the level music starts. The set-up shows its last loading screen for two seconds once
+// its loading (a fifth of a second) is done, so the music starts 2.2 s after this sound.
+constexpr float kLandingSeconds = 2.2f;
+
+void AddRiser(Sound& s) {
     Noise noise(101);
     Svf band;
-    OnePole low;
-    low.SetLowpass(400.0f);
+    Oscillator low, high, fifth;
+    Svf toneFilter;
     for (size_t i = 0; i < s.frames(); ++i) {
-        float t = Time(i);
-        float rise = std::sin(kPi * std::min(t / 1.2f, 1.0f));  // 0 .. 1 .. 0 over the sound
-        if (i % 16 == 0)
-            band.Set(350.0f + 3200.0f * rise * rise, 1.4f);
-        float n = noise.White();
-        float v = band.Process(n, Svf::kBand) * (0.35f + 0.65f * rise) + 0.6f * low.Low(n) * rise;
-        PanInto(s, i, v, -0.8f + 1.6f * t / 1.2f);
+        const float t = Time(i);
+        if (t >= kLandingSeconds)
+            break;
+        const float rise = t / kLandingSeconds;  // 0 .. 1 up to the landing
+        if (i % 16 == 0) {
+            band.Set(300.0f * std::exp2(3.7f * rise), 1.6f);  // 300 Hz to 3.9 kHz
+            toneFilter.Set(400.0f + 3000.0f * rise * rise, 1.0f);
+        }
+        const float hz = MidiToHz(45.0f + 24.0f * rise * rise);  // up two octaves, faster late
+        const float tremolo = 0.75f + 0.25f * std::sin(kTwoPi * (4.0f + 6.0f * rise) * t);
+        const float tone = low.Next(Wave::Saw, hz / kRate) +
+                           high.Next(Wave::Saw, hz * 1.007f / kRate) +
+                           0.6f * fifth.Next(Wave::Saw, hz * 1.498f / kRate);
+        // The last 30 ms before the landing close quickly, so the impact stands clear.
+        const float close = std::min(1.0f, (kLandingSeconds - t) / 0.03f);
+        const float swell = rise * rise * close;
+        const float air = 1.4f * band.Process(noise.White(), Svf::kBand) * (0.4f + 0.6f * swell);
+        PanInto(s, i, air, -0.8f + 1.6f * rise);
+        PanInto(s, i, 0.22f * toneFilter.Process(tone, Svf::kLow) * swell * tremolo, 0.0f);
     }
-    EndFade(s, 0.25f);
+}
+
+// The landing: a low thump and a burst of air, whose whoosh falls away after it.
+void AddLanding(Sound& s) {
+    Noise noise(106);
+    Svf band;
+    float phase = 0.0f;
+    for (size_t i = Seconds(kLandingSeconds); i < s.frames(); ++i) {
+        const float u = Time(i) - kLandingSeconds;
+        phase += Sweep(110.0f, 50.0f, u, 0.05f) / kRate;
+        const float thump = std::sin(kTwoPi * phase) * std::min(1.0f, u / 0.002f) * Decay(u, 0.09f);
+        if (i % 16 == 0)
+            band.Set(Sweep(3000.0f, 250.0f, u, 0.15f), 1.2f);
+        const float air = band.Process(noise.White(), Svf::kBand) * Decay(u, 0.16f);
+        PanInto(s, i, 0.9f * thump + 1.6f * air, 0.0f);
+    }
+}
+
+}  // namespace
+
+Sound LoadSoundEffect() {
+    Sound s = Sound::Stereo(Seconds(kLandingSeconds + 0.55));
+    AddRiser(s);
+    AddLanding(s);
+    EndFade(s, 0.2f);
     return s;
 }
 
