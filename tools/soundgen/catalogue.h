@@ -26,6 +26,9 @@ struct Entry {
     // peak goes over -3 dBFS (kMaxPeakDb in checks.h).
     float levelDb;
     Sound (*render)();
+    // A level track's tempo (beats a minute), by which its mix and its repeats are checked
+    // bar by bar; 0 for every other file.
+    float bpm = 0.0f;
 
     std::string RelativePath() const { return std::string(folder) + "/" + name + ".ogg"; }
     bool Loops() const { return kind == Kind::LoopingMusic || kind == Kind::LoopingEffect; }

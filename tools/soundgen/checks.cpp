@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "dsp.h"
+#include "spectrum.h"
 
 namespace soundgen {
 
@@ -13,9 +14,16 @@ namespace {
 constexpr float kOnsetBelowPeakDb = -30.0f;
 constexpr float kEffectOnsetMs = 2.0f;  // an effect is heard from its first samples
 constexpr float kJingleOnsetMs = 15.0f;
-constexpr float kSilence = 0.001f;      // -60 dBFS: what a one-shot's last 5 ms must stay under
-constexpr float kSeamTolerance = 1.5f;  // the seam's jump against the steepest nearby step
-constexpr float kGapDb = -50.0f;        // a loop's ends must not fall silent
+constexpr float kSilence = 0.001f;  // -60 dBFS: what a one-shot's last 5 ms must stay under
+// A loop's jump, and its change of slope, from the last sample to the first against the largest
+// within 10 ms on either side.
+constexpr float kSeamTolerance = 1.5f;
+constexpr float kGapDb = -50.0f;  // a loop's ends must not fall silent
+// A ringing tail fades: its top octaves fall by no more than this within 40 ms while they are
+// still over the floor. A cymbal cut off while it rings falls 30 dB and more.
+constexpr float kTailFallLimitDb = 20.0f;
+constexpr float kTailFloorDb = -75.0f;
+constexpr float kTopBandHz = 8000.0f;
 
 std::string Format(const char* fmt, double a, double b = 0.0) {
     char buf[160];
@@ -79,6 +87,51 @@ float SeamStep(const std::vector<float>& v) {
     return std::fabs(v[0] - v[n - 1]) / std::max(steepest, 1e-4f);
 }
 
+// How far the slope changes from the last sample to the first against the largest change of
+// slope within 10 ms on either side: a join that the codec bends shows as a kink.
+float SeamKink(const std::vector<float>& v) {
+    const long n = static_cast<long>(v.size()), w = Seconds(0.01);
+    auto at = [&](long i) { return v[static_cast<size_t>((i % n + n) % n)]; };
+    auto bend = [&](long i) { return std::fabs(at(i + 1) - 2.0f * at(i) + at(i - 1)); };
+    float largest = 0.0f;
+    for (long i = 2; i < w; ++i)
+        largest = std::max({largest, bend(i), bend(-i - 1)});
+    return std::max(bend(0), bend(-1)) / std::max(largest, 1e-5f);
+}
+
+// The level of the top band (over 8 kHz) in 10 ms steps, in dBFS of a full-scale sine.
+std::vector<float> TopBandDb(const Sound& s) {
+    constexpr size_t kFrame = 1024;
+    const size_t hop = Seconds(0.01);
+    const double binHz = static_cast<double>(kRate) / kFrame;
+    // A full-scale sine's power over the bins of one Hann frame: 3/32 of its size squared.
+    const double fullScale = 3.0 * kFrame * kFrame / 32.0;
+    const FrameTransform transform(kFrame);
+    const std::vector<float>* second = s.right.empty() ? nullptr : &s.right;
+    std::vector<float> levels;
+    for (size_t from = 0; from + kFrame <= s.frames(); from += hop) {
+        const long at = static_cast<long>(from);
+        const std::vector<double> p = transform.Power(s.left, at, second, at);
+        double energy = 0.0;
+        for (size_t k = static_cast<size_t>(kTopBandHz / binHz); k < p.size(); ++k)
+            energy += p[k];
+        const double perChannel = energy / fullScale / s.channels();
+        levels.push_back(static_cast<float>(10.0 * std::log10(perChannel + 1e-20)));
+    }
+    return levels;
+}
+
+// The steepest fall of the top band within 40 ms, from a level over the floor.
+float SteepestTailFallDb(const Sound& s) {
+    const std::vector<float> levels = TopBandDb(s);
+    constexpr size_t kSteps = 4;  // 40 ms
+    float steepest = 0.0f;
+    for (size_t i = 0; i + kSteps < levels.size(); ++i)
+        if (levels[i] > kTailFloorDb)
+            steepest = std::max(steepest, levels[i] - levels[i + kSteps]);
+    return steepest;
+}
+
 void CheckOneShot(const Entry& e, const Sound& s, Verdict& v) {
     const float limit = e.kind == Kind::Effect ? kEffectOnsetMs : kJingleOnsetMs;
     if (v.measured.onsetMs > limit)
@@ -89,6 +142,12 @@ void CheckOneShot(const Entry& e, const Sound& s, Verdict& v) {
     if (end > kSilence)
         v.faults.push_back(
             Format("does not end in silence: last 5 ms peak %.1f dBFS", GainToDb(end)));
+    if (e.kind != Kind::OnceMusic)
+        return;
+    v.measured.tailFallDb = SteepestTailFallDb(s);
+    if (v.measured.tailFallDb > kTailFallLimitDb)
+        v.faults.push_back(Format("a tail is cut: the top band falls %.1f dB within 40 ms",
+                                  v.measured.tailFallDb));
 }
 
 void CheckLoop(const Sound& s, Verdict& v) {
@@ -97,6 +156,7 @@ void CheckLoop(const Sound& s, Verdict& v) {
         if (ch->empty())
             continue;
         v.measured.seamStep = std::max(v.measured.seamStep, SeamStep(*ch));
+        v.measured.seamKink = std::max(v.measured.seamKink, SeamKink(*ch));
         float head = GainToDb(Rms(*ch, 0, w)), tail = GainToDb(Rms(*ch, ch->size() - w, w));
         if (head < kGapDb || tail < kGapDb)
             v.faults.push_back(
@@ -106,6 +166,10 @@ void CheckLoop(const Sound& s, Verdict& v) {
         v.faults.push_back(
             Format("click at the loop point: the seam jumps %.2f times the steepest step near it",
                    v.measured.seamStep));
+    if (v.measured.seamKink > kSeamTolerance)
+        v.faults.push_back(
+            Format("kink at the loop point: the slope turns %.2f times the most it turns near it",
+                   v.measured.seamKink));
 }
 
 }  // namespace
@@ -140,6 +204,7 @@ Verdict Inspect(const Entry& e, const Sound& s, int sampleRate) {
         CheckLoop(s, v);
     else
         CheckOneShot(e, s, v);
+    v.measured.readings = CheckTargets(e, s, v.faults);
     return v;
 }
 

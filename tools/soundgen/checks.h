@@ -8,6 +8,7 @@
 #include "catalogue.h"
 #include "platform/sound_limiter.h"
 #include "sound.h"
+#include "targets.h"
 
 namespace soundgen {
 
@@ -20,9 +21,12 @@ struct Measurement {
     double seconds = 0.0;
     float peakDb = -200.0f;
     float rmsDb = -200.0f;
-    float loudestDb = -200.0f;  // the loudest 100 ms
-    float onsetMs = 0.0f;       // first sample within 30 dB of the peak
-    float seamStep = 0.0f;      // a loop's jump from its last sample to its first, relative
+    float loudestDb = -200.0f;      // the loudest 100 ms
+    float onsetMs = 0.0f;           // first sample within 30 dB of the peak
+    float seamStep = 0.0f;          // a loop's jump from its last sample to its first, relative
+    float seamKink = 0.0f;          // a loop's change of slope there, relative
+    float tailFallDb = 0.0f;        // one-shot music: the top band's steepest fall within 40 ms
+    std::vector<Reading> readings;  // the figures of the file's own targets
 };
 
 struct Verdict {
@@ -30,7 +34,8 @@ struct Verdict {
     std::vector<std::string> faults;
 };
 
-// Length, level, channels, the start and end of one-shots, and the seam of loops.
+// Length, level, channels, the start and end of one-shots, the seam of loops, the tails of
+// one-shot music, and the file's own targets.
 Verdict Inspect(const Entry& entry, const Sound& decoded, int sampleRate);
 
 // One busy moment of a level: effects started within a third of a second of each other, each

@@ -16,6 +16,8 @@
 #include "catalogue.h"
 #include "checks.h"
 #include "dsp.h"
+#include "spectrum.h"
+#include "targets.h"
 #include "vorbis_file.h"
 
 namespace fs = std::filesystem;
@@ -197,18 +199,46 @@ bool CheckBusyMixes(const std::vector<Result>& results) {
     return ok;
 }
 
+// Effects that must not sound like another, where both were made in this run.
+bool CheckLikenesses(const std::vector<Result>& results) {
+    auto decoded = [&](const char* name) -> const Sound* {
+        for (const Result& r : results)
+            if (std::string(r.entry->name) == name && !r.entry->IsMusic())
+                return &r.kept;
+        return nullptr;
+    };
+    bool ok = true;
+    for (const Likeness& l : Likenesses()) {
+        const Sound *a = decoded(l.file), *b = decoded(l.other);
+        if (!a || !b || a->frames() == 0 || b->frames() == 0)
+            continue;
+        const double likeness = SpectralLikeness(*a, *b);
+        const bool pass = likeness <= l.most;
+        std::printf("likeness %s to %s: %.3f (at most %.2f) %s\n", l.file, l.other, likeness,
+                    l.most, pass ? "ok" : "TOO ALIKE");
+        ok = ok && pass;
+    }
+    return ok;
+}
+
 void Report(const Result& r) {
     const Measurement& m = r.verdict.measured;
     std::printf("%-30s %6.2f s  peak %6.1f  rms %6.1f  loudest 100 ms %6.1f dBFS",
                 r.entry->RelativePath().c_str(), m.seconds, m.peakDb, m.rmsDb, m.loudestDb);
     if (r.entry->Loops())
-        std::printf("  seam %.2f", m.seamStep);
+        std::printf("  seam %.2f, kink %.2f", m.seamStep, m.seamKink);
     else
         std::printf("  onset %.2f ms", m.onsetMs);
+    if (r.entry->kind == Kind::OnceMusic)
+        std::printf("  tail fall %.1f dB", m.tailFallDb);
     std::printf("  (%.1f s", r.renderSeconds);
     if (r.encodings > 1)
         std::printf(", encoded %d times", r.encodings);
     std::printf(")\n");
+    for (size_t i = 0; i < m.readings.size(); ++i)
+        std::printf("%s%s", i == 0 ? "    " : ", ", Describe(m.readings[i]).c_str());
+    if (!m.readings.empty())
+        std::printf("\n");
     for (const std::string& f : r.verdict.faults)
         std::printf("  FAULT: %s\n", f.c_str());
 }
@@ -246,6 +276,7 @@ int main(int argc, char** argv) {
         Report(r);
         ok = ok && r.verdict.faults.empty();
     }
+    ok = CheckLikenesses(results) && ok;
     if (argc == 2 && ok)
         ok = CheckBusyMixes(results);
     std::printf("soundgen: %zu files in %.1f s, %s\n", results.size(), Now() - start,

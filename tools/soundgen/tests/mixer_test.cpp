@@ -1,5 +1,5 @@
 // The sequencer's mix: the chorus that widens a part, the hats' place, the high-pass under the
-// bass.
+// bass, and drums that ring out instead of stopping.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,6 +85,19 @@ float RenderedRms(float midi) {
 // A tone under 20 Hz comes out at least 12 dB quieter than one at 98 Hz played alike.
 TEST(Mixer, HighPassTakesWhatRumblesUnderTheBass) {
     EXPECT_LT(GainToDb(RenderedRms(15.0f)) - GainToDb(RenderedRms(43.0f)), -12.0f);
+}
+
+// The crash still shimmers when its sample ends; it fades over its last 300 ms, so a piece
+// that ends on it has no tail cut off.
+TEST(DrumKit, TheCrashRingsOut) {
+    const DrumKit kit{KitTuning{}};
+    const std::vector<float>& crash = kit.Sample(Drum::Crash);
+    Sound s{crash, crash};
+    s.Scale(DbToGain(-25.0f) / s.Rms());
+    const Entry jingle{"music", "Test", Kind::OnceMusic, 1.0, 3.0, 0.0f, -25.0f, nullptr};
+    const Verdict v = Inspect(jingle, s, kRate);
+    EXPECT_TRUE(v.faults.empty()) << (v.faults.empty() ? "" : v.faults[0]);
+    EXPECT_LT(v.measured.tailFallDb, 20.0f);
 }
 
 }  // namespace

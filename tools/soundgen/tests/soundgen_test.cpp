@@ -7,6 +7,7 @@
 
 #include "checks.h"
 #include "composer.h"
+#include "dsp.h"
 #include "patches.h"
 #include "platform/sound_limiter.h"
 #include "sequencer.h"
@@ -30,6 +31,42 @@ Sound Ping(double seconds) {
     Sound s = Sine(seconds, 800.0, 0.3f);
     for (size_t i = 0; i < s.frames(); ++i)
         s.left[i] *= std::exp(-static_cast<float>(i) / (0.04f * kRate));
+    return s;
+}
+
+// One second of a chord with a shimmer over 8 kHz that dies away as a cymbal does, faded over
+// its last 300 ms, at an average level of -10.5 dBFS. Or the shimmer stops at 0.25 s, some
+// -60 dBFS, as a cymbal's tail cut while it rings.
+Sound Jingle(bool cutShimmer) {
+    Sound s = Sine(1.0, 440.0, 0.42f, 2);
+    Noise noise(9);
+    Svf high;
+    high.Set(9000.0f, 0.7f);
+    const size_t n = s.frames(), fade = Seconds(0.3);
+    for (size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        float shimmer = 0.02f * high.Process(noise.White(), Svf::kHigh) * std::exp(-t / 0.15f);
+        if (cutShimmer && t >= 0.25f)
+            shimmer = 0.0f;
+        const float g = i + fade < n ? 1.0f : 0.5f - 0.5f * std::cos(kPi * (n - i) / fade);
+        s.left[i] = (s.left[i] + shimmer) * g;
+        s.right[i] = s.left[i];
+    }
+    s.Scale(DbToGain(-10.5f) / s.Rms());
+    return s;
+}
+
+// A loop whose slope turns at its seam without a step: a slow swell of one cycle a loop, a
+// shallow V pressed into it, 200 ms wide, its point at the seam.
+Sound KinkedLoop() {
+    Sound s = Sine(1.0, 1.0, 0.42f, 2);
+    const long n = static_cast<long>(s.frames()), half = Seconds(0.1);
+    for (long i = 0; i < n; ++i) {
+        const long fromSeam = std::min(i, n - i);
+        if (fromSeam < half)
+            s.left[i] += 0.05f * static_cast<float>(fromSeam - half) / half;
+        s.right[i] = s.left[i];
+    }
     return s;
 }
 
@@ -67,6 +104,12 @@ TEST(SoundChecks, FindEachFaultAndPassWellMadeSounds) {
         {"music at its level", Kind::LoopingMusic, Sine(1.0, 441.0, 0.42f, 2), nullptr},
         {"music 3 dB under its level", Kind::LoopingMusic, Sine(1.0, 441.0, 0.3f, 2),
          "average level -13.47 dBFS"},
+        {"a slow swell round the loop", Kind::LoopingMusic, Sine(1.0, 1.0, 0.42f, 2), nullptr},
+        {"the swell with its slope turning at the seam", Kind::LoopingMusic, KinkedLoop(),
+         "kink at the loop point"},
+        {"a jingle fading out", Kind::OnceMusic, Jingle(false), nullptr},
+        {"a jingle whose shimmer is cut while it rings", Kind::OnceMusic, Jingle(true),
+         "a tail is cut"},
     };
     for (const CheckCase& c : cases) {
         // Its level that of the clean effect's peak, 0.3.
@@ -194,8 +237,13 @@ TEST(Composer, KeepsEveryNoteInTheKeyAndTheFormsLength) {
     p.mode = Mode::Dorian;
     p.progressions = {{0, 3, 6, 4}, {2, 5, 1, 0}};
     p.sections = {{.bars = 8, .progression = 0, .arp = true},
-                  {.bars = 4, .progression = 1, .motif = 1, .leadOctave = 1, .vary = true,
-                   .counter = true, .drums = 1}};
+                  {.bars = 4,
+                   .progression = 1,
+                   .motif = 1,
+                   .leadOctave = 1,
+                   .vary = true,
+                   .counter = true,
+                   .drums = 1}};
     p.bassLine = BassLine::Syncopated;
     p.sevenths = true;
     Arrangement a = Compose(p);
