@@ -16,6 +16,7 @@
 #include "game/records.h"
 #include "game/ship.h"
 #include "game/starfield.h"
+#include "game/tick_time.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
@@ -37,6 +38,7 @@ struct LevelOne {
         LevelParams = LevelParamsRecord{};
         Game.level = 1;
         Game.lives = 3;
+        SetTickNow(clock.Now());
         LevelState.startTick = clock.Now();
         LevelState.shieldTick = clock.Now();
         ResetBelts(clock.Now());
@@ -87,6 +89,7 @@ void CraftTick(benchmark::State& state) {
     LevelOne level;
     for (auto _ : state) {
         level.clock.Advance(kTickPeriodMs);
+        SetTickNow(level.clock.Now());
         level.HoldCraftInFlight();
         ClearSurface(backBuffer);
         UpdateStarfield();

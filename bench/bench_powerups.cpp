@@ -22,6 +22,7 @@
 #include "game/powerups/powerups.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/tick_time.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "render/display_surfaces.h"
@@ -90,6 +91,7 @@ void UpdateEveryPowerup(benchmark::State& state) {
     Level level;
     for (auto _ : state) {
         level.clock.Advance(7);
+        SetTickNow(level.clock.Now());
         UpdatePowerups();
     }
 }

@@ -31,6 +31,7 @@
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "game/starfield.h"
+#include "game/tick_time.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
@@ -118,6 +119,7 @@ public:
         densest.supernovas = 25;
         GameSrand(20261220);
         ApplyCustomSettings(densest);
+        SetTickNow(clock.Now());
         ResetLevelStart(clock.Now());
         LoadLevelSprites();
         LoadObstacles();
@@ -145,7 +147,8 @@ public:
         Ship.inBlackHole = 0;
         LevelState.endTick = kTimeNotSet;
         clock.Advance(kTickPeriodMs);
-        PlayTick(clock.Now());
+        SetTickNow(clock.Now());
+        PlayTick();
     }
 
     int inView = 0;

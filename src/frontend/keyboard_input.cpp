@@ -205,7 +205,7 @@ void PressEscape() {
             ShellFlags.keyPressed = 1;
         } else if (LevelPausable()) {
             if (LevelState.paused) {
-                ResumeFromPause();
+                ResumeFromPause(platform::GetTickCount());
             } else {
                 Pause();
             }

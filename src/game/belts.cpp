@@ -3,7 +3,7 @@
 #include "game/level_sprites.h"
 #include "game/random.h"
 #include "game/records.h"
-#include "platform/clock.h"
+#include "game/tick_time.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void ResetBelts(uint32_t now) {
 }
 
 void UpdateBelts() {
-    uint32_t now = platform::GetTickCount();
+    uint32_t now = TickNow();
     StepBelt(LeftBelt(), now);
     StepBelt(RightBelt(), now);
     if (!LevelState.noBelts) {

@@ -20,6 +20,7 @@
 #include "game/shell_flags.h"
 #include "game/ship.h"
 #include "game/starfield.h"
+#include "game/tick_time.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -91,14 +92,14 @@ void DrawOutcome() {
     }
 }
 
-void DrawFrame(uint32_t now) {
+void DrawFrame() {
     if (!(Ship.energy > 0.0f) || Ship.energyDepleted) {
         Keys.shield = 0;
     }
     ClearSurface(backBuffer);
     UpdateWorld();
     UpdateCraft();
-    DrawHud(LevelTimeMs(now), Options.altimeter != 0);
+    DrawHud(LevelTimeMs(), Options.altimeter != 0);
     DrawPowerupIcons();
     DrawOutcome();
     PresentBackBuffer();
@@ -168,25 +169,23 @@ void DeleteLevelSprites() {
 
 }  // namespace
 
-int32_t LevelTimeMs(uint32_t now) {
+int32_t LevelTimeMs() {
     if (Ship.hull <= 0 || Ship.inBlackHole || EndTickSet()) {
         if (!EndTickSet()) {
-            LevelState.endTick = now;
+            LevelState.endTick = TickNow();
         }
         return static_cast<int32_t>(LevelState.endTick - LevelState.startTick);
     }
-    return static_cast<int32_t>(now - LevelState.startTick);
+    return static_cast<int32_t>(MsSinceShifted(LevelState.startTick));
 }
 
-void PlayTick(uint32_t now) {
+void PlayTick() {
+    ++LevelState.playTicks;
     if (!LevelState.resultsShown) {
-        DrawFrame(now);
+        DrawFrame();
     }
-    // The landing stamps the clock as it reads it mid-tick, which can be a millisecond past
-    // the tick's own time: the outcome's wait is measured on the clock read afresh, so it
-    // never comes out negative (a wrapped, huge unsigned difference).
-    uint32_t sinceOutcome = platform::GetTickCount() - LevelState.endTick;
-    if (EndTickSet() && sinceOutcome >= kOutcomeMs && !LevelState.resultsShown) {
+    if (EndTickSet() && MsSinceShifted(LevelState.endTick) >= kOutcomeMs &&
+        !LevelState.resultsShown) {
         EndLevel();
     } else if (LevelState.resultsShown) {
         ShowResults();
@@ -197,6 +196,7 @@ void GameLoopPass(uint32_t now) {
     if (now - LevelState.lastTick < kTickPeriodMs) {
         return;
     }
+    SetTickNow(now);
     LevelState.lastTick = now;
     LevelState.ticked = 1;
     if (!platform::WindowActive()) {
@@ -206,7 +206,7 @@ void GameLoopPass(uint32_t now) {
     std::lock_guard<std::mutex> screen(BackBufferLock());
     ResumeFromHiding(now);
     if (Game.screen == Screen::kPlaying && !LevelState.paused) {
-        PlayTick(now);
+        PlayTick();
     } else if (Game.screen == Screen::kGameOver) {
         UpdateGameOver();
     }

@@ -13,14 +13,17 @@ constexpr uint32_t kOutcomeMs = 5000;
 // The thread's function.
 void GameThreadProc();
 
-// One pass of the loop at time `now`: a tick when one is due. Tests drive it by hand.
+// One pass of the loop at time `now`: a tick when one is due. The tick's time is `now`
+// (TickNow, game/tick_time.h), the one reading of the clock a tick makes; what the tick
+// does follows from it, the held keys and the random numbers. Tests drive it by hand.
 void GameLoopPass(uint32_t now);
 
-// The tick while the level is played (screen 1, not paused).
-void PlayTick(uint32_t now);
+// The tick while the level is played (screen 1, not paused), at the tick's time; it counts
+// itself in LevelState.playTicks.
+void PlayTick();
 
-// The level's time on the clock: it stops when the craft is lost or has landed.
-int32_t LevelTimeMs(uint32_t now);
+// The level's time at the tick's time: it stops when the craft is lost or has landed.
+int32_t LevelTimeMs();
 
 // Frees everything the set-up made, each only if it exists.
 void CleanupLevel();

@@ -17,8 +17,10 @@
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "game/starfield.h"
+#include "game/tick_time.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
+#include "platform/shared_value.h"
 #include "render/bitmap_catalogue.h"
 #include "render/display_surfaces.h"
 #include "render/fonts.h"
@@ -31,6 +33,15 @@ namespace {
 
 // The last loading screen stays up this long before play begins.
 constexpr uint32_t kLastStageMs = 2000;
+
+constexpr int64_t kSeedNotFixed = -1;
+Shared<int64_t> fixedSeed{kSeedNotFixed};
+
+uint32_t LevelSeed() {
+    const int64_t fixed = fixedSeed;
+    return fixed != kSeedNotFixed ? static_cast<uint32_t>(fixed)
+                                  : static_cast<uint32_t>(std::time(nullptr));
+}
 
 // The front end acknowledges the set-up, or has stopped and draws nothing more.
 bool FrontEndParkedOrGone() {
@@ -46,7 +57,9 @@ void WaitUntil(bool (*condition)()) {
     }
 }
 
+// Each stage loads at one moment of the level's clock: what it starts timing starts then.
 void ShowStage(Sprite* loading, int stage) {
+    SetTickNow(platform::GetTickCount());
     ClearSurface(backBuffer);
     if (loading != nullptr) {
         loading->Draw(0, 0);
@@ -99,6 +112,7 @@ void ResetLevelState(uint32_t now) {
     LevelState.depth = 10000;
     LevelState.lastTick = now;
     LevelState.ticked = 1;
+    LevelState.playTicks = 0;
     LevelState.startTick = now;
     LevelState.endTick = kTimeNotSet;
     LevelState.pauseTick = kTimeNotSet;
@@ -144,7 +158,7 @@ void DwellOnLastStage() {
 // slowest part: false then, and the game thread goes straight on to free the level.
 bool LoadLevel(Sprite* loading) {
     ShowStage(loading, 0);
-    ResetLevelStart(platform::GetTickCount());
+    ResetLevelStart(TickNow());
     ShowStage(loading, 1);
     LoadLevelSprites();
     ShowStage(loading, 2);
@@ -213,10 +227,14 @@ void LoadLevelSprites() {
     fpsSprite = CreateLevelSprite("FPS");
 }
 
+void FixLevelSeed(std::optional<uint32_t> seed) {
+    fixedSeed = seed.has_value() ? static_cast<int64_t>(*seed) : kSeedNotFixed;
+}
+
 void SetUpLevel() {
     ParkOtherThreads();
     ShellFlags.pauseAllowed = 0;
-    GameSrand(static_cast<uint32_t>(std::time(nullptr)));
+    GameSrand(LevelSeed());
     LoadOptions();
     Sprite* loading = CreateLevelSprite("LOADING");
     const bool loaded = LoadLevel(loading);

@@ -3,6 +3,7 @@
 // the level's pictures, its obstacles and powerups, the HUD, its sounds, the booster and
 // the space storms, and at last the clock. The other threads park while it runs.
 #include <cstdint>
+#include <optional>
 
 #include "render/sprite.h"
 
@@ -21,6 +22,11 @@ void ResetLevelStart(uint32_t now);
 // The "Loading: sprites" stage: the craft, gear, shield and wreck pictures, the digits,
 // the belts and the planet surface of LevelParams, and the starfield.
 void LoadLevelSprites();
+
+// The seed the set-up gives the random numbers, and so the level's whole layout: the time
+// in seconds, unless a seed is fixed here for the levels that follow (a level played again
+// from the same start, with the same keys, plays the same). Empty: the time again.
+void FixLevelSeed(std::optional<uint32_t> seed);
 
 // The whole set-up. Returns when the level is ready, the clock has started and the other
 // threads have resumed (or the front end has stopped). A close during it (the game thread

@@ -4,7 +4,6 @@
 #include "game/obstacles/obstacles.h"
 #include "game/powerups/powerups.h"
 #include "game/records.h"
-#include "platform/clock.h"
 
 namespace {
 
@@ -21,8 +20,8 @@ void ShiftLevelTimers(uint32_t d) {
 
 }  // namespace
 
-void ResumeFromPause() {
-    ShiftLevelTimers(platform::GetTickCount() - LevelState.pauseTick);
+void ResumeFromPause(uint32_t now) {
+    ShiftLevelTimers(now - LevelState.pauseTick);
     LevelState.paused = 0;
     CloseDialogsLeftBehind();  // the pause screen's
 }

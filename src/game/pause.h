@@ -3,10 +3,11 @@
 // hidden (minimised). Either way the level goes on afterwards as if it had not been.
 #include <cstdint>
 
-// The end of a pause: everything timed moves forward by the pause's length (now minus
-// LevelState.pauseTick): the supernovas, the powerups, the level clock and the outcome's
-// five seconds. The pause screen goes, and with it its dialogs.
-void ResumeFromPause();
+// The end of a pause at `now`, the front end's time of the key or the button that ends it:
+// everything timed moves forward by the pause's length (now minus LevelState.pauseTick):
+// the supernovas, the powerups, the level clock and the outcome's five seconds. The pause
+// screen goes, and with it its dialogs.
+void ResumeFromPause(uint32_t now);
 
 // The game thread, on each pass while the window is hidden: the level's play stands still
 // from the first such pass (unless a pause already holds it).

@@ -77,6 +77,7 @@ struct LevelStateRecord {
     Shared<int32_t> depth{10000};
     Shared<uint32_t> lastTick{0};
     Shared<int32_t> ticked{1};
+    Shared<uint32_t> playTicks{0};  // play ticks since the set-up: the number of the one running
     Shared<uint32_t> startTick{0};
     Shared<uint32_t> endTick{kTimeNotSet};
     Shared<uint32_t> pauseTick{kTimeNotSet};

@@ -10,9 +10,9 @@
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "game/ship_landing.h"
+#include "game/tick_time.h"
 #include "persist/high_scores.h"
 #include "persist/options_file.h"
-#include "platform/clock.h"
 #include "render/display_surfaces.h"
 #include "render/fonts.h"
 
@@ -158,7 +158,7 @@ void StartGameOver() {
         music->SetVolume(-10000);
     }
     delete gameOverMusic.exchange(music);  // never two at once, and none left behind
-    LevelState.gameOverTick = platform::GetTickCount();
+    LevelState.gameOverTick = TickNow();
 }
 
 void UpdateGameOver() {
@@ -167,7 +167,7 @@ void UpdateGameOver() {
         gameOverSprite->Draw(0, 0);
     }
     PresentBackBuffer();
-    if (platform::GetTickCount() - LevelState.gameOverTick < kGameOverMs) {
+    if (TickNow() - LevelState.gameOverTick < kGameOverMs) {
         return;
     }
     if (!AnyCheatUsed()) {

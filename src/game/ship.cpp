@@ -10,7 +10,6 @@
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/ship_landing.h"
-#include "platform/clock.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/ship.h"
-#include "platform/clock.h"
+#include "game/tick_time.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ struct Wreck {
 
 void RunWreck(const Wreck& wreck) {
     LoseCraft();
-    uint32_t now = platform::GetTickCount();
+    uint32_t now = TickNow();
     if (*wreck.tick == kTimeNotSet) {
         MournCraft(wreck.sound);
         *wreck.tick = now;
@@ -123,7 +123,7 @@ void UpdateHitFlash() {
     if (Ship.hitFlash != 1) {
         return;
     }
-    uint32_t now = platform::GetTickCount();
+    uint32_t now = TickNow();
     if (LevelState.hitFlashTick == kTimeNotSet) {
         SetCraftFrame(2);
         LevelState.hitFlashTick = now;

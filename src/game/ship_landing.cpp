@@ -4,8 +4,8 @@
 #include "audio/sound_catalogue.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
+#include "game/tick_time.h"
 #include "persist/options_file.h"
-#include "platform/clock.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void LandShip() {
     }
     ShellFlags.keyPressed = 0;
     Ship.landed = 1;
-    LevelState.endTick = platform::GetTickCount();
+    LevelState.endTick = TickNow();
 
     int32_t scoredLevel = ShellFlags.customActive ? 0 : level;
     int32_t score = LevelScore(scoredLevel, Ship.hull, LevelTimeBonus(), LevelState.scoreMultiplier,

@@ -7,7 +7,7 @@
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/ship.h"
-#include "platform/clock.h"
+#include "game/tick_time.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ void RefillEnergy() {
 
 void UpdateShield() {
     if (!Cheats.altSprites) {
-        StepShieldFrame(platform::GetTickCount());
+        StepShieldFrame(TickNow());
     }
     if (ShieldWanted()) {
         RaiseShield();

@@ -9,6 +9,7 @@
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
+#include "game/tick_clock.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
@@ -82,7 +83,7 @@ protected:
 
     uint32_t Now() const { return clock_.Now(); }
 
-    platform::ManualClock clock_{kStart};
+    TickClock clock_{kStart};
     std::unique_ptr<platform::Surface> buffer_;
     Sprite* craft_ = nullptr;  // the craft picture without gear
     Sprite* gear_ = nullptr;   // the craft picture with gear

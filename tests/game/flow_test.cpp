@@ -97,7 +97,7 @@ TEST_F(FlowTest, TheEndOfThePauseClosesThePauseScreensDialogs) {
         OpenDialog(dialog, kPlaying);
         ASSERT_EQ(OpenCount(), 1);
         clock.Advance(500);
-        ResumeFromPause();
+        ResumeFromPause(clock.Now());
         EXPECT_EQ(LevelState.paused, 0);
         EXPECT_EQ(OpenCount(), 0) << static_cast<int>(dialog);
     }

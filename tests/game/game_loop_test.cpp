@@ -7,6 +7,7 @@
 #include "game/pause.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
+#include "game/tick_clock.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "render/display_surfaces.h"
@@ -43,7 +44,7 @@ protected:
         }
     }
 
-    platform::ManualClock clock{20000};
+    TickClock clock{20000};
     std::unique_ptr<platform::Surface> surface;
 };
 
@@ -52,7 +53,7 @@ TEST_F(GameLoopTest, LevelEndsFiveSecondsAfterTheOutcome) {
     struct Case {
         const char* name;
         int custom, landed, lives;
-        uint32_t sinceEnd;
+        int32_t sinceEnd;
         // what follows
         int levelRequested, retryLevel, resultsShown, gameRunning;
         Screen screen;
@@ -65,7 +66,8 @@ TEST_F(GameLoopTest, LevelEndsFiveSecondsAfterTheOutcome) {
         {"custom lost goes back to its screen", 1, 0, 0, 5000, 0, 0, 0, 0, kCustomLevel, 1},
         {"custom landed shows the results", 1, 1, 1, 5000, 0, 0, 1, 1, kPlaying, 1},
         {"not yet", 0, 0, 2, 4999, 0, 0, 0, 1, kPlaying, 0},
-        {"landed a millisecond into this tick", 0, 1, 2, 0, 0, 0, 0, 1, kPlaying, 0},
+        // A pause that ends as the tick starts moves the outcome's time past the tick's.
+        {"a millisecond after this tick", 0, 1, 2, -1, 0, 0, 0, 1, kPlaying, 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -76,9 +78,7 @@ TEST_F(GameLoopTest, LevelEndsFiveSecondsAfterTheOutcome) {
         Ship.hull = c.landed ? 80 : 0;
         Game.lives = c.lives;
         LevelState.endTick = clock.Now() - c.sinceEnd;
-        // The tick began a millisecond before the clock's reading, as when its drawing
-        // crosses a millisecond before the landing stamps the time.
-        PlayTick(clock.Now() - 1);
+        PlayTick();
         EXPECT_EQ(ShellFlags.levelRequested, c.levelRequested) << c.name;
         EXPECT_EQ(ShellFlags.retryLevel, c.retryLevel) << c.name;
         EXPECT_EQ(LevelState.resultsShown, c.resultsShown) << c.name;
@@ -107,11 +107,11 @@ TEST_F(GameLoopTest, ResultScreenWaitsForAKey) {
         Ship.landed = 1;
         LevelState.endTick = 100;
         LevelState.resultsShown = 1;
-        PlayTick(clock.Now());
+        PlayTick();
         EXPECT_EQ(ShellFlags.levelRequested, 0) << "no key yet";
         EXPECT_EQ(ShellFlags.paramsRequested, 0);
         ShellFlags.keyPressed = 1;
-        PlayTick(clock.Now());
+        PlayTick();
         EXPECT_EQ(ShellFlags.levelRequested, c.levelRequested) << c.custom;
         EXPECT_EQ(ShellFlags.gameRunning, c.gameRunning) << c.custom;
         EXPECT_EQ(Game.screen, c.screen) << c.custom;
@@ -139,7 +139,7 @@ TEST_F(GameLoopTest, LevelClockStopsAtTheOutcome) {
         Ship.hull = c.hull;
         Ship.inBlackHole = c.inBlackHole;
         LevelState.endTick = c.endTick;
-        EXPECT_EQ(LevelTimeMs(clock.Now()), c.expected) << c.name;
+        EXPECT_EQ(LevelTimeMs(), c.expected) << c.name;
         EXPECT_EQ(LevelState.endTick, c.endTickAfter) << c.name;
     }
 }
@@ -216,7 +216,7 @@ TEST_F(GameLoopTest, APauseTakenWhileHiddenCountsFromTheHiding) {
     PassFor(1, true);
     EXPECT_EQ(LevelState.startTick, start) << "nothing moves while the pause holds";
     clock.Advance(2000);
-    ResumeFromPause();
+    ResumeFromPause(clock.Now());
     EXPECT_EQ(LevelState.startTick, start + 1001 + 3003 + 7 + 2000);
 }
 

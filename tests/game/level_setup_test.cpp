@@ -14,6 +14,7 @@
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
+#include "game/tick_clock.h"
 #include "platform/clock.h"
 #include "platform/sound_device.h"
 #include "platform/surface.h"
@@ -48,7 +49,7 @@ protected:
         backBuffer = nullptr;
     }
 
-    platform::ManualClock clock{50000};
+    TickClock clock{50000};
     std::unique_ptr<platform::Surface> screen;
 };
 

@@ -11,6 +11,7 @@
 #include "game/obstacles/obstacles.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/tick_clock.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -99,7 +100,7 @@ protected:
         Ship.climbSpeed = climb;
     }
 
-    platform::ManualClock clock{100000};
+    TickClock clock{100000};
     std::unique_ptr<platform::Surface> screen;
     platform::Surface* savedBackBuffer = nullptr;
     std::vector<Sprite**> installed;

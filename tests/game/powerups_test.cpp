@@ -194,7 +194,7 @@ TEST_F(PowerupTest, ATimedEffectRunsItsFullLengthAroundAThirtySecondPauseOrHidin
                 LevelState.pauseTick = clock.Now();
                 LevelState.paused = 1;
                 clock.Advance(30000);
-                ResumeFromPause();
+                ResumeFromPause(clock.Now());
             }
             RunFor(c.lastsMs - ran - 1);
             EXPECT_EQ(*c.flag, 1);
@@ -202,6 +202,25 @@ TEST_F(PowerupTest, ATimedEffectRunsItsFullLengthAroundAThirtySecondPauseOrHidin
             EXPECT_EQ(*c.flag, 0);
         }
     }
+}
+
+// The pause ends on the front end's clock, which may be a millisecond ahead of the tick that
+// starts just then: the effect's start moved past the tick's time leaves all of it to run.
+TEST_F(PowerupTest, APauseEndingJustPastTheTickLeavesTheEffectRunning) {
+    PlaceUnderCraft(timeWarps, kTimeWarp);
+    Keys.powerup = 1;
+    Tick();  // activated, and paused in the same tick
+    Keys.powerup = 0;
+    LevelState.pauseTick = clock.Now();
+    LevelState.paused = 1;
+    clock.Advance(30000);
+    ResumeFromPause(clock.Now() + 1);
+    Tick(0);
+    EXPECT_EQ(LevelState.timeFrozen, 1);
+    RunFor(10000);  // the pause's millisecond included
+    EXPECT_EQ(LevelState.timeFrozen, 1);
+    Tick();
+    EXPECT_EQ(LevelState.timeFrozen, 0);
 }
 
 TEST_F(PowerupTest, PowerDescentHoldsTheShieldUpForTwoSecondsAtNoCost) {

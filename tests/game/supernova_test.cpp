@@ -266,5 +266,21 @@ TEST_F(Supernovas, APauseDoesNotCountTowardTheWaits) {
     EXPECT_EQ(dud.stillStart, start);
 }
 
+// The pause ends on the front end's clock, which may be a millisecond ahead of the tick that
+// starts just then: the wait moved past the tick's time has not passed, it is just starting.
+TEST_F(Supernovas, APauseEndingJustPastTheTickDoesNotEndTheWait) {
+    Supernova& nova = Place(200);
+    UpdateSupernovas();
+    Run(500);
+    ShiftSupernovaTimers(static_cast<uint32_t>(TickNow() - nova.stillStart) + 1);
+    UpdateSupernovas();
+    EXPECT_EQ(nova.state, Supernova::kStill);
+    nova.state = Supernova::kPulsating;
+    UpdateSupernovas();
+    ShiftSupernovaTimers(static_cast<uint32_t>(TickNow() - nova.pulseStart) + 1);
+    UpdateSupernovas();
+    EXPECT_EQ(nova.state, Supernova::kPulsating);
+}
+
 }  // namespace
 }  // namespace obstacle_test

@@ -8,6 +8,7 @@
 #include "game/flow.h"
 #include "game/pause.h"
 #include "persist/options_file.h"
+#include "platform/clock.h"
 #include "platform/sound_device.h"
 #include "render/fonts.h"
 
@@ -55,7 +56,7 @@ void OnPauseScreenClick(int32_t id) {
             ApplySoundSetting();
             break;
         case kBackToGameButton:
-            ResumeFromPause();
+            ResumeFromPause(platform::GetTickCount());
             break;
         case kPauseMainMenuButton:
             OpenDialog(Dialog::kQuitToMenu, Screen::kPlaying);

@@ -11,6 +11,7 @@
 #include "game/obstacles/photon_turret.h"
 #include "game/obstacles/small_debris.h"
 #include "game/records.h"
+#include "game/tick_time.h"
 #include "render/sprite.h"
 
 namespace {
@@ -82,7 +83,7 @@ bool PlayExplosion(const ExplosionFrames& frames, bool due, Object& object, Spri
 }
 
 bool Due(const ExplosionFrames& frames, uint32_t timer) {
-    return ObstacleNow() - timer >= frames.stepMs;
+    return TickNow() - timer >= frames.stepMs;
 }
 
 template <typename Piece>
@@ -101,7 +102,7 @@ void PlayDebrisExplosions(Piece* const* table, const ExplosionFrames& frames, Sp
         }
     }
     if (stepped) {
-        timer = ObstacleNow();
+        timer = TickNow();
     }
 }
 
@@ -134,7 +135,7 @@ void UpdateMineExplosions() {
         }
     }
     if (stepped) {
-        timers.mine = ObstacleNow();
+        timers.mine = TickNow();
     }
 }
 
@@ -154,7 +155,7 @@ void UpdateMeteorExplosions() {
         }
     }
     if (stepped) {
-        timers.meteor = ObstacleNow();
+        timers.meteor = TickNow();
     }
 }
 
@@ -174,7 +175,7 @@ void UpdatePhotonFades() {
         }
     }
     if (stepped) {
-        timers.photon = ObstacleNow();
+        timers.photon = TickNow();
     }
 }
 
@@ -189,7 +190,7 @@ void UpdateTurretExplosions() {
         }
     }
     if (stepped) {
-        timers.turret = ObstacleNow();
+        timers.turret = TickNow();
     }
 }
 

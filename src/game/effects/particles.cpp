@@ -2,7 +2,7 @@
 
 #include "game/random.h"
 #include "game/records.h"
-#include "platform/clock.h"
+#include "game/tick_time.h"
 #include "render/display_surfaces.h"
 #include "render/pixel_format.h"
 
@@ -60,14 +60,14 @@ void FadingParticle::Restart(int32_t red, int32_t green, int32_t blue, int32_t s
     x = static_cast<float>(startX);
     y = static_cast<float>(startY);
     fadeRed = fadeGreen = fadeBlue = 0;
-    birth = platform::GetTickCount();
+    birth = TickNow();
     leftward = vx < 0;
     upward = vy < 0;
     firstFrame = 1;
 }
 
 void FadingParticle::Update(const platform::LockedPixels& lock, platform::Surface* surface) {
-    uint32_t age = platform::GetTickCount() - birth;
+    uint32_t age = TickNow() - birth;
     if (age > static_cast<uint32_t>(lifetime)) {
         alive = 0;
         return;

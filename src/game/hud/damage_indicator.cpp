@@ -5,7 +5,7 @@
 
 #include "game/random.h"
 #include "game/records.h"
-#include "platform/clock.h"
+#include "game/tick_time.h"
 #include "render/display_surfaces.h"
 #include "render/pixel_format.h"
 
@@ -32,7 +32,7 @@ constexpr DamageIndicator::Part kPartPlaces[kParts] = {
 DamageIndicator::DamageIndicator()
     : shipSprite(new Sprite(38, 29, 2, 1, backBuffer, "SHIP", kKeyBlack)),
       partsSprite(new Sprite(37, 11, 3, 5, backBuffer, "DAMAGEINDICATOR", kKeyBlack)),
-      blinkTick(platform::GetTickCount()) {
+      blinkTick(TickNow()) {
     std::copy(std::begin(kPartPlaces), std::end(kPartPlaces), parts);
     shipSprite->SetFrame(1, 1);
 }
@@ -86,7 +86,7 @@ void DamageIndicator::Update(int32_t hull) {
         MoveRandomPart(kIntact, -1);
     }
     damageSteps = steps;
-    uint32_t now = platform::GetTickCount();
+    uint32_t now = TickNow();
     DrawParts(now);
     shipSprite->Draw(kCraftX, kCraftY);
     DrawLives();

@@ -2,7 +2,7 @@
 
 #include "game/hud/padded_number.h"
 #include "game/records.h"
-#include "platform/clock.h"
+#include "game/tick_time.h"
 #include "render/display_surfaces.h"
 #include "render/pixel_format.h"
 
@@ -18,7 +18,7 @@ constexpr int32_t kDigits = 4;
 EnergyIndicator::EnergyIndicator()
     : animSprite(new Sprite(26, 40, 6, 6, backBuffer, "ENERGYINDICATOR", kKeyBlack)),
       rectSprite(new Sprite(56, 26, 1, 1, backBuffer, "ENERGYRECT", kKeyBlack)),
-      animTick(platform::GetTickCount()) {
+      animTick(TickNow()) {
     animSprite->SetFrame(1, 1);
     rectSprite->SetFrame(1, 1);
 }
@@ -46,7 +46,7 @@ void EnergyIndicator::StepAnimation(uint32_t now) {
 }
 
 void EnergyIndicator::Update(float energy) {
-    StepAnimation(platform::GetTickCount());
+    StepAnimation(TickNow());
     animSprite->Draw(620, 4);
     rectSprite->Draw(632, 11);
     bool spent = Ship.energyDepleted || !(energy > 0);

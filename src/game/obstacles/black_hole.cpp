@@ -10,6 +10,7 @@
 #include "game/obstacles/supernova.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/tick_time.h"
 #include "render/sprite.h"
 
 BlackHole blackHoles[kBlackHoles];
@@ -114,7 +115,7 @@ void StepBlackHoleFrame(BlackHole& hole) {
 }
 
 void UpdateBlackHoles() {
-    bool frameDue = ObstacleNow() - obstacleTimers.blackHoleTick >= kFrameMs;
+    bool frameDue = TickNow() - obstacleTimers.blackHoleTick >= kFrameMs;
     for (int i = 0; i < BlackHolesInUse(); ++i) {
         BlackHole& hole = blackHoles[i];
         if (frameDue) {
@@ -126,7 +127,7 @@ void UpdateBlackHoles() {
         }
     }
     if (frameDue && BlackHolesInUse() > 0) {
-        obstacleTimers.blackHoleTick = ObstacleNow();
+        obstacleTimers.blackHoleTick = TickNow();
     }
     if (!LevelState.timeFrozen && !LevelState.powerDescent && !LevelState.gravControl) {
         ApplyBlackHolePull();

@@ -3,6 +3,7 @@
 #include "audio/sound_catalogue.h"
 #include "game/obstacles/obstacle_contact.h"
 #include "game/records.h"
+#include "game/tick_time.h"
 #include "persist/options_file.h"
 
 namespace {
@@ -103,7 +104,7 @@ void BounceCraftOffDebris(float& vx, float& vy, int32_t pieceTop) {
 bool ShieldDestroysBouncingDebris(int slot, const Sprite* sprite, uint32_t lastHit, int32_t damage,
                                   void (*bounce)(int), OggSound* explosion) {
     if (HitsBareCraft(sprite)) {
-        if (ObstacleNow() - lastHit >= kRepeatHitMs) {
+        if (TickNow() - lastHit >= kRepeatHitMs) {
             Ship.hull -= damage;
             Ship.hitFlash = 1;
             bounce(slot);

@@ -7,6 +7,7 @@
 #include "game/obstacles/obstacle_timers.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/tick_time.h"
 #include "render/sprite.h"
 
 LargeDebris* largeDebris[kDebrisSlots] = {};
@@ -70,7 +71,7 @@ void LargeDebris::Destroy() {
 }
 
 void UpdateLargeDebris() {
-    bool spinDue = ObstacleNow() - obstacleTimers.largeSpinTick >= kSpinMs;
+    bool spinDue = TickNow() - obstacleTimers.largeSpinTick >= kSpinMs;
     bool stepped = false;
     for (int i = 0; i < kMovingDebrisSlots; ++i) {
         LargeDebris* piece = largeDebris[i];
@@ -100,7 +101,7 @@ void UpdateLargeDebris() {
     }
     obstacleTimers.largeCheckToggle = !obstacleTimers.largeCheckToggle;
     if (stepped) {
-        obstacleTimers.largeSpinTick = ObstacleNow();
+        obstacleTimers.largeSpinTick = TickNow();
     }
 }
 
@@ -108,5 +109,5 @@ void BounceOffLargeDebris(int i) {
     LargeDebris& piece = *largeDebris[i];
     int32_t top = piece.sprite != nullptr ? piece.sprite->drawnRect.top : 0;
     BounceCraftOffDebris(piece.vx, piece.vy, top);
-    piece.lastHit = ObstacleNow();
+    piece.lastHit = TickNow();
 }

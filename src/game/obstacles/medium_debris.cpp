@@ -7,6 +7,7 @@
 #include "game/obstacles/obstacle_timers.h"
 #include "game/obstacles/space_storms.h"
 #include "game/records.h"
+#include "game/tick_time.h"
 #include "render/sprite.h"
 
 MediumDebris* mediumDebris[kDebrisSlots] = {};
@@ -29,7 +30,7 @@ void TestCollisions(int i) {
 MediumDebris::MediumDebris(Sprite* sprite) : DriftingDebris(sprite, 0.5f) {}
 
 void UpdateMediumDebris() {
-    bool spinDue = ObstacleNow() - obstacleTimers.mediumSpinTick >= kSpinMs;
+    bool spinDue = TickNow() - obstacleTimers.mediumSpinTick >= kSpinMs;
     bool stepped = false;
     for (int i = 0; i < kMovingDebrisSlots; ++i) {
         MediumDebris* piece = mediumDebris[i];
@@ -61,7 +62,7 @@ void UpdateMediumDebris() {
         }
     }
     if (stepped) {
-        obstacleTimers.mediumSpinTick = ObstacleNow();
+        obstacleTimers.mediumSpinTick = TickNow();
     }
 }
 
@@ -71,5 +72,5 @@ void BounceOffMediumDebris(int i) {
     BounceCraftOffDebris(piece.vx, piece.vy, top);
     piece.cruiseVx = piece.vx;
     piece.cruiseVy = piece.vy;
-    piece.lastHit = ObstacleNow();
+    piece.lastHit = TickNow();
 }

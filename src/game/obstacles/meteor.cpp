@@ -7,6 +7,7 @@
 #include "game/obstacles/obstacle_timers.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/tick_time.h"
 #include "persist/options_file.h"
 #include "render/sprite.h"
 
@@ -115,7 +116,7 @@ void MatchMeteorTail(Meteor& meteor) {
 }
 
 void UpdateMeteors() {
-    bool spinDue = ObstacleNow() - obstacleTimers.meteorSpinTick >= kSpinMs;
+    bool spinDue = TickNow() - obstacleTimers.meteorSpinTick >= kSpinMs;
     int32_t depth = LevelState.depth;
     for (int i = 0; i < kMovingDebrisSlots; ++i) {
         Meteor* meteor = meteors[i];
@@ -134,7 +135,7 @@ void UpdateMeteors() {
         }
     }
     if (spinDue) {
-        obstacleTimers.meteorSpinTick = ObstacleNow();
+        obstacleTimers.meteorSpinTick = TickNow();
     }
 }
 

@@ -6,7 +6,6 @@
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/ship.h"
-#include "platform/clock.h"
 #include "render/collision.h"
 
 int32_t ViewTop() {
@@ -45,8 +44,4 @@ void PlayObstacleSound(OggSound* sound) {
     if (sound != nullptr) {
         PlayEffect(sound);
     }
-}
-
-uint32_t ObstacleNow() {
-    return platform::GetTickCount();
 }

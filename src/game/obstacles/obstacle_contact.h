@@ -31,6 +31,3 @@ bool HitsShield(const Sprite* sprite);
 
 // Plays a level sound from its start; a sound that was not loaded stays silent.
 void PlayObstacleSound(OggSound* sound);
-
-// The game clock now: every obstacle timer reads it.
-uint32_t ObstacleNow();

@@ -19,6 +19,7 @@
 #include "game/obstacles/supernova.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/tick_time.h"
 #include "render/sprite.h"
 
 namespace {
@@ -151,7 +152,7 @@ void LoadObstacles() {
     LoadPhotonTurrets();
     LoadSupernovas();
     LoadBlackHoles();
-    uint32_t now = ObstacleNow();
+    uint32_t now = TickNow();
     ResetObstacleTimers(now);
     ResetExplosionTimers(now);
 }

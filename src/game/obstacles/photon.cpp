@@ -9,6 +9,7 @@
 #include "game/obstacles/photon_turret.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/tick_time.h"
 #include "render/sprite.h"
 
 namespace {
@@ -32,7 +33,7 @@ void TestCollisions(Photon& photon) {
 }  // namespace
 
 Photon::Photon(Sprite* sprite, float x, float y, float vx, float vy)
-    : x(x), y(y), frameTick(ObstacleNow()), vx(vx), vy(vy), sprite(sprite) {
+    : x(x), y(y), frameTick(TickNow()), vx(vx), vy(vy), sprite(sprite) {
     row = RandomRange(1, 5);
     column = row == 4 ? RandomRange(1, 4) : RandomRange(1, 8);
 }
@@ -41,7 +42,7 @@ void Photon::Update() {
     if (!alive) {
         return;
     }
-    uint32_t now = ObstacleNow();
+    uint32_t now = TickNow();
     if (now - frameTick >= kFrameMs) {
         StepFrameForward(kPhotonFrames, column, row);
         frameTick = now;

@@ -8,6 +8,7 @@
 #include "game/obstacles/obstacle_contact.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/tick_time.h"
 #include "render/sprite.h"
 
 PhotonTurret* photonTurrets[kPhotonTurrets] = {};
@@ -30,7 +31,7 @@ bool PhotonGone(const Photon& photon) {
 void TestCollisions(int i) {
     PhotonTurret& turret = *photonTurrets[i];
     if (HitsBareCraft(photonTurretSprite)) {
-        if (ObstacleNow() - turret.lastHit >= kRepeatHitMs) {
+        if (TickNow() - turret.lastHit >= kRepeatHitMs) {
             Ship.hull -= 20;
             Ship.hitFlash = 1;
             BounceOffTurret(i);
@@ -97,9 +98,9 @@ void PhotonTurret::Update(int32_t shipX, int32_t shipY) {
         if (n != FrameIndex()) {
             SetFrameIndex(n);
         }
-        if (ObstacleNow() - lastShot >= kShotMs && Ship.alive && !LevelState.timeFrozen) {
+        if (TickNow() - lastShot >= kShotMs && Ship.alive && !LevelState.timeFrozen) {
             Fire(shipX, shipY);
-            lastShot = ObstacleNow();
+            lastShot = TickNow();
         }
     }
     std::erase_if(photons, [](const std::unique_ptr<Photon>& p) { return PhotonGone(*p); });
@@ -157,5 +158,5 @@ void BounceOffTurret(int i) {
     Ship.leftSpeed = std::trunc(right);
     Ship.fallSpeed = climb;
     Ship.climbSpeed = std::trunc(fall);
-    photonTurrets[i]->lastHit = ObstacleNow();
+    photonTurrets[i]->lastHit = TickNow();
 }

@@ -7,6 +7,7 @@
 #include "game/obstacles/space_storms.h"
 #include "game/records.h"
 #include "game/ship.h"
+#include "game/tick_time.h"
 #include "render/collision.h"
 
 SmallDebris* smallDebris[kDebrisSlots] = {};
@@ -45,7 +46,7 @@ void TestCollision(SmallDebris& piece) {
 SmallDebris::SmallDebris(Sprite* sprite) : DriftingDebris(sprite, 1.0f) {}
 
 void UpdateSmallDebris() {
-    bool spinDue = ObstacleNow() - obstacleTimers.smallSpinTick >= kSpinMs;
+    bool spinDue = TickNow() - obstacleTimers.smallSpinTick >= kSpinMs;
     bool stepped = false;
     for (int i = 0; i < kMovingDebrisSlots; ++i) {
         SmallDebris* piece = smallDebris[i];
@@ -73,6 +74,6 @@ void UpdateSmallDebris() {
         }
     }
     if (stepped) {
-        obstacleTimers.smallSpinTick = ObstacleNow();
+        obstacleTimers.smallSpinTick = TickNow();
     }
 }

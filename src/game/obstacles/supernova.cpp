@@ -14,6 +14,7 @@
 #include "game/obstacles/small_debris.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/tick_time.h"
 #include "render/sprite.h"
 
 Supernova* supernovas[kSupernovas] = {};
@@ -28,7 +29,7 @@ constexpr float kFling = 4.0f;
 constexpr float kKick = 2.0f;
 
 bool Elapsed(int32_t start, int32_t duration) {
-    return ObstacleNow() - static_cast<uint32_t>(start) >= static_cast<uint32_t>(duration);
+    return MsSinceShifted(static_cast<uint32_t>(start)) >= static_cast<uint32_t>(duration);
 }
 
 // The waits count while the star's top row lies from 90 above the screen to its bottom.
@@ -137,7 +138,7 @@ Supernova::Supernova(int32_t dud) : dud(dud) {
 
 void Supernova::StillTick() {
     if (stillStart == kNotSet) {
-        stillStart = static_cast<int32_t>(ObstacleNow());
+        stillStart = static_cast<int32_t>(TickNow());
     }
     if (stillDuration == kNotSet) {
         stillDuration = quick ? 0 : RandomRange(1000, 2000);
@@ -149,7 +150,7 @@ void Supernova::StillTick() {
 
 void Supernova::PulseTick() {
     if (pulseStart == kNotSet) {
-        pulseStart = static_cast<int32_t>(ObstacleNow());
+        pulseStart = static_cast<int32_t>(TickNow());
     }
     if (pulseDuration == kNotSet) {
         pulseDuration = RandomRange(1000, 1500);
@@ -208,8 +209,8 @@ void Shockwave(int32_t cx, int32_t cy) {
 }
 
 void UpdateSupernovas() {
-    bool pulseDue = ObstacleNow() - obstacleTimers.novaPulseTick >= kPulseFrameMs;
-    bool blastDue = ObstacleNow() - obstacleTimers.novaBlastTick >= kBlastFrameMs;
+    bool pulseDue = TickNow() - obstacleTimers.novaPulseTick >= kPulseFrameMs;
+    bool blastDue = TickNow() - obstacleTimers.novaBlastTick >= kBlastFrameMs;
     bool pulsed = false;
     bool blasted = false;
     bool frozen = LevelState.timeFrozen;
@@ -247,10 +248,10 @@ void UpdateSupernovas() {
         Draw(*nova, sy);
     }
     if (pulsed) {
-        obstacleTimers.novaPulseTick = ObstacleNow();
+        obstacleTimers.novaPulseTick = TickNow();
     }
     if (blasted) {
-        obstacleTimers.novaBlastTick = ObstacleNow();
+        obstacleTimers.novaBlastTick = TickNow();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/powerups/powerup_sprites.h"
 #include "game/random.h"
-#include "platform/clock.h"
+#include "game/tick_time.h"
 
 NuclearBlast::NuclearBlast() : x(RandomPowerupX()), y(RandomPowerupY()) {}
 
@@ -10,7 +10,7 @@ void NuclearBlast::Update() {
     if (onField) {
         DrawPowerupOnField(powerupNukeSprite, x, y);
     }
-    if (!activated || done || platform::GetTickCount() - lastBlast < blastDelay) {
+    if (!activated || done || TickNow() - lastBlast < blastDelay) {
         return;
     }
     if (BlastOne() == 1) {
@@ -36,7 +36,7 @@ void NuclearBlast::Activate() {
     }
     showIcon = 0;
     activated = 1;
-    lastBlast = platform::GetTickCount();
+    lastBlast = TickNow();
     blastDelay = 0;
 }
 
@@ -57,7 +57,7 @@ int NuclearBlast::BlastOne() {
     if (!DestroyFirstInView(kind)) {
         exhausted[kind] = 1;
     }
-    lastBlast = platform::GetTickCount();
+    lastBlast = TickNow();
     blastDelay = static_cast<uint32_t>(RandomRange(kMinDelayMs, kMaxDelayMs + 1));
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "game/powerups/powerup_sprites.h"
 #include "game/powerups/timed_effect.h"
-#include "platform/clock.h"
+#include "game/tick_time.h"
 
 PowerDescent::PowerDescent() : x(RandomPowerupX()), y(RandomPowerupY()) {}
 
@@ -28,7 +28,7 @@ void PowerDescent::Activate() {
     if (used) {
         return;
     }
-    activatedAt = platform::GetTickCount();
+    activatedAt = TickNow();
     showIcon = 0;
     used = 1;
 }

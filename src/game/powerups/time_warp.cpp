@@ -2,7 +2,7 @@
 
 #include "game/powerups/powerup_sprites.h"
 #include "game/powerups/timed_effect.h"
-#include "platform/clock.h"
+#include "game/tick_time.h"
 
 TimeWarp::TimeWarp() : x(RandomPowerupX()), y(RandomPowerupY()) {}
 
@@ -18,7 +18,7 @@ void TimeWarp::Update() {
 
 void TimeWarp::DrawIcon() {
     if (blinkStart != kTimeNotSet) {
-        uint32_t now = platform::GetTickCount();
+        uint32_t now = TickNow();
         uint32_t t = now - blinkStart;
         if (t < kBlinkOffMs) {
             showIcon = 0;
@@ -44,7 +44,7 @@ void TimeWarp::Activate() {
     if (used) {
         return;
     }
-    uint32_t now = platform::GetTickCount();
+    uint32_t now = TickNow();
     activatedAt = now;
     blinkStart = now;
     used = 1;

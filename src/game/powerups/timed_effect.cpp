@@ -1,13 +1,13 @@
 #include "game/powerups/timed_effect.h"
 
 #include "game/records.h"
-#include "platform/clock.h"
+#include "game/tick_time.h"
 
 bool RunTimedEffect(Shared<uint32_t>& activatedAt, uint32_t lastsMs, Shared<int32_t>& flag) {
     if (activatedAt == kTimeNotSet) {
         return false;
     }
-    if (platform::GetTickCount() - activatedAt < lastsMs) {
+    if (MsSinceShifted(activatedAt) < lastsMs) {
         flag = 1;
         return false;
     }

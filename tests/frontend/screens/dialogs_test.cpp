@@ -329,7 +329,7 @@ TEST_F(DialogsTest, EveryWayOfLeavingADialogsScreenClosesItAndItsButtonsActNoMor
     };
     // A lost custom level's five seconds run out on a tick once the pause is over.
     const auto levelEnds = [] {
-        ResumeFromPause();
+        ResumeFromPause(platform::GetTickCount());
         ShellFlags.customActive = 1;
         LevelState.endTick = platform::GetTickCount() - kOutcomeMs;
         LevelState.lastTick = 0;
