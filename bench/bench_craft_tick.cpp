@@ -10,6 +10,7 @@
 #include "game/effects/booster_exhaust.h"
 #include "game/game_loop.h"
 #include "game/hud/hud.h"
+#include "game/level.h"
 #include "game/level_sprites.h"
 #include "game/planet_surface.h"
 #include "game/random.h"
@@ -42,30 +43,26 @@ struct LevelOne {
         LevelState.startTick = clock.Now();
         LevelState.shieldTick = clock.Now();
         ResetBelts(clock.Now());
-        shipSprite = new Sprite(38, 29, 2, 1, backBuffer, "SHIP", kKeyBlack);
-        shipLandingSprite = new Sprite(52, 37, 2, 1, backBuffer, "SHIPLANDING", kKeyBlack);
-        shieldSprite = new Sprite(66, 66, 6, 5, backBuffer, "SHIPSHIELD", kKeyBlack);
-        shieldLandingSprite = new Sprite(66, 66, 6, 5, backBuffer, "SHIELDLANDING", kKeyBlack);
-        digitSprite = new Sprite(9, 13, 10, 1, backBuffer, "DIGITAL", kKeyBlack);
-        digitRSprite = new Sprite(9, 13, 10, 1, backBuffer, "DIGITALR", kKeyBlack);
-        beltLeftSprite = new Sprite(60, 600, 10, 1, backBuffer, "RAD1LEFT", kKeyBlack);
-        beltRightSprite = new Sprite(60, 600, 10, 1, backBuffer, "RAD1RIGHT", kKeyBlack);
-        planetscapeSprite = new Sprite(800, 94, 1, 1, backBuffer, "PLANETSCAPE1", kKeyGreen);
-        starfield = new Starfield();
+        shipSprite = std::make_unique<Sprite>(38, 29, 2, 1, backBuffer, "SHIP", kKeyBlack);
+        shipLandingSprite =
+            std::make_unique<Sprite>(52, 37, 2, 1, backBuffer, "SHIPLANDING", kKeyBlack);
+        shieldSprite = std::make_unique<Sprite>(66, 66, 6, 5, backBuffer, "SHIPSHIELD", kKeyBlack);
+        shieldLandingSprite =
+            std::make_unique<Sprite>(66, 66, 6, 5, backBuffer, "SHIELDLANDING", kKeyBlack);
+        digitSprite = std::make_unique<Sprite>(9, 13, 10, 1, backBuffer, "DIGITAL", kKeyBlack);
+        digitRSprite = std::make_unique<Sprite>(9, 13, 10, 1, backBuffer, "DIGITALR", kKeyBlack);
+        beltLeftSprite =
+            std::make_unique<Sprite>(60, 600, 10, 1, backBuffer, "RAD1LEFT", kKeyBlack);
+        beltRightSprite =
+            std::make_unique<Sprite>(60, 600, 10, 1, backBuffer, "RAD1RIGHT", kKeyBlack);
+        planetscapeSprite =
+            std::make_unique<Sprite>(800, 94, 1, 1, backBuffer, "PLANETSCAPE1", kKeyGreen);
+        starfield = std::make_unique<Starfield>();
         CreateHudIndicators();
         CreateBoosterExhaust();
     }
     ~LevelOne() {
-        FreeBoosterExhaust();
-        FreeHudIndicators();
-        delete starfield;
-        starfield = nullptr;
-        for (Sprite** sprite :
-             {&shipSprite, &shipLandingSprite, &shieldSprite, &shieldLandingSprite, &digitSprite,
-              &digitRSprite, &beltLeftSprite, &beltRightSprite, &planetscapeSprite}) {
-            delete *sprite;
-            *sprite = nullptr;
-        }
+        FreeLevel();
         backBuffer = nullptr;
     }
 

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "game/level.h"
 #include "game/level_setup.h"
 #include "game/level_sprites.h"
 #include "game/obstacles/deadmine.h"
@@ -47,10 +48,7 @@ struct Level {
         shipSprite->Draw(2, 2);  // in a corner no powerup reaches
     }
     ~Level() {
-        FreePowerups();
-        FreeObstacles();
-        delete shipSprite;
-        shipSprite = nullptr;
+        FreeLevel();
         backBuffer = nullptr;
     }
 
@@ -61,7 +59,7 @@ struct Level {
         for (int32_t descent = 0; descent < LevelState.depth - 600; descent += 100) {
             int count = 0;
             auto countIn = [&](auto& table) {
-                for (auto* powerup : table) {
+                for (const auto& powerup : table) {
                     int32_t row = powerup->y - descent;
                     count += row > -48 && row < 600;
                 }
@@ -99,10 +97,10 @@ BENCHMARK(UpdateEveryPowerup);
 
 void FillTablesOutOfView() {
     for (int i = 0; i < kDebrisSlots; ++i) {
-        smallDebris[i] = new SmallDebris(nullptr);
-        mediumDebris[i] = new MediumDebris(nullptr);
-        largeDebris[i] = new LargeDebris(nullptr);
-        meteors[i] = new Meteor(nullptr, nullptr);
+        smallDebris[i] = std::make_unique<SmallDebris>(nullptr);
+        mediumDebris[i] = std::make_unique<MediumDebris>(nullptr);
+        largeDebris[i] = std::make_unique<LargeDebris>(nullptr);
+        meteors[i] = std::make_unique<Meteor>(nullptr, nullptr);
         smallDebris[i]->y = mediumDebris[i]->y = largeDebris[i]->y = meteors[i]->y = 9000.0f;
     }
     for (DeadmineField& field : deadmineFields) {
@@ -111,8 +109,8 @@ void FillTablesOutOfView() {
             field.mines.push_back(std::make_unique<Deadmine>(nullptr, 300, 9000));
         }
     }
-    for (PhotonTurret*& turret : photonTurrets) {
-        turret = new PhotonTurret(nullptr, nullptr, 300, 9000);
+    for (std::unique_ptr<PhotonTurret>& turret : photonTurrets) {
+        turret = std::make_unique<PhotonTurret>(nullptr, nullptr, 300, 9000);
     }
 }
 

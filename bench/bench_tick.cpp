@@ -86,12 +86,12 @@ float BusiestDescent() {
 
 int PicturesLoaded() {
     int n = 0;
-    for (const Sprite* sprite :
-         {largeDebrisSprite, ldExplodeSprite, mediumDebrisSprite, mdExplodeSprite,
-          smallDebrisSprite, sdExplodeSprite, meteorSprite, meteorTailSprite, meteorExplodeSprite,
-          deadmineSprite, photonTurretSprite, photonSprite, photonDieSprite, blackHoleSprite,
-          novaStillSprite, novaPulsatingSprite}) {
-        n += sprite != nullptr && sprite->sheet != nullptr;
+    for (const std::unique_ptr<Sprite>* sprite :
+         {&largeDebrisSprite, &ldExplodeSprite, &mediumDebrisSprite, &mdExplodeSprite,
+          &smallDebrisSprite, &sdExplodeSprite, &meteorSprite, &meteorTailSprite,
+          &meteorExplodeSprite, &deadmineSprite, &photonTurretSprite, &photonSprite,
+          &photonDieSprite, &blackHoleSprite, &novaStillSprite, &novaPulsatingSprite}) {
+        n += *sprite != nullptr && (*sprite)->sheet != nullptr;
     }
     return n;
 }

@@ -6,74 +6,76 @@
 
 platform::SoundDevice* directSound = nullptr;
 
-Shared<OggSound*> loadingMusic{nullptr};
-Shared<OggSound*> loadSound{nullptr};
+RunSounds runSounds;
+MenuSounds menuSounds;
+LevelSounds levelSounds;
 
-Shared<OggSound*> titleMusic{nullptr};
-Shared<OggSound*> creditsMusic{nullptr};
-Shared<OggSound*> sidebarSound{nullptr};
-Shared<OggSound*> buttonSound{nullptr};
-Shared<OggSound*> clickSound{nullptr};
-Shared<OggSound*> miscSound{nullptr};
-
-Shared<OggSound*> levelMusic{nullptr};
-Shared<OggSound*> winMusic{nullptr};
-Shared<OggSound*> loseMusic{nullptr};
-Shared<OggSound*> pauseSound{nullptr};
-Shared<OggSound*> activateShieldSound{nullptr};
-Shared<OggSound*> hitSound{nullptr};
-Shared<OggSound*> shieldUpHitSound{nullptr};
-Shared<OggSound*> radiationBeltSurgeSound{nullptr};
-Shared<OggSound*> superNovaExplosionSound{nullptr};
-Shared<OggSound*> explosion1Sound{nullptr};
-Shared<OggSound*> explosion2Sound{nullptr};
-Shared<OggSound*> explosion3Sound{nullptr};
-Shared<OggSound*> blowupSound{nullptr};
-Shared<OggSound*> openLandingGearSound{nullptr};
-Shared<OggSound*> blackHoleSuctionSound{nullptr};
-Shared<OggSound*> bounceOnPlanetSound{nullptr};
-Shared<OggSound*> boosterSound{nullptr};
-Shared<OggSound*> powerupSound{nullptr};
-Shared<OggSound*> photonShootSound{nullptr};
-Shared<OggSound*> photonHitSound{nullptr};
-Shared<OggSound*> gameOverMusic{nullptr};
-
-Shared<uint32_t> bounceBaseFrequency{0};
+OwnedSound& loadingMusic = runSounds.loadingMusic;
+OwnedSound& loadSound = runSounds.loadSound;
+OwnedSound& titleMusic = menuSounds.titleMusic;
+OwnedSound& creditsMusic = menuSounds.creditsMusic;
+OwnedSound& sidebarSound = menuSounds.sidebarSound;
+OwnedSound& buttonSound = menuSounds.buttonSound;
+OwnedSound& clickSound = menuSounds.clickSound;
+OwnedSound& miscSound = menuSounds.miscSound;
+OwnedSound& levelMusic = levelSounds.levelMusic;
+OwnedSound& winMusic = levelSounds.winMusic;
+OwnedSound& loseMusic = levelSounds.loseMusic;
+OwnedSound& pauseSound = levelSounds.pauseSound;
+OwnedSound& activateShieldSound = levelSounds.activateShieldSound;
+OwnedSound& hitSound = levelSounds.hitSound;
+OwnedSound& shieldUpHitSound = levelSounds.shieldUpHitSound;
+OwnedSound& radiationBeltSurgeSound = levelSounds.radiationBeltSurgeSound;
+OwnedSound& superNovaExplosionSound = levelSounds.superNovaExplosionSound;
+OwnedSound& explosion1Sound = levelSounds.explosion1Sound;
+OwnedSound& explosion2Sound = levelSounds.explosion2Sound;
+OwnedSound& explosion3Sound = levelSounds.explosion3Sound;
+OwnedSound& blowupSound = levelSounds.blowupSound;
+OwnedSound& openLandingGearSound = levelSounds.openLandingGearSound;
+OwnedSound& blackHoleSuctionSound = levelSounds.blackHoleSuctionSound;
+OwnedSound& bounceOnPlanetSound = levelSounds.bounceOnPlanetSound;
+OwnedSound& boosterSound = levelSounds.boosterSound;
+OwnedSound& powerupSound = levelSounds.powerupSound;
+OwnedSound& photonShootSound = levelSounds.photonShootSound;
+OwnedSound& photonHitSound = levelSounds.photonHitSound;
+OwnedSound& gameOverMusic = levelSounds.gameOverMusic;
+Shared<uint32_t>& bounceBaseFrequency = levelSounds.bounceBaseFrequency;
 
 namespace {
 
+template <typename Sounds>
 struct EffectEntry {
-    Shared<OggSound*>* sound;
+    OwnedSound Sounds::*sound;
     const char* file;
 };
 
 // The level's static effects, in the order they are made.
-const EffectEntry kLevelEffects[] = {
-    {&winMusic, "music\\Win.ogg"},
-    {&loseMusic, "music\\Lose.ogg"},
-    {&pauseSound, "sounds\\Pause.ogg"},
-    {&activateShieldSound, "sounds\\ActivateShield.ogg"},
-    {&hitSound, "sounds\\Hit.ogg"},
-    {&shieldUpHitSound, "sounds\\ShieldUpHit.ogg"},
-    {&radiationBeltSurgeSound, "sounds\\RadiationBeltSurge.ogg"},
-    {&superNovaExplosionSound, "sounds\\SuperNovaExplosion.ogg"},
-    {&explosion1Sound, "sounds\\Explosion1.ogg"},
-    {&explosion2Sound, "sounds\\Explosion2.ogg"},
-    {&explosion3Sound, "sounds\\Explosion3.ogg"},
-    {&blowupSound, "sounds\\Blowup.ogg"},
-    {&openLandingGearSound, "sounds\\OpenLandingGear.ogg"},
-    {&blackHoleSuctionSound, "sounds\\BlackHoleSuction.ogg"},
-    {&bounceOnPlanetSound, "sounds\\BounceOnPlanet.ogg"},
-    {&powerupSound, "sounds\\Powerup.ogg"},
-    {&photonShootSound, "sounds\\PhotonShoot.ogg"},
-    {&photonHitSound, "sounds\\PhotonHit.ogg"},
+const EffectEntry<LevelSounds> kLevelEffects[] = {
+    {&LevelSounds::winMusic, "music\\Win.ogg"},
+    {&LevelSounds::loseMusic, "music\\Lose.ogg"},
+    {&LevelSounds::pauseSound, "sounds\\Pause.ogg"},
+    {&LevelSounds::activateShieldSound, "sounds\\ActivateShield.ogg"},
+    {&LevelSounds::hitSound, "sounds\\Hit.ogg"},
+    {&LevelSounds::shieldUpHitSound, "sounds\\ShieldUpHit.ogg"},
+    {&LevelSounds::radiationBeltSurgeSound, "sounds\\RadiationBeltSurge.ogg"},
+    {&LevelSounds::superNovaExplosionSound, "sounds\\SuperNovaExplosion.ogg"},
+    {&LevelSounds::explosion1Sound, "sounds\\Explosion1.ogg"},
+    {&LevelSounds::explosion2Sound, "sounds\\Explosion2.ogg"},
+    {&LevelSounds::explosion3Sound, "sounds\\Explosion3.ogg"},
+    {&LevelSounds::blowupSound, "sounds\\Blowup.ogg"},
+    {&LevelSounds::openLandingGearSound, "sounds\\OpenLandingGear.ogg"},
+    {&LevelSounds::blackHoleSuctionSound, "sounds\\BlackHoleSuction.ogg"},
+    {&LevelSounds::bounceOnPlanetSound, "sounds\\BounceOnPlanet.ogg"},
+    {&LevelSounds::powerupSound, "sounds\\Powerup.ogg"},
+    {&LevelSounds::photonShootSound, "sounds\\PhotonShoot.ogg"},
+    {&LevelSounds::photonHitSound, "sounds\\PhotonHit.ogg"},
 };
 
-const EffectEntry kFrontEndEffects[] = {
-    {&sidebarSound, "sounds\\Sidebar.ogg"},
-    {&buttonSound, "sounds\\Button.ogg"},
-    {&clickSound, "sounds\\Click.ogg"},
-    {&miscSound, "sounds\\Misc.ogg"},
+const EffectEntry<MenuSounds> kMenuEffects[] = {
+    {&MenuSounds::sidebarSound, "sounds\\Sidebar.ogg"},
+    {&MenuSounds::buttonSound, "sounds\\Button.ogg"},
+    {&MenuSounds::clickSound, "sounds\\Click.ogg"},
+    {&MenuSounds::miscSound, "sounds\\Misc.ogg"},
 };
 
 void SetVolumeIfMade(OggSound* sound, int32_t volume) {
@@ -85,17 +87,6 @@ void SetVolumeIfMade(OggSound* sound, int32_t volume) {
 void MuteIfSwitchedOff(OggSound* sound, bool soundOn) {
     if (!soundOn) {
         sound->SetVolume(platform::kVolumeMin);
-    }
-}
-
-void DeleteSound(Shared<OggSound*>& sound) {
-    delete sound.exchange(nullptr);
-}
-
-void DeleteMusic(Shared<OggSound*>& music) {
-    OggSound* sound = music.exchange(nullptr);
-    if (sound != nullptr && !DeleteRegisteredSound(sound)) {
-        delete sound;  // never registered (or the manager is gone): still ours to free
     }
 }
 
@@ -116,32 +107,27 @@ OggSound* CreateEffect(const char* fileName, bool soundOn) {
 }
 
 void LoadRunSounds(bool soundOn) {
-    loadingMusic = CreateMusic("music\\Loading.ogg", soundOn);
-    loadSound = CreateEffect("sounds\\LoadSound.ogg", soundOn);
+    loadingMusic.Reset(CreateMusic("music\\Loading.ogg", soundOn));
+    loadSound.Reset(CreateEffect("sounds\\LoadSound.ogg", soundOn));
     RegisterSound(loadingMusic);
 }
 
 void FreeRunSounds() {
-    DeleteMusic(loadingMusic);
-    DeleteSound(loadSound);
+    runSounds = RunSounds{};
 }
 
 void LoadFrontEndSounds(bool soundOn) {
-    titleMusic = CreateMusic("music\\Title.ogg", soundOn);
-    creditsMusic = CreateMusic("music\\Credits.ogg", soundOn);
+    titleMusic.Reset(CreateMusic("music\\Title.ogg", soundOn));
+    creditsMusic.Reset(CreateMusic("music\\Credits.ogg", soundOn));
     RegisterSound(titleMusic);
     RegisterSound(creditsMusic);
-    for (const EffectEntry& entry : kFrontEndEffects) {
-        *entry.sound = CreateEffect(entry.file, soundOn);
+    for (const EffectEntry<MenuSounds>& entry : kMenuEffects) {
+        (menuSounds.*entry.sound).Reset(CreateEffect(entry.file, soundOn));
     }
 }
 
 void FreeFrontEndSounds() {
-    DeleteMusic(titleMusic);
-    DeleteMusic(creditsMusic);
-    for (const EffectEntry& entry : kFrontEndEffects) {
-        DeleteSound(*entry.sound);
-    }
+    menuSounds = MenuSounds{};
 }
 
 // Loading runs at normal priority: the audio thread is parked meanwhile and the game
@@ -149,12 +135,12 @@ void FreeFrontEndSounds() {
 bool LoadLevelSounds(int track, bool soundOn, bool (*stillWanted)()) {
     char fileName[32];
     std::snprintf(fileName, sizeof fileName, "music\\Tarsolan%d.ogg", track);
-    levelMusic = CreateMusic(fileName, soundOn);
-    for (const EffectEntry& entry : kLevelEffects) {
+    levelMusic.Reset(CreateMusic(fileName, soundOn));
+    for (const EffectEntry<LevelSounds>& entry : kLevelEffects) {
         if (!stillWanted()) {
             return false;
         }
-        *entry.sound = CreateEffect(entry.file, soundOn);
+        (levelSounds.*entry.sound).Reset(CreateEffect(entry.file, soundOn));
     }
     uint32_t frequency = 0;
     bounceOnPlanetSound->GetFrequency(&frequency);
@@ -164,12 +150,7 @@ bool LoadLevelSounds(int track, bool soundOn, bool (*stillWanted)()) {
 }
 
 void FreeLevelSounds() {
-    DeleteMusic(levelMusic);
-    for (const EffectEntry& entry : kLevelEffects) {
-        DeleteSound(*entry.sound);
-    }
-    DeleteSound(boosterSound);
-    DeleteSound(gameOverMusic);
+    levelSounds = LevelSounds{};
 }
 
 void StartTitleMusic() {
@@ -189,8 +170,8 @@ void StopSound(OggSound* sound) {
 void SetMenuAndRunVolume(int32_t volume) {
     SetVolumeIfMade(titleMusic, volume);
     SetVolumeIfMade(creditsMusic, volume);
-    for (const EffectEntry& entry : kFrontEndEffects) {
-        SetVolumeIfMade(*entry.sound, volume);
+    for (const EffectEntry<MenuSounds>& entry : kMenuEffects) {
+        SetVolumeIfMade(menuSounds.*entry.sound, volume);
     }
     SetVolumeIfMade(loadingMusic, volume);
     SetVolumeIfMade(loadSound, volume);
@@ -198,8 +179,8 @@ void SetMenuAndRunVolume(int32_t volume) {
 
 void SetLevelVolume(int32_t volume) {
     SetVolumeIfMade(levelMusic, volume);
-    for (const EffectEntry& entry : kLevelEffects) {
-        SetVolumeIfMade(*entry.sound, volume);
+    for (const EffectEntry<LevelSounds>& entry : kLevelEffects) {
+        SetVolumeIfMade(levelSounds.*entry.sound, volume);
     }
     SetVolumeIfMade(boosterSound, volume);
 }

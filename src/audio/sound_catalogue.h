@@ -7,50 +7,95 @@
 #include <cstdint>
 
 #include "audio/ogg_sound.h"
+#include "audio/owned_sound.h"
 #include "platform/shared_value.h"
 #include "platform/sound_device.h"
 
 // The sound device ("the DirectSound object"): made by the start-up, released last.
 extern platform::SoundDevice* directSound;
 
-// The whole run's (LoadRunSounds / FreeRunSounds, from the start-up and shutdown).
-extern Shared<OggSound*> loadingMusic;
-extern Shared<OggSound*> loadSound;
+// What lives for the whole run: made by the start-up (LoadRunSounds), freed at the
+// shutdown (FreeRunSounds).
+struct RunSounds {
+    OwnedSound loadingMusic;
+    OwnedSound loadSound;
+};
 
-// The front end's (LoadFrontEndSounds / FreeFrontEndSounds, on the front-end thread).
-extern Shared<OggSound*> titleMusic;
-extern Shared<OggSound*> creditsMusic;
-extern Shared<OggSound*> sidebarSound;
-extern Shared<OggSound*> buttonSound;
-extern Shared<OggSound*> clickSound;
-extern Shared<OggSound*> miscSound;
+// The menus': made by the front end as it starts (LoadFrontEndSounds on its thread) and
+// freed as it ends (FreeFrontEndSounds).
+struct MenuSounds {
+    OwnedSound titleMusic;
+    OwnedSound creditsMusic;
+    OwnedSound sidebarSound;
+    OwnedSound buttonSound;
+    OwnedSound clickSound;
+    OwnedSound miscSound;
+};
 
-// One level's (LoadLevelSounds / FreeLevelSounds; the booster by the level set-up, the
-// game-over music at game over, both freed with the rest).
-extern Shared<OggSound*> levelMusic;
-extern Shared<OggSound*> winMusic;
-extern Shared<OggSound*> loseMusic;
-extern Shared<OggSound*> pauseSound;
-extern Shared<OggSound*> activateShieldSound;
-extern Shared<OggSound*> hitSound;
-extern Shared<OggSound*> shieldUpHitSound;
-extern Shared<OggSound*> radiationBeltSurgeSound;
-extern Shared<OggSound*> superNovaExplosionSound;
-extern Shared<OggSound*> explosion1Sound;
-extern Shared<OggSound*> explosion2Sound;
-extern Shared<OggSound*> explosion3Sound;
-extern Shared<OggSound*> blowupSound;
-extern Shared<OggSound*> openLandingGearSound;
-extern Shared<OggSound*> blackHoleSuctionSound;
-extern Shared<OggSound*> bounceOnPlanetSound;
-extern Shared<OggSound*> boosterSound;
-extern Shared<OggSound*> powerupSound;
-extern Shared<OggSound*> photonShootSound;
-extern Shared<OggSound*> photonHitSound;
-extern Shared<OggSound*> gameOverMusic;
+// One level's: made by its set-up on the game thread while the other threads are parked
+// (LoadLevelSounds; the booster at the set-up's end, the game-over music at the game over)
+// and freed with the level (FreeLevelSounds), all at once.
+struct LevelSounds {
+    OwnedSound levelMusic;
+    OwnedSound winMusic;
+    OwnedSound loseMusic;
+    OwnedSound pauseSound;
+    OwnedSound activateShieldSound;
+    OwnedSound hitSound;
+    OwnedSound shieldUpHitSound;
+    OwnedSound radiationBeltSurgeSound;
+    OwnedSound superNovaExplosionSound;
+    OwnedSound explosion1Sound;
+    OwnedSound explosion2Sound;
+    OwnedSound explosion3Sound;
+    OwnedSound blowupSound;
+    OwnedSound openLandingGearSound;
+    OwnedSound blackHoleSuctionSound;
+    OwnedSound bounceOnPlanetSound;
+    OwnedSound boosterSound;
+    OwnedSound powerupSound;
+    OwnedSound photonShootSound;
+    OwnedSound photonHitSound;
+    OwnedSound gameOverMusic;
+    // The bounce sound's frequency as created; the craft derives the bounce pitch from it.
+    Shared<uint32_t> bounceBaseFrequency{0};
+};
 
-// The bounce sound's frequency as created; the craft derives the bounce pitch from it.
-extern Shared<uint32_t> bounceBaseFrequency;
+extern RunSounds runSounds;
+extern MenuSounds menuSounds;
+extern LevelSounds levelSounds;
+
+// Each sound by the name it is played under, in the struct that owns it.
+extern OwnedSound& loadingMusic;
+extern OwnedSound& loadSound;
+extern OwnedSound& titleMusic;
+extern OwnedSound& creditsMusic;
+extern OwnedSound& sidebarSound;
+extern OwnedSound& buttonSound;
+extern OwnedSound& clickSound;
+extern OwnedSound& miscSound;
+extern OwnedSound& levelMusic;
+extern OwnedSound& winMusic;
+extern OwnedSound& loseMusic;
+extern OwnedSound& pauseSound;
+extern OwnedSound& activateShieldSound;
+extern OwnedSound& hitSound;
+extern OwnedSound& shieldUpHitSound;
+extern OwnedSound& radiationBeltSurgeSound;
+extern OwnedSound& superNovaExplosionSound;
+extern OwnedSound& explosion1Sound;
+extern OwnedSound& explosion2Sound;
+extern OwnedSound& explosion3Sound;
+extern OwnedSound& blowupSound;
+extern OwnedSound& openLandingGearSound;
+extern OwnedSound& blackHoleSuctionSound;
+extern OwnedSound& bounceOnPlanetSound;
+extern OwnedSound& boosterSound;
+extern OwnedSound& powerupSound;
+extern OwnedSound& photonShootSound;
+extern OwnedSound& photonHitSound;
+extern OwnedSound& gameOverMusic;
+extern Shared<uint32_t>& bounceBaseFrequency;
 
 // A streaming sound, looping; muted when the sound is switched off. Not registered.
 OggSound* CreateMusic(const char* fileName, bool soundOn);

@@ -72,7 +72,7 @@ void UpdateBelts() {
     StepBelt(LeftBelt(), now);
     StepBelt(RightBelt(), now);
     if (!LevelState.noBelts) {
-        DrawBelt(beltLeftSprite, LeftBelt(), 0);
-        DrawBelt(beltRightSprite, RightBelt(), kRightBeltX);
+        DrawBelt(beltLeftSprite.get(), LeftBelt(), 0);
+        DrawBelt(beltRightSprite.get(), RightBelt(), kRightBeltX);
     }
 }

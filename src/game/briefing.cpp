@@ -11,7 +11,7 @@
 #include "render/fonts.h"
 #include "render/pixel_format.h"
 
-Sprite* newPlanetPictures[kNewPlanetPictures] = {};
+std::array<std::unique_ptr<Sprite>, kNewPlanetPictures> newPlanetPictures;
 
 namespace {
 
@@ -71,15 +71,12 @@ int NextPlanetStart(int level) {
 void LoadNewPlanetPictures() {
     for (int i = 0; i < kNewPlanetPictures; ++i) {
         newPlanetPictures[i] =
-            new Sprite(800, 600, 1, 1, backBuffer, kNewPlanetNames[i], kKeyBlack);
+            std::make_unique<Sprite>(800, 600, 1, 1, backBuffer, kNewPlanetNames[i], kKeyBlack);
     }
 }
 
 void FreeNewPlanetPictures() {
-    for (Sprite*& picture : newPlanetPictures) {
-        delete picture;
-        picture = nullptr;
-    }
+    newPlanetPictures = {};
 }
 
 std::vector<BriefingLine> BriefingLines() {
@@ -152,7 +149,7 @@ void DrawBriefing() {
 void DrawNewPlanetPicture() {
     std::lock_guard<std::mutex> screen(BackBufferLock());
     ClearSurface(backBuffer);
-    if (Sprite* picture = newPlanetPictures[PlanetOfLevel(Game.level) - 1]) {
+    if (Sprite* picture = newPlanetPictures[PlanetOfLevel(Game.level) - 1].get()) {
         picture->Draw(0, 0);
     }
     PresentBackBuffer();

@@ -1,6 +1,8 @@
 #pragma once
 // What the main thread shows between two levels, each until a key is pressed: the picture
 // of a new planet, and the level's briefing. The loading music plays behind both.
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,7 @@
 // "NEWPLANET01" to "NEWPLANET05": picture k is shown before levels 1, 6, 14, 22 and 30.
 // The start-up loads them for the whole run (on the back buffer); the shutdown frees them.
 constexpr int kNewPlanetPictures = 5;
-extern Sprite* newPlanetPictures[kNewPlanetPictures];
+extern std::array<std::unique_ptr<Sprite>, kNewPlanetPictures> newPlanetPictures;
 void LoadNewPlanetPictures();
 void FreeNewPlanetPictures();
 

@@ -5,12 +5,11 @@
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "game/belts.h"
-#include "game/effects/booster_exhaust.h"
 #include "game/effects/explosions.h"
 #include "game/flow.h"
 #include "game/hud/hud.h"
+#include "game/level.h"
 #include "game/level_setup.h"
-#include "game/level_sprites.h"
 #include "game/obstacles/obstacles.h"
 #include "game/pause.h"
 #include "game/planet_surface.h"
@@ -31,11 +30,6 @@ namespace {
 
 bool EndTickSet() {
     return LevelState.endTick != kTimeNotSet;
-}
-
-void DeleteSprite(Sprite*& sprite) {
-    delete sprite;
-    sprite = nullptr;
 }
 
 void StopLevelMusic() {
@@ -151,22 +145,6 @@ void ShowResults() {
     StopLevelMusic();
 }
 
-void DeleteLevelSprites() {
-    DeleteSprite(shipSprite);
-    DeleteSprite(shipLandingSprite);
-    DeleteSprite(shieldSprite);
-    DeleteSprite(shieldLandingSprite);
-    DeleteSprite(blowupSprite);
-    DeleteSprite(shrinkSprite);
-    DeleteSprite(beltLeftSprite);
-    DeleteSprite(beltRightSprite);
-    DeleteSprite(planetscapeSprite);
-    delete starfield;
-    starfield = nullptr;
-    DeleteSprite(gameOverSprite);
-    DeleteSprite(fpsSprite);
-}
-
 }  // namespace
 
 int32_t LevelTimeMs() {
@@ -216,14 +194,7 @@ void CleanupLevel() {
     // Under the back buffer's lock: the keyboard (front-end thread) starts and stops the booster
     // sound under it, and the pause menu's sound switch sets the level sounds' volume.
     std::lock_guard<std::mutex> screen(BackBufferLock());
-    DeleteLevelSprites();
-    FreeHudIndicators();
-    FreePowerups();
-    FreeBoosterExhaust();
-    FreeObstacles();
-    DeleteSprite(digitSprite);
-    DeleteSprite(digitRSprite);
-    FreeLevelSounds();
+    FreeLevel();
 }
 
 void GameThreadProc() {

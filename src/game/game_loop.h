@@ -25,5 +25,5 @@ void PlayTick();
 // The level's time at the tick's time: it stops when the craft is lost or has landed.
 int32_t LevelTimeMs();
 
-// Frees everything the set-up made, each only if it exists.
+// Frees everything the set-up made: the level (game/level.h), under the back buffer's lock.
 void CleanupLevel();

@@ -82,56 +82,28 @@ void ResumeOtherThreads() {
     WaitForAudioParked(0);
 }
 
+// The craft's start values are the record's own, but for the speeds, which start at the
+// planet's floor, and the shield's energy, which the level's parameters set.
 void ResetShip() {
+    const float energy = Ship.energy;
+    Ship = ShipRecord{};
     const float minSpeed = LevelParams.minSpeed;
-    Ship.x = 400.0f;
-    Ship.y = 285.0f;
-    Ship.descent = 0.0f;
     Ship.fallSpeed = minSpeed;
     Ship.climbSpeed = minSpeed;
     Ship.savedFallSpeed = minSpeed;
     Ship.leftSpeed = minSpeed;
     Ship.rightSpeed = minSpeed;
-    Ship.hull = 100;
-    Ship.alive = 1;
-    Ship.hitFlash = 0;
-    Ship.descentLatched = 0;
-    Ship.gearDown = 0;
-    Ship.inBlackHole = 0;
-    Ship.swallowed = 0;
-    Ship.landed = 0;
-    Ship.energyDepleted = 0;
-    Ship.shieldUp = 0;
-    Ship.wreckCol = 1;
-    Ship.wreckRow = 1;
-    Ship.shieldCol = 1;
-    Ship.shieldRow = 1;
+    Ship.energy = energy;
 }
 
+// The level's start values are the record's own, but for the times, which start now, and
+// the score the level starts from.
 void ResetLevelState(uint32_t now) {
-    LevelState.depth = 10000;
+    LevelState = LevelStateRecord{};
     LevelState.lastTick = now;
-    LevelState.ticked = 1;
-    LevelState.playTicks = 0;
     LevelState.startTick = now;
-    LevelState.endTick = kTimeNotSet;
-    LevelState.pauseTick = kTimeNotSet;
-    LevelState.hiddenTick = kTimeNotSet;
-    LevelState.startScore = Game.score;
-    LevelState.scoreMultiplier = 1;
-    LevelState.paused = 0;
-    LevelState.resultsShown = 0;
-    LevelState.activePowerup = nullptr;
-    LevelState.randomActive = 0;
-    LevelState.randomIndex = -1;
-    LevelState.timeFrozen = 0;
-    LevelState.powerDescent = 0;
-    LevelState.noBelts = 0;
-    LevelState.gravControl = 0;
     LevelState.shieldTick = now;
-    LevelState.hitFlashTick = kTimeNotSet;
-    LevelState.blowupTick = kTimeNotSet;
-    LevelState.shrinkTick = kTimeNotSet;
+    LevelState.startScore = Game.score;
 }
 
 void LoadLevelObjects() {
@@ -179,7 +151,7 @@ void CreateBoosterSound() {
     if (booster != nullptr) {
         booster->SetLooping(1);
     }
-    boosterSound = booster;
+    boosterSound.Reset(booster);
 }
 
 void StartLevelMusic() {
@@ -191,13 +163,13 @@ void StartLevelMusic() {
 
 }  // namespace
 
-Sprite* CreateLevelSprite(const char* name) {
+std::unique_ptr<Sprite> CreateLevelSprite(const char* name) {
     const CataloguePicture* picture = LevelPicture(name, Cheats.altSprites != 0);
     if (picture == nullptr) {
         return nullptr;
     }
-    return new Sprite(picture->frameWidth, picture->frameHeight, picture->columns, picture->rows,
-                      backBuffer, picture->name, picture->colorKey);
+    return std::make_unique<Sprite>(picture->frameWidth, picture->frameHeight, picture->columns,
+                                    picture->rows, backBuffer, picture->name, picture->colorKey);
 }
 
 void ResetLevelStart(uint32_t now) {
@@ -221,9 +193,10 @@ void LoadLevelSprites() {
     beltLeftSprite = CreateLevelSprite(name);
     std::snprintf(name, sizeof name, "%sRIGHT", LevelParams.beltName);
     beltRightSprite = CreateLevelSprite(name);
-    planetscapeSprite = new Sprite(800, LevelParams.planetscapeHeight, 1, 1, backBuffer,
-                                   LevelParams.planetscapeName, kKeyGreen);
-    starfield = new Starfield();
+    planetscapeSprite =
+        std::make_unique<Sprite>(800, LevelParams.planetscapeHeight, 1, 1, backBuffer,
+                                 LevelParams.planetscapeName, kKeyGreen);
+    starfield = std::make_unique<Starfield>();
     fpsSprite = CreateLevelSprite("FPS");
 }
 
@@ -236,9 +209,9 @@ void SetUpLevel() {
     ShellFlags.pauseAllowed = 0;
     GameSrand(LevelSeed());
     LoadOptions();
-    Sprite* loading = CreateLevelSprite("LOADING");
-    const bool loaded = LoadLevel(loading);
-    delete loading;
+    std::unique_ptr<Sprite> loading = CreateLevelSprite("LOADING");
+    const bool loaded = LoadLevel(loading.get());
+    loading.reset();
     if (loaded) {
         DwellOnLastStage();
         CreateBoosterSound();

@@ -3,6 +3,7 @@
 // the level's pictures, its obstacles and powerups, the HUD, its sounds, the booster and
 // the space storms, and at last the clock. The other threads park while it runs.
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "render/sprite.h"
@@ -13,7 +14,7 @@ extern const char* const kLoadingStages[5];
 // A level sprite made from the picture catalogue, drawing on the back buffer; with the
 // alternative set on, the craft and debris come from the "ALTCRAFT" pictures. Null for a
 // name the catalogue does not know.
-Sprite* CreateLevelSprite(const char* name);
+std::unique_ptr<Sprite> CreateLevelSprite(const char* name);
 
 // The "Loading: settings" stage: the craft, the level state and the held keys at their
 // start values, every timer of the craft and the belts at `now`.

@@ -133,7 +133,7 @@ Sprite* ResultMultiplierSprite(int32_t* x, int32_t* y) {
         }
     }
     *y = kMultiplierY;
-    return multiplier == 2 ? powerupX2Sprite : powerupX3Sprite;
+    return multiplier == 2 ? powerupX2Sprite.get() : powerupX3Sprite.get();
 }
 
 void DrawResultScreen() {
@@ -157,7 +157,7 @@ void StartGameOver() {
     if (!Options.music) {
         music->SetVolume(-10000);
     }
-    delete gameOverMusic.exchange(music);  // never two at once, and none left behind
+    gameOverMusic.Reset(music);  // never two at once, and none left behind
     LevelState.gameOverTick = TickNow();
 }
 

@@ -27,7 +27,7 @@ int32_t Trunc(double value) {
 }
 
 void SetCraftFrame(int32_t column) {
-    for (Sprite* sprite : {shipSprite, shipLandingSprite}) {
+    for (Sprite* sprite : {shipSprite.get(), shipLandingSprite.get()}) {
         if (sprite != nullptr) {
             sprite->SetFrame(column, 1);
         }
@@ -135,8 +135,8 @@ void UpdateHitFlash() {
 }
 
 void UpdateBlowup() {
-    RunWreck({&LevelState.blowupTick, blowupSound, kBlowupFrameMs, StepBlowupFrame, blowupSprite,
-              Trunc(Ship.x - 56), Trunc(Ship.y - 60)});
+    RunWreck({&LevelState.blowupTick, blowupSound, kBlowupFrameMs, StepBlowupFrame,
+              blowupSprite.get(), Trunc(Ship.x - 56), Trunc(Ship.y - 60)});
 }
 
 void UpdateShrink() {
@@ -144,5 +144,5 @@ void UpdateShrink() {
         return;  // destroyed while shrinking: the explosion shows instead
     }
     RunWreck({&LevelState.shrinkTick, blackHoleSuctionSound, kShrinkFrameMs, StepShrinkFrame,
-              shrinkSprite, Trunc(Ship.x), Trunc(Ship.y)});
+              shrinkSprite.get(), Trunc(Ship.x), Trunc(Ship.y)});
 }

@@ -38,7 +38,7 @@ void StepShieldFrame(uint32_t now) {
     }
     Ship.shieldCol = column;
     Ship.shieldRow = row;
-    for (Sprite* sprite : {shieldSprite, shieldLandingSprite}) {
+    for (Sprite* sprite : {shieldSprite.get(), shieldLandingSprite.get()}) {
         if (sprite != nullptr) {
             sprite->SetFrame(column, row);
         }

@@ -5,8 +5,6 @@
 #include "render/display_surfaces.h"
 #include "render/pixel_format.h"
 
-Starfield* starfield = nullptr;
-
 namespace {
 
 constexpr float kScreenHeightF = 600.0f;

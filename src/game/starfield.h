@@ -2,6 +2,7 @@
 // The stars behind every tick: 500 points that scroll up with the view at their own
 // speed, a faster one brighter, wrapping from the top edge to the bottom.
 #include <cstdint>
+#include <memory>
 
 #include "platform/surface.h"
 
@@ -28,8 +29,8 @@ public:
     float previousDescent = 0.0f;
 };
 
-// The level's starfield, made by level set-up and deleted by the level's clean-up.
-extern Starfield* starfield;
+// The level's starfield, made by level set-up and deleted with the rest of the level.
+extern std::unique_ptr<Starfield>& starfield;
 
 // The per-tick step: the level's starfield on the back buffer at Ship.descent.
 void UpdateStarfield();

@@ -6,11 +6,13 @@
 #include "render/display_surfaces.h"
 #include "render/pixel_format.h"
 
-Sprite* textFont = nullptr;
-Sprite* textYFont = nullptr;
-Sprite* textBFont = nullptr;
-Sprite* smallTextFont = nullptr;
-Sprite* smallTextBFont = nullptr;
+Fonts fonts;
+
+std::unique_ptr<Sprite>& textFont = fonts.textFont;
+std::unique_ptr<Sprite>& textYFont = fonts.textYFont;
+std::unique_ptr<Sprite>& textBFont = fonts.textBFont;
+std::unique_ptr<Sprite>& smallTextFont = fonts.smallTextFont;
+std::unique_ptr<Sprite>& smallTextBFont = fonts.smallTextBFont;
 
 namespace {
 
@@ -19,15 +21,11 @@ constexpr int32_t kLargeAdvance = 16;
 constexpr int32_t kSmallAdvance = 10;
 constexpr int32_t kDigitAdvance = 10;
 
-void LoadFont(Sprite** font, int32_t width, int32_t height, const char* name, uint16_t key) {
-    if (*font == nullptr) {
-        *font = new Sprite(width, height, kGlyphs, 1, backBuffer, name, key);
+void LoadFont(std::unique_ptr<Sprite>& font, int32_t width, int32_t height, const char* name,
+              uint16_t key) {
+    if (font == nullptr) {
+        font = std::make_unique<Sprite>(width, height, kGlyphs, 1, backBuffer, name, key);
     }
-}
-
-void DeleteFont(Sprite** font) {
-    delete *font;
-    *font = nullptr;
 }
 
 }  // namespace
@@ -48,35 +46,31 @@ void PrintWithFont(Sprite* font, int32_t advance, int32_t firstCode, int32_t x, 
 }
 
 void LoadFonts() {
-    LoadFont(&textFont, 16, 24, "TEXT", kKeyBlack);
-    LoadFont(&textYFont, 16, 24, "TEXTY", kKeyBlack);
-    LoadFont(&textBFont, 16, 24, "TEXTB", kKeyWhite);
-    LoadFont(&smallTextFont, 9, 15, "SMALLTEXT", kKeyBlack);
-    LoadFont(&smallTextBFont, 9, 15, "SMALLTEXTB", kKeyBlack);
+    LoadFont(textFont, 16, 24, "TEXT", kKeyBlack);
+    LoadFont(textYFont, 16, 24, "TEXTY", kKeyBlack);
+    LoadFont(textBFont, 16, 24, "TEXTB", kKeyWhite);
+    LoadFont(smallTextFont, 9, 15, "SMALLTEXT", kKeyBlack);
+    LoadFont(smallTextBFont, 9, 15, "SMALLTEXTB", kKeyBlack);
 }
 
 void FreeFonts() {
-    DeleteFont(&textFont);
-    DeleteFont(&textYFont);
-    DeleteFont(&textBFont);
-    DeleteFont(&smallTextFont);
-    DeleteFont(&smallTextBFont);
+    fonts = Fonts{};
 }
 
 void PrintText(int32_t x, int32_t y, const char* text) {
-    PrintWithFont(textFont, kLargeAdvance, kTextFirstCode, x, y, text);
+    PrintWithFont(textFont.get(), kLargeAdvance, kTextFirstCode, x, y, text);
 }
 
 void PrintTextY(int32_t x, int32_t y, const char* text) {
-    PrintWithFont(textYFont, kLargeAdvance, kTextFirstCode, x, y, text);
+    PrintWithFont(textYFont.get(), kLargeAdvance, kTextFirstCode, x, y, text);
 }
 
 void PrintTextB(int32_t x, int32_t y, const char* text) {
-    PrintWithFont(textBFont, kLargeAdvance, kTextFirstCode, x, y, text);
+    PrintWithFont(textBFont.get(), kLargeAdvance, kTextFirstCode, x, y, text);
 }
 
 void PrintSmallText(int32_t x, int32_t y, const char* text) {
-    PrintWithFont(smallTextFont, kSmallAdvance, kTextFirstCode, x, y, text);
+    PrintWithFont(smallTextFont.get(), kSmallAdvance, kTextFirstCode, x, y, text);
 }
 
 void PrintTextCentred(int32_t y, const char* text) {

@@ -3,19 +3,31 @@
 // the two digit fonts "0" to "9". Each function writes a left-aligned line from (x, y) with
 // a fixed advance per byte; callers centre a line themselves.
 #include <cstdint>
+#include <memory>
 
 #include "render/sprite.h"
 
 // The text fonts live from start-up to shutdown, shared by the front end and the game.
-extern Sprite* textFont;        // "TEXT", 16x24
-extern Sprite* textYFont;       // "TEXTY", the same in the second colour
-extern Sprite* textBFont;       // "TEXTB", dark glyphs on the white key
-extern Sprite* smallTextFont;   // "SMALLTEXT", 9x15
-extern Sprite* smallTextBFont;  // "SMALLTEXTB", loaded but never drawn
+struct Fonts {
+    std::unique_ptr<Sprite> textFont;        // "TEXT", 16x24
+    std::unique_ptr<Sprite> textYFont;       // "TEXTY", the same in the second colour
+    std::unique_ptr<Sprite> textBFont;       // "TEXTB", dark glyphs on the white key
+    std::unique_ptr<Sprite> smallTextFont;   // "SMALLTEXT", 9x15
+    std::unique_ptr<Sprite> smallTextBFont;  // "SMALLTEXTB", loaded but never drawn
+};
 
-// Creates each text font whose pointer is still null, drawing on the back buffer.
+extern Fonts fonts;
+
+// Each font by its name, in the struct that owns it.
+extern std::unique_ptr<Sprite>& textFont;
+extern std::unique_ptr<Sprite>& textYFont;
+extern std::unique_ptr<Sprite>& textBFont;
+extern std::unique_ptr<Sprite>& smallTextFont;
+extern std::unique_ptr<Sprite>& smallTextBFont;
+
+// Creates each text font that does not exist yet, drawing on the back buffer.
 void LoadFonts();
-// Deletes the text fonts and clears their pointers.
+// Deletes the text fonts.
 void FreeFonts();
 
 // Text fonts start at "!" in frame 1, so a space falls on frame 0, left of the sheet;

@@ -64,13 +64,13 @@ protected:
         EXPECT_EQ(platform::CurrentKeyboard(), nullptr);
         EXPECT_EQ(directSound, nullptr);
         EXPECT_EQ(textFont, nullptr);
-        for (Sprite* picture : newPlanetPictures) {
+        for (const std::unique_ptr<Sprite>& picture : newPlanetPictures) {
             EXPECT_EQ(picture, nullptr);
         }
         EXPECT_EQ(frontEndThread, nullptr);
         EXPECT_EQ(gameThread, nullptr);
-        EXPECT_EQ(loadingMusic.load(), nullptr);
-        EXPECT_EQ(loadSound.load(), nullptr);
+        EXPECT_EQ(loadingMusic.get(), nullptr);
+        EXPECT_EQ(loadSound.get(), nullptr);
         EXPECT_EQ(soundManagerReady, 0);
         EXPECT_EQ(audioThreadRunning, 0);
         EXPECT_TRUE(soundList.empty());

@@ -112,7 +112,7 @@ TEST_F(BuiltSounds, EveryFileOfTheCatalogueIsThereDecodesAndHasASensibleLength) 
     }
 }
 
-std::vector<Shared<OggSound*>*> AllLoaded() {
+std::vector<OwnedSound*> AllLoaded() {
     return {&loadingMusic,
             &loadSound,
             &titleMusic,
@@ -149,9 +149,9 @@ TEST_F(BuiltSounds, WithTheSoundOffEverySoundIsMadeMutedAndFreedAgain) {
     LoadFrontEndSounds(false);
     LoadLevelSounds(7, false, [] { return true; });
     // Made by the level set-up and the game over; freed with the level's sounds.
-    boosterSound = CreateEffect("sounds\\Booster.ogg", false);
-    gameOverMusic = CreateEffect("music\\GameOver.ogg", false);
-    for (Shared<OggSound*>* global : AllLoaded()) {
+    boosterSound.Reset(CreateEffect("sounds\\Booster.ogg", false));
+    gameOverMusic.Reset(CreateEffect("music\\GameOver.ogg", false));
+    for (OwnedSound* global : AllLoaded()) {
         OggSound* sound = *global;
         ASSERT_NE(sound, nullptr);
         ASSERT_TRUE(sound->Usable());
@@ -171,7 +171,7 @@ TEST_F(BuiltSounds, WithTheSoundOffEverySoundIsMadeMutedAndFreedAgain) {
     FreeLevelSounds();
     FreeFrontEndSounds();
     FreeRunSounds();
-    for (Shared<OggSound*>* global : AllLoaded()) {
+    for (OwnedSound* global : AllLoaded()) {
         EXPECT_EQ(static_cast<OggSound*>(*global), nullptr);
     }
     EXPECT_TRUE(soundList.empty());
@@ -207,7 +207,7 @@ TEST_F(BuiltSounds, LevelSoundsStopBeforeTheNextEffectOnceNoLongerWanted) {
     EXPECT_EQ(static_cast<OggSound*>(activateShieldSound), nullptr) << "the fourth";
     EXPECT_EQ(static_cast<OggSound*>(photonHitSound), nullptr) << "the last";
     FreeLevelSounds();
-    for (Shared<OggSound*>* global : AllLoaded()) {
+    for (OwnedSound* global : AllLoaded()) {
         EXPECT_EQ(static_cast<OggSound*>(*global), nullptr);
     }
     for (const char* name : kCatalogue) {

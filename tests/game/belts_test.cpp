@@ -14,15 +14,16 @@ class BeltsTest : public CraftTest {
 protected:
     void SetUp() override {
         CraftTest::SetUp();
-        beltLeftSprite = new Sprite(60, 600, 10, 1, backBuffer, "RAD1LEFT", kKeyBlack);
-        beltRightSprite = new Sprite(60, 600, 10, 1, backBuffer, "RAD1RIGHT", kKeyBlack);
+        beltLeftSprite =
+            std::make_unique<Sprite>(60, 600, 10, 1, backBuffer, "RAD1LEFT", kKeyBlack);
+        beltRightSprite =
+            std::make_unique<Sprite>(60, 600, 10, 1, backBuffer, "RAD1RIGHT", kKeyBlack);
         GameSrand(7);
         ResetBelts(Now());
     }
     void TearDown() override {
-        delete beltLeftSprite;
-        delete beltRightSprite;
-        beltLeftSprite = beltRightSprite = nullptr;
+        beltLeftSprite.reset();
+        beltRightSprite.reset();
         CraftTest::TearDown();
     }
 };
@@ -62,7 +63,8 @@ TEST_F(BeltsTest, KillRadHidesTheBelts) {
 }
 
 TEST_F(CraftTest, PlanetSurfaceMeetsTheBottomOfTheScreenAtTheBottomOfTheWorld) {
-    planetscapeSprite = new Sprite(800, 94, 1, 1, backBuffer, "PLANETSCAPE1", kKeyGreen);
+    planetscapeSprite =
+        std::make_unique<Sprite>(800, 94, 1, 1, backBuffer, "PLANETSCAPE1", kKeyGreen);
     struct Case {
         float descent;
         int32_t top;
@@ -74,7 +76,7 @@ TEST_F(CraftTest, PlanetSurfaceMeetsTheBottomOfTheScreenAtTheBottomOfTheWorld) {
         EXPECT_EQ(planetscapeSprite->drawnRect.top, c.top);
         EXPECT_EQ(planetscapeSprite->drawnRect.bottom, c.top + 94);
     }
-    delete planetscapeSprite;
+    planetscapeSprite.reset();
     planetscapeSprite = nullptr;
 }
 

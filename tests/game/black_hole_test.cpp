@@ -113,7 +113,7 @@ TEST_F(BlackHoles, PlacementKeepsHolesApartFromEachOtherAndTheSupernovas) {
     LevelParams.supernovas = 4;
     for (uint32_t seed : {1u, 2u, 3u}) {
         GameSrand(seed);
-        ClearBlackHoles();
+        blackHoles = {};
         CreateSupernovas();
         PlaceBlackHoles();
         for (int i = 0; i < 6; ++i) {
@@ -137,10 +137,7 @@ TEST_F(BlackHoles, PlacementKeepsHolesApartFromEachOtherAndTheSupernovas) {
                 EXPECT_TRUE(apart) << i << " and supernova " << n;
             }
         }
-        for (Supernova*& nova : supernovas) {
-            delete nova;
-            nova = nullptr;
-        }
+        supernovas = {};
     }
 }
 

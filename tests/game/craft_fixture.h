@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/level.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
@@ -53,22 +54,21 @@ protected:
         LevelState.lastTick = kStart;
         LevelState.startTick = kStart;
         LevelState.shieldTick = kStart;
-        shipSprite = new Sprite(38, 29, 2, 1, backBuffer, "SHIP", kKeyBlack);
-        shipLandingSprite = new Sprite(52, 37, 2, 1, backBuffer, "SHIPLANDING", kKeyBlack);
-        shieldSprite = new Sprite(66, 66, 6, 5, backBuffer, "SHIPSHIELD", kKeyBlack);
-        shieldLandingSprite = new Sprite(66, 66, 6, 5, backBuffer, "SHIELDLANDING", kKeyBlack);
-        blowupSprite = new Sprite(150, 150, 8, 7, backBuffer, "BLOWUP", kKeyBlack);
-        shrinkSprite = new Sprite(38, 29, 6, 6, backBuffer, "SHRINK", kKeyBlack);
-        craft_ = shipSprite;
-        gear_ = shipLandingSprite;
+        shipSprite = std::make_unique<Sprite>(38, 29, 2, 1, backBuffer, "SHIP", kKeyBlack);
+        shipLandingSprite =
+            std::make_unique<Sprite>(52, 37, 2, 1, backBuffer, "SHIPLANDING", kKeyBlack);
+        shieldSprite = std::make_unique<Sprite>(66, 66, 6, 5, backBuffer, "SHIPSHIELD", kKeyBlack);
+        shieldLandingSprite =
+            std::make_unique<Sprite>(66, 66, 6, 5, backBuffer, "SHIELDLANDING", kKeyBlack);
+        blowupSprite = std::make_unique<Sprite>(150, 150, 8, 7, backBuffer, "BLOWUP", kKeyBlack);
+        shrinkSprite = std::make_unique<Sprite>(38, 29, 6, 6, backBuffer, "SHRINK", kKeyBlack);
+        craft_ = shipSprite.get();
+        gear_ = shipLandingSprite.get();
     }
 
+    // The level goes, the craft's sprites with it.
     void FreeSprites() {
-        for (Sprite** sprite : {&shipSprite, &shipLandingSprite, &shieldSprite,
-                                &shieldLandingSprite, &blowupSprite, &shrinkSprite}) {
-            delete *sprite;
-            *sprite = nullptr;
-        }
+        FreeLevel();
         backBuffer = nullptr;
     }
 

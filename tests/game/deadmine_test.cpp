@@ -8,9 +8,9 @@ namespace {
 class Deadmines : public ObstacleTest {
 protected:
     Deadmine* OneMineAt(int32_t x, int32_t y) {
-        ClearDeadmineFields();
+        deadmineFields = {};
         deadmineFields[0].count = 1;
-        deadmineFields[0].mines.push_back(std::make_unique<Deadmine>(deadmineSprite, x, y));
+        deadmineFields[0].mines.push_back(std::make_unique<Deadmine>(deadmineSprite.get(), x, y));
         return deadmineFields[0].mines[0].get();
     }
 };
@@ -90,7 +90,7 @@ TEST_F(Deadmines, FieldsAreStaggeredGridsWhoseZonesNeverOverlap) {
     LevelParams.deadmineFields = 10;
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         GameSrand(seed);
-        ClearDeadmineFields();
+        deadmineFields = {};
         PlaceDeadmineFields();
         EXPECT_NE(deadmineFields[0].count, -1);
         for (int i = 0; i < kDeadmineFields; ++i) {

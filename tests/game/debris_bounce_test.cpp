@@ -127,7 +127,7 @@ protected:
 };
 
 TEST_F(DebrisBounce, LargePieceFollowsEveryCase) {
-    largeDebris[0] = new LargeDebris(largeDebrisSprite);
+    largeDebris[0] = std::make_unique<LargeDebris>(largeDebrisSprite.get());
     largeDebrisSprite->drawnRect.top = 200;
     for (const BounceRow& row : kRows) {
         Speeds want = Expected(row, Start(row));
@@ -141,7 +141,7 @@ TEST_F(DebrisBounce, LargePieceFollowsEveryCase) {
 }
 
 TEST_F(DebrisBounce, MediumPieceFollowsEveryCaseAndCruisesOnAtItsNewSpeed) {
-    mediumDebris[3] = new MediumDebris(mediumDebrisSprite);
+    mediumDebris[3] = std::make_unique<MediumDebris>(mediumDebrisSprite.get());
     mediumDebrisSprite->drawnRect.top = 200;
     MediumDebris& piece = *mediumDebris[3];
     for (const BounceRow& row : kRows) {

@@ -11,21 +11,19 @@ namespace {
 class Debris : public ObstacleTest {
 protected:
     LargeDebris* PlaceLarge(int slot, float x, float y, float vx = 0.1f, float vy = 0.1f) {
-        delete largeDebris[slot];
-        largeDebris[slot] = new LargeDebris(largeDebrisSprite);
+        largeDebris[slot] = std::make_unique<LargeDebris>(largeDebrisSprite.get());
         largeDebris[slot]->x = x;
         largeDebris[slot]->y = y;
         largeDebris[slot]->vx = vx;
         largeDebris[slot]->vy = vy;
-        return largeDebris[slot];
+        return largeDebris[slot].get();
     }
 
     template <typename Piece>
-    Piece* PlaceDrifting(Piece** table, Sprite* sprite, int slot, float x, float y, float vx = 0.2f,
-                         float vy = 0.2f) {
-        delete table[slot];
-        table[slot] = new Piece(sprite);
-        Piece* piece = table[slot];
+    Piece* PlaceDrifting(DebrisTable<Piece>& table, Sprite* sprite, int slot, float x, float y,
+                         float vx = 0.2f, float vy = 0.2f) {
+        table[slot] = std::make_unique<Piece>(sprite);
+        Piece* piece = table[slot].get();
         piece->x = x;
         piece->y = y;
         piece->vx = piece->cruiseVx = vx;
@@ -43,7 +41,7 @@ protected:
 TEST_F(Debris, ConstructorsDrawSpeedsAndPlacesInTheirRanges) {
     LevelState.depth = 10000;
     for (int i = 0; i < 200; ++i) {
-        LargeDebris large(largeDebrisSprite);
+        LargeDebris large(largeDebrisSprite.get());
         EXPECT_GE(std::abs(large.vx), 0.1f);
         EXPECT_LT(std::abs(large.vx), 0.2f);
         EXPECT_GE(std::abs(large.vy), 0.1f);
@@ -51,7 +49,7 @@ TEST_F(Debris, ConstructorsDrawSpeedsAndPlacesInTheirRanges) {
         EXPECT_LE(large.x, 600.0f);
         EXPECT_GE(large.y, 400.0f);
         EXPECT_LE(large.y, 9800.0f);
-        MediumDebris medium(mediumDebrisSprite);
+        MediumDebris medium(mediumDebrisSprite.get());
         EXPECT_GE(std::abs(medium.vx), 0.2f);
         EXPECT_LT(std::abs(medium.vy), 0.5f);
         EXPECT_LE(medium.x, 750.0f);
@@ -59,7 +57,7 @@ TEST_F(Debris, ConstructorsDrawSpeedsAndPlacesInTheirRanges) {
         EXPECT_EQ(medium.cruiseVx, medium.vx);
         EXPECT_EQ(medium.storm, -1);
         EXPECT_FLOAT_EQ(medium.accel, 0.06f);
-        SmallDebris small(smallDebrisSprite);
+        SmallDebris small(smallDebrisSprite.get());
         EXPECT_GE(std::abs(small.vx), 0.2f);
         EXPECT_LT(std::abs(small.vx), 1.0f);
     }
@@ -93,14 +91,15 @@ TEST_F(Debris, RecyclingInTheMiddleGoesBothWaysAndOnlyOnceFarEnoughDown) {
     int above = 0;
     int below = 0;
     for (int i = 0; i < 100; ++i) {
-        MediumDebris* piece = PlaceDrifting(mediumDebris, mediumDebrisSprite, 0, 300, 10600.0f);
+        MediumDebris* piece =
+            PlaceDrifting(mediumDebris, mediumDebrisSprite.get(), 0, 300, 10600.0f);
         UpdateMediumDebris();
         (piece->y < 5000 ? above : below)++;
     }
     EXPECT_GT(above, 10);
     EXPECT_GT(below, 10);
     SmallDebris* piece =
-        PlaceDrifting(smallDebris, smallDebrisSprite, 0, 300, 10599.5f, 0.2f, 0.2f);
+        PlaceDrifting(smallDebris, smallDebrisSprite.get(), 0, 300, 10599.5f, 0.2f, 0.2f);
     UpdateSmallDebris();
     EXPECT_NEAR(piece->y, 10599.7f, 0.01f);
 }
@@ -109,8 +108,8 @@ TEST_F(Debris, OnlySlotsBelowOneHundredMove) {
     Ship.descent = 0;
     for (int slot : {0, 99, 100, 199}) {
         PlaceLarge(slot, 300, 5000);
-        PlaceDrifting(mediumDebris, mediumDebrisSprite, slot, 300, 5000);
-        PlaceDrifting(smallDebris, smallDebrisSprite, slot, 300, 5000);
+        PlaceDrifting(mediumDebris, mediumDebrisSprite.get(), slot, 300, 5000);
+        PlaceDrifting(smallDebris, smallDebrisSprite.get(), slot, 300, 5000);
     }
     UpdateLargeDebris();
     UpdateMediumDebris();
@@ -186,18 +185,21 @@ TEST_F(Debris, PiecesTurnAtTheScreenEdgesAndTheTopOfTheLevel) {
     LargeDebris* right = PlaceLarge(1, 700, 100, 0.1f, 0.1f);
     TwoLargeTicks();
     EXPECT_LT(right->vx, 0.0f);
-    MediumDebris* medium = PlaceDrifting(mediumDebris, mediumDebrisSprite, 0, 750, 100, 0.2f, 0.2f);
+    MediumDebris* medium =
+        PlaceDrifting(mediumDebris, mediumDebrisSprite.get(), 0, 750, 100, 0.2f, 0.2f);
     UpdateMediumDebris();
     EXPECT_LT(medium->vx, 0.0f);
     EXPECT_LT(medium->cruiseVx, 0.0f);
-    SmallDebris* small = PlaceDrifting(smallDebris, smallDebrisSprite, 0, 10, -5, -0.5f, -0.5f);
+    SmallDebris* small =
+        PlaceDrifting(smallDebris, smallDebrisSprite.get(), 0, 10, -5, -0.5f, -0.5f);
     UpdateSmallDebris();
     EXPECT_GT(small->vx, 0.0f);
     EXPECT_GT(small->cruiseVy, 0.0f);
 }
 
 TEST_F(Debris, MediumAndSmallPiecesSteerBackToTheirCruiseSpeed) {
-    MediumDebris* piece = PlaceDrifting(mediumDebris, mediumDebrisSprite, 0, 300, 5000, 0.2f, 0.3f);
+    MediumDebris* piece =
+        PlaceDrifting(mediumDebris, mediumDebrisSprite.get(), 0, 300, 5000, 0.2f, 0.3f);
     piece->vx = 2.0f;
     piece->vy = -2.0f;
     UpdateMediumDebris();
@@ -256,7 +258,7 @@ TEST_F(Debris, ShieldedHitsDestroyThePieceAndBounceOnlyWhenAsked) {
         DrawCraftAt(400, 300);
         SetSpeeds(0.5f, 1.5f, 1.5f, 0.5f);
         MediumDebris* piece =
-            PlaceDrifting(mediumDebris, mediumDebrisSprite, 0, 380, 290, 0.25f, 0.25f);
+            PlaceDrifting(mediumDebris, mediumDebrisSprite.get(), 0, 380, 290, 0.25f, 0.25f);
         UpdateMediumDebris();
         EXPECT_EQ(Ship.hull, 100);
         EXPECT_FALSE(piece->alive);
@@ -281,7 +283,7 @@ TEST_F(Debris, PassThroughStillBouncesAnUnshieldedHit) {
     DrawCraftAt(400, 300);
     SetSpeeds(0.5f, 1.5f, 1.5f, 0.5f);
     MediumDebris* piece =
-        PlaceDrifting(mediumDebris, mediumDebrisSprite, 0, 380, 290, 0.25f, 0.25f);
+        PlaceDrifting(mediumDebris, mediumDebrisSprite.get(), 0, 380, 290, 0.25f, 0.25f);
     UpdateMediumDebris();
     EXPECT_EQ(Ship.hull, 85);
     EXPECT_TRUE(piece->alive);
@@ -294,8 +296,8 @@ TEST_F(Debris, ATouchWherePieceMeetsThePlanetNeverCounts) {
     planetscapeSprite->Draw(0, 300);
     DrawCraftAt(400, 300);
     PlaceLarge(0, 380, 290, 0.0f, 0.0f);
-    PlaceDrifting(mediumDebris, mediumDebrisSprite, 0, 380, 290, 0.0f, 0.0f);
-    PlaceDrifting(smallDebris, smallDebrisSprite, 0, 380, 290, 0.0f, 0.0f);
+    PlaceDrifting(mediumDebris, mediumDebrisSprite.get(), 0, 380, 290, 0.0f, 0.0f);
+    PlaceDrifting(smallDebris, smallDebrisSprite.get(), 0, 380, 290, 0.0f, 0.0f);
     for (int i = 0; i < 4; ++i) {
         TwoLargeTicks();
         UpdateMediumDebris();
@@ -315,7 +317,7 @@ TEST_F(Debris, SmallPiecesCostFiveAndAlwaysDie) {
         Keys.shield = c.shield;
         DrawCraftAt(400, 300);
         SetSpeeds(0.5f, 1.5f, 1.5f, 0.5f);
-        SmallDebris* piece = PlaceDrifting(smallDebris, smallDebrisSprite, 0, 405, 305, 0, 0);
+        SmallDebris* piece = PlaceDrifting(smallDebris, smallDebrisSprite.get(), 0, 405, 305, 0, 0);
         UpdateSmallDebris();
         EXPECT_EQ(Ship.hull, c.hull);
         EXPECT_FALSE(piece->alive);
@@ -327,7 +329,7 @@ TEST_F(Debris, NothingHitsADeadCraft) {
     Ship.alive = 0;
     DrawCraftAt(400, 300);
     PlaceLarge(0, 380, 290, 0.0f, 0.0f);
-    PlaceDrifting(smallDebris, smallDebrisSprite, 0, 405, 305, 0, 0);
+    PlaceDrifting(smallDebris, smallDebrisSprite.get(), 0, 405, 305, 0, 0);
     TwoLargeTicks();
     UpdateSmallDebris();
     EXPECT_EQ(Ship.hull, 100);
@@ -347,7 +349,7 @@ protected:
 
 TEST_F(Storms, APieceOverlappingTwoStormsJoinsBothAndEndsUpInTheLast) {
     MediumDebris* piece =
-        PlaceDrifting(mediumDebris, mediumDebrisSprite, 0, 340, 1040, -0.2f, 0.2f);
+        PlaceDrifting(mediumDebris, mediumDebrisSprite.get(), 0, 340, 1040, -0.2f, 0.2f);
     UpdateMediumDebris();
     EXPECT_EQ(piece->storm, 1);
     EXPECT_EQ(spaceStorms[0].members, 1);
@@ -358,12 +360,14 @@ TEST_F(Storms, APieceOverlappingTwoStormsJoinsBothAndEndsUpInTheLast) {
 
 TEST_F(Storms, AFullStormTakesNoMorePieces) {
     spaceStorms[0].members = 2;
-    SmallDebris* piece = PlaceDrifting(smallDebris, smallDebrisSprite, 0, 290, 990, 0.3f, 0.3f);
+    SmallDebris* piece =
+        PlaceDrifting(smallDebris, smallDebrisSprite.get(), 0, 290, 990, 0.3f, 0.3f);
     UpdateSmallDebris();
     EXPECT_EQ(piece->storm, -1);
     EXPECT_EQ(spaceStorms[0].members, 2);
     // The small chip uses a 40-pixel box here: at 1011 its box reaches into the storm at 1050.
-    SmallDebris* edge = PlaceDrifting(smallDebris, smallDebrisSprite, 1, 420, 1011, 0.3f, 0.3f);
+    SmallDebris* edge =
+        PlaceDrifting(smallDebris, smallDebrisSprite.get(), 1, 420, 1011, 0.3f, 0.3f);
     UpdateSmallDebris();
     EXPECT_EQ(edge->storm, 1);
     EXPECT_TRUE(edge->spinRight);
@@ -386,7 +390,7 @@ TEST_F(Storms, EachCrossedEdgeTurnsTheCruiseSpeedBackInside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        MediumDebris piece(mediumDebrisSprite);
+        MediumDebris piece(mediumDebrisSprite.get());
         piece.storm = 0;
         piece.x = c.x;
         piece.y = c.y;
@@ -411,7 +415,8 @@ TEST_F(Storms, EachCrossedEdgeTurnsTheCruiseSpeedBackInside) {
 
 TEST_F(Storms, ACaughtPieceIsHeldInsideItsStorm) {
     LevelParams.storms = 1;
-    MediumDebris* piece = PlaceDrifting(mediumDebris, mediumDebrisSprite, 0, 330, 1030, 0.4f, 0.3f);
+    MediumDebris* piece =
+        PlaceDrifting(mediumDebris, mediumDebrisSprite.get(), 0, 330, 1030, 0.4f, 0.3f);
     Ship.descent = 0;
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (int tick = 0; tick < 5000; ++tick) {

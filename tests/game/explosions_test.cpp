@@ -39,17 +39,18 @@ protected:
 
 TEST_F(Explosions, EachKindPlaysItsFramesOnceThenEnds) {
     Ship.descent = 0;
-    largeDebris[0] = new LargeDebris(largeDebrisSprite);
+    largeDebris[0] = std::make_unique<LargeDebris>(largeDebrisSprite.get());
     largeDebris[0]->Destroy();
     EXPECT_EQ(CountFrames(
                   UpdateLargeDebrisExplosions, [] { return largeDebris[0]->exploding; }, 20),
               53);  // 52 frames shown, the step past the last ends it
-    mediumDebris[150] = new MediumDebris(mediumDebrisSprite);  // every slot, not only 100
+    mediumDebris[150] =
+        std::make_unique<MediumDebris>(mediumDebrisSprite.get());  // every slot, not only 100
     mediumDebris[150]->Destroy();
     EXPECT_EQ(CountFrames(
                   UpdateMediumDebrisExplosions, [] { return mediumDebris[150]->exploding; }, 20),
               53);
-    smallDebris[0] = new SmallDebris(smallDebrisSprite);
+    smallDebris[0] = std::make_unique<SmallDebris>(smallDebrisSprite.get());
     smallDebris[0]->Destroy();
     EXPECT_EQ(CountFrames(
                   UpdateSmallDebrisExplosions, [] { return smallDebris[0]->exploding; }, 20),
@@ -58,7 +59,7 @@ TEST_F(Explosions, EachKindPlaysItsFramesOnceThenEnds) {
 
 TEST_F(Explosions, AMineShowsFrameEightOfRowSixLast) {
     deadmineFields[0].count = 1;
-    deadmineFields[0].mines.push_back(std::make_unique<Deadmine>(deadmineSprite, 300, 300));
+    deadmineFields[0].mines.push_back(std::make_unique<Deadmine>(deadmineSprite.get(), 300, 300));
     Deadmine& mine = *deadmineFields[0].mines[0];
     mine.alive = 0;
     mine.exploding = 1;
@@ -79,7 +80,7 @@ TEST_F(Explosions, AMineShowsFrameEightOfRowSixLast) {
 }
 
 TEST_F(Explosions, AMeteorStartsOverAfterItsExplosion) {
-    meteors[0] = new Meteor(meteorSprite, meteorTailSprite);
+    meteors[0] = std::make_unique<Meteor>(meteorSprite.get(), meteorTailSprite.get());
     meteors[0]->x = 300;
     meteors[0]->y = 400;
     meteors[0]->Destroy();
@@ -97,13 +98,15 @@ TEST_F(Explosions, AMeteorStartsOverAfterItsExplosion) {
 
 TEST_F(Explosions, TurretBlastStartsOnTheSecondRowAndPhotonsFadeEveryFortyMilliseconds) {
     LevelParams.photonTurrets = 1;
-    photonTurrets[0] = new PhotonTurret(photonTurretSprite, photonSprite, 200, 300);
+    photonTurrets[0] =
+        std::make_unique<PhotonTurret>(photonTurretSprite.get(), photonSprite.get(), 200, 300);
     photonTurrets[0]->Destroy();
     EXPECT_EQ(photonTurrets[0]->row, 2);
     EXPECT_EQ(CountFrames(
                   UpdateTurretExplosions, [] { return photonTurrets[0]->exploding; }, 20),
               44);
-    photonTurrets[0]->photons.push_back(std::make_unique<Photon>(photonSprite, 100, 100, 0, 0));
+    photonTurrets[0]->photons.push_back(
+        std::make_unique<Photon>(photonSprite.get(), 100, 100, 0, 0));
     Photon& photon = *photonTurrets[0]->photons[0];
     photon.Stop();
     ResetExplosionTimers(clock.Now());
@@ -123,12 +126,13 @@ TEST_F(Explosions, TurretBlastStartsOnTheSecondRowAndPhotonsFadeEveryFortyMillis
 
 TEST_F(Explosions, TheAlternativeSetSkipsDebrisAndMeteorsButNotTheRest) {
     Cheats.altSprites = 1;
-    largeDebris[0] = new LargeDebris(largeDebrisSprite);
+    largeDebris[0] = std::make_unique<LargeDebris>(largeDebrisSprite.get());
     largeDebris[0]->Destroy();
-    meteors[0] = new Meteor(meteorSprite, meteorTailSprite);
+    meteors[0] = std::make_unique<Meteor>(meteorSprite.get(), meteorTailSprite.get());
     meteors[0]->Destroy();
     LevelParams.photonTurrets = 1;
-    photonTurrets[0] = new PhotonTurret(photonTurretSprite, photonSprite, 200, 300);
+    photonTurrets[0] =
+        std::make_unique<PhotonTurret>(photonTurretSprite.get(), photonSprite.get(), 200, 300);
     photonTurrets[0]->Destroy();
     for (int i = 0; i < 100; ++i) {
         clock.Advance(20);

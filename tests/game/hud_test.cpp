@@ -43,20 +43,13 @@ protected:
     void SetUp() override {
         CraftTest::SetUp();
         GameSrand(11);
-        digitSprite = new Sprite(9, 13, 10, 1, backBuffer, "NO PICTURE", kKeyBlack);
+        digitSprite = std::make_unique<Sprite>(9, 13, 10, 1, backBuffer, "NO PICTURE", kKeyBlack);
         digitSprite->sheet = DigitSheet(kPlainDigit);
-        digitRSprite = new Sprite(9, 13, 10, 1, backBuffer, "NO PICTURE", kKeyBlack);
+        digitRSprite = std::make_unique<Sprite>(9, 13, 10, 1, backBuffer, "NO PICTURE", kKeyBlack);
         digitRSprite->sheet = DigitSheet(kRedDigit);
         CreateHudIndicators();
         damageIndicator->shipSprite->sheet = SolidSheet(76, 29, kSolid);
         damageIndicator->partsSprite->sheet = SolidSheet(111, 55, kSolid);
-    }
-    void TearDown() override {
-        FreeHudIndicators();
-        delete digitSprite;
-        delete digitRSprite;
-        digitSprite = digitRSprite = nullptr;
-        CraftTest::TearDown();
     }
 
     uint16_t At(int32_t x, int32_t y) const { return backBuffer->Pixels()[y * 800 + x]; }
@@ -252,14 +245,14 @@ TEST_F(HudTest, EveryPictureStandsAtItsPlace) {
         int32_t top;
     };
     const Case cases[] = {
-        {"damage picture's craft", damageIndicator->shipSprite, 550, 10},
-        {"last damage part", damageIndicator->partsSprite, 526, 30},
-        {"energy animation", energyIndicator->animSprite, 620, 4},
-        {"energy box", energyIndicator->rectSprite, 632, 11},
-        {"clock icon", timeIndicator->iconSprite, 700, 12},
-        {"time box", timeIndicator->rectSprite, 718, 11},
-        {"score box", scoreIndicator->rectSprite, 41, 11},
-        {"altimeter marker", altimeter->sprite, 742, 56},
+        {"damage picture's craft", damageIndicator->shipSprite.get(), 550, 10},
+        {"last damage part", damageIndicator->partsSprite.get(), 526, 30},
+        {"energy animation", energyIndicator->animSprite.get(), 620, 4},
+        {"energy box", energyIndicator->rectSprite.get(), 632, 11},
+        {"clock icon", timeIndicator->iconSprite.get(), 700, 12},
+        {"time box", timeIndicator->rectSprite.get(), 718, 11},
+        {"score box", scoreIndicator->rectSprite.get(), 41, 11},
+        {"altimeter marker", altimeter->sprite.get(), 742, 56},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -282,7 +275,7 @@ TEST_F(HudTest, HudDrawsTheAltimeterOnlyWhenItIsSwitchedOn) {
     EXPECT_EQ(DigitsAt(727, 18), "005");
     DrawHud(5000, true);
     EXPECT_EQ(altimeter->sprite->drawnRect.left, 742);
-    FreeHudIndicators();
+    FreeLevel();
     EXPECT_EQ(damageIndicator, nullptr);
     EXPECT_EQ(altimeter, nullptr);
     DrawHud(5000, true);  // nothing left to draw

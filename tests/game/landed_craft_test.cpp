@@ -26,8 +26,7 @@ const struct Hazard {
 } kHazards[] = {
     {"large debris",
      [] {
-         delete largeDebris[0];
-         largeDebris[0] = new LargeDebris(largeDebrisSprite);
+         largeDebris[0] = std::make_unique<LargeDebris>(largeDebrisSprite.get());
          largeDebris[0]->x = 380;
          largeDebris[0]->y = 290;
          UpdateLargeDebris();  // tested against the craft on every second tick
@@ -35,24 +34,21 @@ const struct Hazard {
      }},
     {"medium debris",
      [] {
-         delete mediumDebris[0];
-         mediumDebris[0] = new MediumDebris(mediumDebrisSprite);
+         mediumDebris[0] = std::make_unique<MediumDebris>(mediumDebrisSprite.get());
          mediumDebris[0]->x = 390;
          mediumDebris[0]->y = 295;
          UpdateMediumDebris();
      }},
     {"small debris",
      [] {
-         delete smallDebris[0];
-         smallDebris[0] = new SmallDebris(smallDebrisSprite);
+         smallDebris[0] = std::make_unique<SmallDebris>(smallDebrisSprite.get());
          smallDebris[0]->x = 405;
          smallDebris[0]->y = 305;
          UpdateSmallDebris();
      }},
     {"a meteor",
      [] {
-         delete meteors[0];
-         meteors[0] = new Meteor(meteorSprite, meteorTailSprite);
+         meteors[0] = std::make_unique<Meteor>(meteorSprite.get(), meteorTailSprite.get());
          meteors[0]->x = 400;
          meteors[0]->y = 280;
          meteors[0]->vy = 0;
@@ -60,25 +56,26 @@ const struct Hazard {
      }},
     {"a mine",
      [] {
-         ClearDeadmineFields();
+         deadmineFields = {};
          deadmineFields[0].count = 1;
-         deadmineFields[0].mines.push_back(std::make_unique<Deadmine>(deadmineSprite, 390, 290));
+         deadmineFields[0].mines.push_back(
+             std::make_unique<Deadmine>(deadmineSprite.get(), 390, 290));
          UpdateDeadmines();
      }},
     {"a photon turret",
      [] {
          LevelParams.photonTurrets = 1;
-         delete photonTurrets[0];
-         photonTurrets[0] = new PhotonTurret(photonTurretSprite, photonSprite, 360, 260);
+         photonTurrets[0] =
+             std::make_unique<PhotonTurret>(photonTurretSprite.get(), photonSprite.get(), 360, 260);
          UpdatePhotonTurrets();
      }},
     {"a photon",
      [] {
          LevelParams.photonTurrets = 1;
-         delete photonTurrets[0];
-         photonTurrets[0] = new PhotonTurret(photonTurretSprite, photonSprite, 100, 100);
+         photonTurrets[0] =
+             std::make_unique<PhotonTurret>(photonTurretSprite.get(), photonSprite.get(), 100, 100);
          photonTurrets[0]->photons.push_back(
-             std::make_unique<Photon>(photonSprite, 398, 300, 2, 0));
+             std::make_unique<Photon>(photonSprite.get(), 398, 300, 2, 0));
          UpdatePhotons();
      }},
 };

@@ -8,18 +8,17 @@ namespace {
 class Meteors : public ObstacleTest {
 protected:
     Meteor* PlaceMeteor(int slot, float x, float y, float vy = 3.0f) {
-        delete meteors[slot];
-        meteors[slot] = new Meteor(meteorSprite, meteorTailSprite);
+        meteors[slot] = std::make_unique<Meteor>(meteorSprite.get(), meteorTailSprite.get());
         meteors[slot]->x = x;
         meteors[slot]->y = y;
         meteors[slot]->vy = vy;
-        return meteors[slot];
+        return meteors[slot].get();
     }
 };
 
 TEST_F(Meteors, ANewMeteorStartsAboveTheLevel) {
     for (int i = 0; i < 300; ++i) {
-        Meteor meteor(meteorSprite, meteorTailSprite);
+        Meteor meteor(meteorSprite.get(), meteorTailSprite.get());
         EXPECT_GE(meteor.x, 16.0f);
         EXPECT_LE(meteor.x, 753.0f);
         EXPECT_GE(meteor.y, -9998.0f);
@@ -35,7 +34,7 @@ TEST_F(Meteors, AMeteorFarBelowThePlanetStartsOverAboveIt) {
     UpdateMeteors();
     EXPECT_LE(meteors[0]->y, 1.0f + 5.0f);
     EXPECT_FLOAT_EQ(kept->y, 10787.5f);
-    EXPECT_EQ(meteors[1], kept);
+    EXPECT_EQ(meteors[1].get(), kept);
 }
 
 TEST_F(Meteors, OnlySlotsBelowOneHundredFall) {

@@ -41,16 +41,19 @@ protected:
             std::to_string(kind) + " slot " + std::to_string(slot) + " row " + std::to_string(row);
         switch (kind) {
             case kBlastSmallDebris:
-                targets.push_back(AddDebris(smallDebris, slot, y, what, inView,
-                                            [] { return new SmallDebris(smallDebrisSprite); }));
+                targets.push_back(AddDebris(smallDebris, slot, y, what, inView, [] {
+                    return std::make_unique<SmallDebris>(smallDebrisSprite.get());
+                }));
                 break;
             case kBlastMediumDebris:
-                targets.push_back(AddDebris(mediumDebris, slot, y, what, inView,
-                                            [] { return new MediumDebris(mediumDebrisSprite); }));
+                targets.push_back(AddDebris(mediumDebris, slot, y, what, inView, [] {
+                    return std::make_unique<MediumDebris>(mediumDebrisSprite.get());
+                }));
                 break;
             case kBlastLargeDebris:
-                targets.push_back(AddDebris(largeDebris, slot, y, what, inView,
-                                            [] { return new LargeDebris(largeDebrisSprite); }));
+                targets.push_back(AddDebris(largeDebris, slot, y, what, inView, [] {
+                    return std::make_unique<LargeDebris>(largeDebrisSprite.get());
+                }));
                 break;
             case kBlastMeteors:
                 targets.push_back(AddMeteor(slot, y, what, inView));
@@ -65,22 +68,22 @@ protected:
     }
 
     template <typename Piece, typename Make>
-    Target AddDebris(Piece* (&table)[kDebrisSlots], int slot, float y, const std::string& what,
+    Target AddDebris(DebrisTable<Piece>& table, int slot, float y, const std::string& what,
                      bool inView, Make make) {
-        Piece* piece = make();
+        table[slot] = make();
+        Piece* piece = table[slot].get();
         piece->y = y;
         piece->column = 5;
         piece->row = 3;
-        table[slot] = piece;
         return {what, inView, [piece] { return piece->alive != 0; },
                 [piece] { return DebrisBlownUp(*piece); }};
     }
 
     Target AddMeteor(int slot, float y, const std::string& what, bool inView) {
-        Meteor* meteor = new Meteor(meteorSprite, meteorTailSprite);
+        meteors[slot] = std::make_unique<Meteor>(meteorSprite.get(), meteorTailSprite.get());
+        Meteor* meteor = meteors[slot].get();
         meteor->y = y;
         meteor->headColumn = meteor->headRow = meteor->tailColumn = meteor->tailRow = 4;
-        meteors[slot] = meteor;
         return {what, inView, [meteor] { return meteor->alive != 0; },
                 [meteor] {
                     return meteor->exploding == 1 && meteor->headColumn == 1 &&
@@ -91,16 +94,17 @@ protected:
     Target AddMine(int field, int32_t y, const std::string& what, bool inView) {
         DeadmineField& mines = deadmineFields[field];
         mines.count = mines.count == -1 ? 1 : mines.count + 1;
-        mines.mines.push_back(std::make_unique<Deadmine>(deadmineSprite, 300, y));
+        mines.mines.push_back(std::make_unique<Deadmine>(deadmineSprite.get(), 300, y));
         Deadmine* mine = mines.mines.back().get();
         return {what, inView, [mine] { return mine->alive != 0; },
                 [mine] { return DebrisBlownUp(*mine); }};
     }
 
     Target AddTurret(int slot, int32_t y, const std::string& what, bool inView) {
-        PhotonTurret* turret = new PhotonTurret(photonTurretSprite, photonSprite, 300, y);
+        photonTurrets[slot] =
+            std::make_unique<PhotonTurret>(photonTurretSprite.get(), photonSprite.get(), 300, y);
+        PhotonTurret* turret = photonTurrets[slot].get();
         turret->SetFrameIndex(17);
-        photonTurrets[slot] = turret;
         if (LevelParams.photonTurrets <= slot) {
             LevelParams.photonTurrets = slot + 1;
         }

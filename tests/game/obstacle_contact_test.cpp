@@ -28,8 +28,8 @@ TEST_F(ObstacleContact, TheShieldCountsWhenHeldWithEnergyInPowerDescentOrWithThe
         // The piece drawn on the craft meets exactly one of the two.
         DrawCraftAt(400, 300);
         mediumDebrisSprite->Draw(410, 305);
-        EXPECT_EQ(HitsShield(mediumDebrisSprite), c.active);
-        EXPECT_EQ(HitsBareCraft(mediumDebrisSprite), !c.active);
+        EXPECT_EQ(HitsShield(mediumDebrisSprite.get()), c.active);
+        EXPECT_EQ(HitsBareCraft(mediumDebrisSprite.get()), !c.active);
     }
 }
 

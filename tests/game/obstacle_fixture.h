@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/level.h"
 #include "game/level_sprites.h"
 #include "game/obstacles/obstacle_timers.h"
 #include "game/obstacles/obstacles.h"
@@ -25,10 +26,10 @@ namespace obstacle_test {
 constexpr uint16_t kSolid = 0xFFFF;
 
 // A sprite whose every frame is opaque, on `target`.
-inline Sprite* SolidSprite(int32_t frameWidth, int32_t frameHeight, int32_t columns, int32_t rows,
-                           platform::Surface* target) {
-    Sprite* sprite =
-        new Sprite(frameWidth, frameHeight, columns, rows, target, "NO SUCH PICTURE", kKeyBlack);
+inline std::unique_ptr<Sprite> SolidSprite(int32_t frameWidth, int32_t frameHeight, int32_t columns,
+                                           int32_t rows, platform::Surface* target) {
+    auto sprite = std::make_unique<Sprite>(frameWidth, frameHeight, columns, rows, target,
+                                           "NO SUCH PICTURE", kKeyBlack);
     sprite->sheet = platform::Surface::Create(frameWidth * columns, frameHeight * rows);
     sprite->sheet->Fill(kSolid);
     sprite->sheet->SetColorKey(kKeyBlack);
@@ -65,19 +66,14 @@ protected:
         ResetExplosionTimers(clock.Now());
     }
 
+    // The level goes, the sprites installed with it.
     void TearDown() override {
-        FreeObstacles();
-        for (Sprite** sprite : installed) {
-            delete *sprite;
-            *sprite = nullptr;
-        }
+        FreeLevel();
         backBuffer = savedBackBuffer;
     }
 
-    void Install(Sprite*& slot, Sprite* sprite) {
-        delete slot;
-        slot = sprite;
-        installed.push_back(&slot);
+    void Install(std::unique_ptr<Sprite>& slot, std::unique_ptr<Sprite> sprite) {
+        slot = std::move(sprite);
     }
 
     // The craft (and its shield around it) as the craft's own step draws them.
@@ -103,7 +99,6 @@ protected:
     TickClock clock{100000};
     std::unique_ptr<platform::Surface> screen;
     platform::Surface* savedBackBuffer = nullptr;
-    std::vector<Sprite**> installed;
 };
 
 }  // namespace obstacle_test

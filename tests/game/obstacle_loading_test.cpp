@@ -1,4 +1,5 @@
 // Loading and freeing the level's obstacles and their pictures.
+#include "game/level.h"
 #include "game/obstacles/black_hole.h"
 #include "game/obstacles/deadmine.h"
 #include "game/obstacles/large_debris.h"
@@ -29,7 +30,7 @@ protected:
     }
 
     template <typename Object, size_t N>
-    static int Filled(Object* (&table)[N]) {
+    static int Filled(const std::array<std::unique_ptr<Object>, N>& table) {
         int n = 0;
         while (n < static_cast<int>(N) && table[n] != nullptr) {
             ++n;
@@ -79,24 +80,24 @@ TEST_F(ObstacleLoading, MakesEverySpriteWithItsFrameAndGrid) {
         int32_t frameWidth, frameHeight, columns, rows;
     };
     const Case cases[] = {
-        {largeDebrisSprite, 90, 90, 8, 6},
-        {ldExplodeSprite, 150, 150, 9, 6},
-        {mediumDebrisSprite, 40, 40, 8, 6},
-        {mdExplodeSprite, 80, 80, 9, 6},
-        {smallDebrisSprite, 15, 15, 8, 6},
-        {sdExplodeSprite, 25, 25, 8, 7},
-        {meteorSprite, 30, 35, 8, 6},
-        {meteorTailSprite, 30, 195, 24, 2},
-        {meteorExplodeSprite, 80, 240, 10, 5},
-        {deadmineSprite, 41, 44, 1, 1},
-        {photonTurretSprite, 116, 116, 7, 6},
-        {photonSprite, 28, 28, 7, 4},
-        {photonDieSprite, 23, 24, 4, 2},
-        {blackHoleSprite, 140, 140, 8, 7},
-        {novaStillSprite, 100, 95, 1, 1},
-        {novaPulsatingSprite, 150, 150, 5, 5},
-        {novaExplodeSprites[0], 320, 240, 1, 1},
-        {novaExplodeSprites[36], 320, 240, 1, 1},
+        {largeDebrisSprite.get(), 90, 90, 8, 6},
+        {ldExplodeSprite.get(), 150, 150, 9, 6},
+        {mediumDebrisSprite.get(), 40, 40, 8, 6},
+        {mdExplodeSprite.get(), 80, 80, 9, 6},
+        {smallDebrisSprite.get(), 15, 15, 8, 6},
+        {sdExplodeSprite.get(), 25, 25, 8, 7},
+        {meteorSprite.get(), 30, 35, 8, 6},
+        {meteorTailSprite.get(), 30, 195, 24, 2},
+        {meteorExplodeSprite.get(), 80, 240, 10, 5},
+        {deadmineSprite.get(), 41, 44, 1, 1},
+        {photonTurretSprite.get(), 116, 116, 7, 6},
+        {photonSprite.get(), 28, 28, 7, 4},
+        {photonDieSprite.get(), 23, 24, 4, 2},
+        {blackHoleSprite.get(), 140, 140, 8, 7},
+        {novaStillSprite.get(), 100, 95, 1, 1},
+        {novaPulsatingSprite.get(), 150, 150, 5, 5},
+        {novaExplodeSprites[0].get(), 320, 240, 1, 1},
+        {novaExplodeSprites[36].get(), 320, 240, 1, 1},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.sprite, nullptr);
@@ -109,8 +110,8 @@ TEST_F(ObstacleLoading, MakesEverySpriteWithItsFrameAndGrid) {
     }
     EXPECT_STREQ(novaExplodeSprites[7]->resourceName, "NOVAEXPLODE0007");
     EXPECT_STREQ(novaExplodeSprites[36]->resourceName, "NOVAEXPLODE0036");
-    EXPECT_EQ(largeDebris[0]->sprite, largeDebrisSprite);
-    EXPECT_EQ(photonTurrets[0]->photonSprite, photonSprite);
+    EXPECT_EQ(largeDebris[0]->sprite, largeDebrisSprite.get());
+    EXPECT_EQ(photonTurrets[0]->photonSprite, photonSprite.get());
 }
 
 TEST_F(ObstacleLoading, TheAlternativeSetSwapsTheRocksAndStartsThemStill) {
@@ -137,7 +138,7 @@ TEST_F(ObstacleLoading, TheAlternativeSetSwapsTheRocksAndStartsThemStill) {
 TEST_F(ObstacleLoading, FreeingLeavesNothingBehindAndLoadingTwiceLeaksNothing) {
     LoadObstacles();
     LoadObstacles();
-    FreeObstacles();
+    FreeLevel();
     EXPECT_EQ(Filled(largeDebris), 0);
     EXPECT_EQ(Filled(meteors), 0);
     EXPECT_EQ(Filled(photonTurrets), 0);
@@ -146,11 +147,12 @@ TEST_F(ObstacleLoading, FreeingLeavesNothingBehindAndLoadingTwiceLeaksNothing) {
         EXPECT_EQ(field.count, -1);
         EXPECT_TRUE(field.mines.empty());
     }
-    for (Sprite* sprite : {largeDebrisSprite, ldExplodeSprite, meteorSprite, deadmineSprite,
-                           photonTurretSprite, blackHoleSprite, novaStillSprite}) {
+    for (Sprite* sprite :
+         {largeDebrisSprite.get(), ldExplodeSprite.get(), meteorSprite.get(), deadmineSprite.get(),
+          photonTurretSprite.get(), blackHoleSprite.get(), novaStillSprite.get()}) {
         EXPECT_EQ(sprite, nullptr);
     }
-    for (Sprite* frame : novaExplodeSprites) {
+    for (const std::unique_ptr<Sprite>& frame : novaExplodeSprites) {
         EXPECT_EQ(frame, nullptr);
     }
 }

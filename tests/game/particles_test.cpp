@@ -4,6 +4,7 @@
 
 #include "craft_fixture.h"
 #include "game/effects/booster_exhaust.h"
+#include "game/level.h"
 #include "game/random.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(ParticleTest, ExhaustIsBornBlackUnderTheCraftAndLeavesDownward) {
         rightward = rightward || p->vx > 0;
     }
     EXPECT_TRUE(leftward && rightward);
-    FreeBoosterExhaust();
+    FreeLevel();
     EXPECT_EQ(boosterFlame, nullptr);
 }
 
@@ -77,7 +78,7 @@ TEST_F(ParticleTest, StreamRenewsItsParticlesOnlyWhileEmitting) {
         before = boosterFlame->AliveCount();
     }
     EXPECT_EQ(boosterFlame->AliveCount(), 0);
-    FreeBoosterExhaust();
+    FreeLevel();
 }
 
 TEST_F(ParticleTest, DragSlowsTowardZeroWithoutChangingSign) {

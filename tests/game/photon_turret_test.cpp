@@ -11,9 +11,9 @@ class Turrets : public ObstacleTest {
 protected:
     PhotonTurret* PlaceTurret(int slot, int32_t x, int32_t y) {
         LevelParams.photonTurrets = std::max<int>(LevelParams.photonTurrets, slot + 1);
-        delete photonTurrets[slot];
-        photonTurrets[slot] = new PhotonTurret(photonTurretSprite, photonSprite, x, y);
-        return photonTurrets[slot];
+        photonTurrets[slot] =
+            std::make_unique<PhotonTurret>(photonTurretSprite.get(), photonSprite.get(), x, y);
+        return photonTurrets[slot].get();
     }
 
     // The craft's reference corner so that its centre lies at `degrees` from the turret's
@@ -118,8 +118,8 @@ TEST_F(Turrets, APhotonLeavesSixtyFourPixelsAlongTheAimAtTwoPixelsATick) {
 TEST_F(Turrets, PhotonsKeepFlyingWhileTimeIsFrozenAndGoWhenOffTheScreen) {
     PhotonTurret& turret = *PlaceTurret(0, 342, 242);
     LevelState.timeFrozen = 1;
-    turret.photons.push_back(std::make_unique<Photon>(photonSprite, 700, 300, 2, 0));
-    turret.photons.push_back(std::make_unique<Photon>(photonSprite, 300, -20, 0, -2));
+    turret.photons.push_back(std::make_unique<Photon>(photonSprite.get(), 700, 300, 2, 0));
+    turret.photons.push_back(std::make_unique<Photon>(photonSprite.get(), 300, -20, 0, -2));
     DrawCraftAway();
     for (int tick = 0; tick < 60; ++tick) {
         UpdatePhotons();
@@ -131,7 +131,7 @@ TEST_F(Turrets, PhotonsKeepFlyingWhileTimeIsFrozenAndGoWhenOffTheScreen) {
 TEST_F(Turrets, AFadedPhotonIsDroppedOnlyOnceItsPlaceScrollsOut) {
     PhotonTurret& turret = *PlaceTurret(0, 342, 242);
     turret.lastShot = clock.Now();  // no shot for the next 750 ms
-    turret.photons.push_back(std::make_unique<Photon>(photonSprite, 100, 300, 0, 0));
+    turret.photons.push_back(std::make_unique<Photon>(photonSprite.get(), 100, 300, 0, 0));
     turret.photons[0]->Stop();
     turret.photons[0]->dying = 0;
     turret.Update(0, 0);
@@ -151,7 +151,7 @@ TEST_F(Turrets, APhotonHitCostsTenUnlessShieldedAndStopsIt) {
         Keys.shield = c.shield;
         PhotonTurret& turret = *PlaceTurret(0, 100, 100);
         DrawCraftAt(400, 300);
-        turret.photons.push_back(std::make_unique<Photon>(photonSprite, 398, 300, 2, 0));
+        turret.photons.push_back(std::make_unique<Photon>(photonSprite.get(), 398, 300, 2, 0));
         UpdatePhotons();
         const Photon& photon = *turret.photons[0];
         EXPECT_EQ(Ship.hull, c.hull);
@@ -165,7 +165,7 @@ TEST_F(Turrets, APhotonHitCostsTenUnlessShieldedAndStopsIt) {
 }
 
 TEST_F(Turrets, PhotonFramesStepEveryFifteenMilliseconds) {
-    Photon photon(photonSprite, 100, 100, 0, 0);
+    Photon photon(photonSprite.get(), 100, 100, 0, 0);
     photon.column = 7;
     photon.row = 3;
     clock.Advance(14);

@@ -18,8 +18,8 @@ constexpr int32_t kCraftY = 285;
 constexpr float kDescent = 3000.0f;
 
 // A picture in one opaque colour, as the powerups' own are 48 x 48.
-inline Sprite* ColouredSprite(uint16_t colour, platform::Surface* target) {
-    Sprite* sprite = new Sprite(48, 48, 1, 1, target, "NO SUCH PICTURE", kKeyBlack);
+inline std::unique_ptr<Sprite> ColouredSprite(uint16_t colour, platform::Surface* target) {
+    auto sprite = std::make_unique<Sprite>(48, 48, 1, 1, target, "NO SUCH PICTURE", kKeyBlack);
     sprite->sheet = platform::Surface::Create(48, 48);
     sprite->sheet->Fill(colour);
     sprite->sheet->SetColorKey(kKeyBlack);
@@ -28,12 +28,8 @@ inline Sprite* ColouredSprite(uint16_t colour, platform::Surface* target) {
 
 // Makes a random powerup hide exactly `hidden`, a held kind; with null it hides nothing
 // until the caller gives it an instant kind.
-inline void Hide(RandomPowerup& random, Powerup* hidden) {
-    delete random.inner;
-    delete random.health;
-    delete random.energy;
-    delete random.scoreMul;
-    random.inner = hidden;
+inline void Hide(RandomPowerup& random, std::unique_ptr<Powerup> hidden) {
+    random.inner = std::move(hidden);
     random.health = nullptr;
     random.energy = nullptr;
     random.scoreMul = nullptr;
@@ -44,7 +40,7 @@ inline void Hide(RandomPowerup& random, Powerup* hidden) {
 inline void HideHealth(RandomPowerup& random) {
     Hide(random, nullptr);
     random.innerKind = RandomPowerup::kHealth;
-    random.health = new AddHealth();
+    random.health = std::make_unique<AddHealth>();
 }
 
 class PowerupTest : public obstacle_test::ObstacleTest {
@@ -57,8 +53,9 @@ protected:
     void SetUp() override {
         ObstacleTest::SetUp();
         uint16_t colour = 0x5555;
-        for (Sprite** slot : {&powerupNukeSprite, &powerupRandSprite, &powerupRadSprite,
-                              &powerupGravitySprite, &powerupHealthSprite, &powerupEnergySprite}) {
+        for (std::unique_ptr<Sprite>* slot :
+             {&powerupNukeSprite, &powerupRandSprite, &powerupRadSprite, &powerupGravitySprite,
+              &powerupHealthSprite, &powerupEnergySprite}) {
             Install(*slot, ColouredSprite(colour++, screen.get()));
         }
         Install(powerupTimeSprite, ColouredSprite(kTimeColour, screen.get()));
@@ -69,20 +66,14 @@ protected:
         DrawCraftAt(kCraftX, kCraftY);
     }
 
-    void TearDown() override {
-        FreePowerups();
-        ObstacleTest::TearDown();
-    }
-
     // A new powerup in `slot` of its table at screen (x, row), the table's count raised to
     // cover it.
     template <typename Kind>
-    Kind* Place(Kind* (&table)[kPowerupSlots], PowerupKind kind, int slot, int32_t x, int32_t row) {
-        delete table[slot];
-        Kind* powerup = new Kind();
+    Kind* Place(PowerupTable<Kind>& table, PowerupKind kind, int slot, int32_t x, int32_t row) {
+        table[slot] = std::make_unique<Kind>();
+        Kind* powerup = table[slot].get();
         powerup->x = x;
         powerup->y = row + static_cast<int32_t>(kDescent);
-        table[slot] = powerup;
         if (LevelParams.powerups[kind] <= slot) {
             LevelParams.powerups[kind] = slot + 1;
         }
@@ -91,13 +82,13 @@ protected:
 
     // Under the craft, so the next tick takes it.
     template <typename Kind>
-    Kind* PlaceUnderCraft(Kind* (&table)[kPowerupSlots], PowerupKind kind, int slot = 0) {
+    Kind* PlaceUnderCraft(PowerupTable<Kind>& table, PowerupKind kind, int slot = 0) {
         return Place(table, kind, slot, kCraftX - 5, kCraftY - 10);
     }
 
     // Far from the craft, in view.
     template <typename Kind>
-    Kind* PlaceAway(Kind* (&table)[kPowerupSlots], PowerupKind kind, int slot = 0) {
+    Kind* PlaceAway(PowerupTable<Kind>& table, PowerupKind kind, int slot = 0) {
         return Place(table, kind, slot, 100, 100);
     }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/level.h"
 #include "game/pause.h"
 #include "game/ship.h"
 #include "powerup_fixture.h"
@@ -28,7 +29,9 @@ TEST_F(PowerupTest, HoldingTheKeyActivatesOnceAndTheEffectLastsFromThatTick) {
         {"Power Descent", [this] { PlaceUnderCraft(powerDescents, kPowerDescent); },
          &LevelState.powerDescent, 2000},
         {"Freeze Time inside a Random Powerup",
-         [this] { Hide(*PlaceUnderCraft(randomPowerups, kRandomPowerup), new TimeWarp()); },
+         [this] {
+             Hide(*PlaceUnderCraft(randomPowerups, kRandomPowerup), std::make_unique<TimeWarp>());
+         },
          &LevelState.timeFrozen, 10000},
     };
     for (const TimedCase& c : cases) {
@@ -155,7 +158,7 @@ TEST_F(PowerupTest, ATimedEffectRunsItsFullLengthAroundAThirtySecondPauseOrHidin
     auto timeWarp = [this] { PlaceUnderCraft(timeWarps, kTimeWarp); };
     auto descent = [this] { PlaceUnderCraft(powerDescents, kPowerDescent); };
     auto hiddenTimeWarp = [this] {
-        Hide(*PlaceUnderCraft(randomPowerups, kRandomPowerup), new TimeWarp());
+        Hide(*PlaceUnderCraft(randomPowerups, kRandomPowerup), std::make_unique<TimeWarp>());
     };
     const Case cases[] = {
         {"Freeze Time still held", timeWarp, &LevelState.timeFrozen, 10000, false},
@@ -414,7 +417,10 @@ TEST_F(PowerupTest, FreeingTheLevelForgetsWhatIsHeld) {
     const Case cases[] = {
         {"a held kind", [this] { PlaceUnderCraft(killRads, kKillRad); }},
         {"a Random Powerup",
-         [this] { Hide(*PlaceUnderCraft(randomPowerups, kRandomPowerup, 2), new TimeWarp()); }},
+         [this] {
+             Hide(*PlaceUnderCraft(randomPowerups, kRandomPowerup, 2),
+                  std::make_unique<TimeWarp>());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -423,7 +429,7 @@ TEST_F(PowerupTest, FreeingTheLevelForgetsWhatIsHeld) {
         c.take();
         Tick();
         ASSERT_TRUE(LevelState.activePowerup.load() != nullptr || LevelState.randomActive);
-        FreePowerups();
+        FreeLevel();
         EXPECT_EQ(LevelState.activePowerup.load(), nullptr);
         EXPECT_EQ(LevelState.randomActive, 0);
         // What the loop and the pause call after the clean-up touches nothing freed.
@@ -444,9 +450,10 @@ TEST_F(PowerupTest, LoadingMakesEachKindsCountAtRandomPlacesAndFreeingEmptiesAll
     LoadPowerups();
     EXPECT_EQ(LevelState.activePowerup.load(), nullptr);
     for (Sprite* sprite :
-         {powerupTimeSprite, powerupDownSprite, powerupNukeSprite, powerupRandSprite,
-          powerupRadSprite, powerupGravitySprite, powerupHealthSprite, powerupEnergySprite,
-          powerupX2Sprite, powerupX3Sprite}) {
+         {powerupTimeSprite.get(), powerupDownSprite.get(), powerupNukeSprite.get(),
+          powerupRandSprite.get(), powerupRadSprite.get(), powerupGravitySprite.get(),
+          powerupHealthSprite.get(), powerupEnergySprite.get(), powerupX2Sprite.get(),
+          powerupX3Sprite.get()}) {
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->frameWidth, 48);
         EXPECT_EQ(sprite->frameHeight, 48);
@@ -464,7 +471,7 @@ TEST_F(PowerupTest, LoadingMakesEachKindsCountAtRandomPlacesAndFreeingEmptiesAll
         EXPECT_EQ(nuclearBlasts[i], nullptr);
         EXPECT_EQ(scoreMuls[i] != nullptr, i < 3);
     }
-    FreePowerups();
+    FreeLevel();
     for (int i = 0; i < kPowerupSlots; ++i) {
         EXPECT_EQ(timeWarps[i], nullptr);
         EXPECT_EQ(randomPowerups[i], nullptr);

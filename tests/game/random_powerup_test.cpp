@@ -14,7 +14,7 @@ using powerup_test::PowerupTest;
 
 TEST_F(PowerupTest, AnInstantPowerupTakenWhileARandomOneIsHeldLosesTheRandomOne) {
     RandomPowerup* random = PlaceUnderCraft(randomPowerups, kRandomPowerup, 3);
-    Hide(*random, new TimeWarp());
+    Hide(*random, std::make_unique<TimeWarp>());
     Tick();
     EXPECT_EQ(LevelState.randomActive, 1);
     EXPECT_EQ(LevelState.randomIndex, 3);
@@ -42,8 +42,8 @@ TEST_F(PowerupTest, ARandomPowerupPassesItsPickupToWhatItHides) {
     };
     const Case cases[] = {
         {"health acts at once", HideHealth, 90, 1, false},
-        {"a held kind is held behind it", [](RandomPowerup& r) { Hide(r, new KillRad()); }, 40, 1,
-         true},
+        {"a held kind is held behind it",
+         [](RandomPowerup& r) { Hide(r, std::make_unique<KillRad>()); }, 40, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,7 +82,7 @@ TEST_F(PowerupTest, AHiddenMultiplierDrawsItsFactorAnewAtPickup) {
         RandomPowerup random;
         Hide(random, nullptr);
         random.innerKind = RandomPowerup::kScore;
-        random.scoreMul = new ScoreMul();
+        random.scoreMul = std::make_unique<ScoreMul>();
         random.scoreMul->factorKind = 0;  // its own picture's factor plays no part
         GameSrand(seed);
         int32_t drawn = RandomRange(2, 4);
@@ -111,12 +111,12 @@ TEST_F(PowerupTest, ARandomPowerupHidesEachOfTheEightKinds) {
         int k = 0;
         if (random.inner != nullptr) {
             EXPECT_EQ(random.innerKind, RandomPowerup::kHeld);
-            k = dynamic_cast<TimeWarp*>(random.inner)       ? 0
-                : dynamic_cast<PowerDescent*>(random.inner) ? 1
-                : dynamic_cast<NuclearBlast*>(random.inner) ? 2
-                : dynamic_cast<KillRad*>(random.inner)      ? 3
-                : dynamic_cast<GravControl*>(random.inner)  ? 4
-                                                            : -1;
+            k = dynamic_cast<TimeWarp*>(random.inner.get())       ? 0
+                : dynamic_cast<PowerDescent*>(random.inner.get()) ? 1
+                : dynamic_cast<NuclearBlast*>(random.inner.get()) ? 2
+                : dynamic_cast<KillRad*>(random.inner.get())      ? 3
+                : dynamic_cast<GravControl*>(random.inner.get())  ? 4
+                                                                  : -1;
         } else if (random.health != nullptr) {
             EXPECT_EQ(random.innerKind, RandomPowerup::kHealth);
             k = 5;

@@ -124,10 +124,10 @@ TEST_F(ResultsTest, AHullBelowZeroShowsAsNoneLeft) {
 }
 
 TEST_F(ResultsTest, MultiplierMovesTheScoreLineBesideItsPicture) {
-    Sprite x2(48, 48, 1, 1, backBuffer, "POWERUP_X2", kKeyGreen);
-    Sprite x3(48, 48, 1, 1, backBuffer, "POWERUP_X3", kKeyGreen);
-    powerupX2Sprite = &x2;
-    powerupX3Sprite = &x3;
+    powerupX2Sprite = std::make_unique<Sprite>(48, 48, 1, 1, backBuffer, "POWERUP_X2", kKeyGreen);
+    powerupX3Sprite = std::make_unique<Sprite>(48, 48, 1, 1, backBuffer, "POWERUP_X3", kKeyGreen);
+    Sprite& x2 = *powerupX2Sprite;
+    Sprite& x3 = *powerupX3Sprite;
     struct Case {
         int32_t multiplier;
         Sprite* picture;
@@ -161,14 +161,16 @@ TEST_F(ResultsTest, MultiplierMovesTheScoreLineBesideItsPicture) {
             EXPECT_EQ(c.picture->drawnRect.left, c.pictureX);
         }
     }
-    powerupX2Sprite = powerupX3Sprite = nullptr;
+    powerupX2Sprite.reset();
+    powerupX3Sprite.reset();
 }
 
 class GameOverTest : public ResultsTest {
 protected:
     void SetUp() override {
         ResultsTest::SetUp();
-        gameOverSprite = new Sprite(800, 600, 1, 1, backBuffer, "GAMEOVER", kKeyBlack);
+        gameOverSprite =
+            std::make_unique<Sprite>(800, 600, 1, 1, backBuffer, "GAMEOVER", kKeyBlack);
         std::strcpy(Game.playerName, "Ace");
         std::memset(highScores, 0, sizeof highScores);
         HighScorePaths paths = PlayerHighScorePaths();  // a fresh table on disk
@@ -182,10 +184,8 @@ protected:
         Game.level = 31;
     }
     void TearDown() override {
-        delete gameOverSprite;
-        gameOverSprite = nullptr;
-        delete gameOverMusic.load();
-        gameOverMusic = nullptr;
+        gameOverSprite.reset();
+        gameOverMusic.Reset(nullptr);
         ResultsTest::TearDown();
     }
 };
@@ -194,7 +194,7 @@ TEST_F(GameOverTest, PictureStandsTwelveSecondsThenTheScoreEntersTheTable) {
     StartGameOver();
     StartGameOver();  // a game over begun again replaces its music, and none is lost
     EXPECT_EQ(Game.screen, Screen::kGameOver);
-    EXPECT_NE(gameOverMusic.load(), nullptr);
+    EXPECT_NE(gameOverMusic.get(), nullptr);
     EXPECT_EQ(LevelState.gameOverTick, Now());
     clock_.Advance(11999);
     UpdateGameOver();

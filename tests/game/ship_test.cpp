@@ -6,6 +6,7 @@
 
 #include "craft_fixture.h"
 #include "game/effects/booster_exhaust.h"
+#include "game/level.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ TEST_F(CraftTest, GearComesOutBelowTheScrollLineAndGoesInAbove) {
     UpdateShip();
     EXPECT_EQ(Ship.gearDown, 1);
     EXPECT_FLOAT_EQ(Ship.x, 393.0f);
-    EXPECT_EQ(shipSprite, gear_);
-    EXPECT_EQ(shipLandingSprite, craft_);
+    EXPECT_EQ(shipSprite.get(), gear_);
+    EXPECT_EQ(shipLandingSprite.get(), craft_);
     EXPECT_EQ(craft_->drawnRect.left, 0);  // only the gear picture was drawn
     EXPECT_EQ(gear_->drawnRect.left, 393);
     EXPECT_EQ(gear_->drawnRect.right, 393 + 52);
@@ -97,7 +98,7 @@ TEST_F(CraftTest, GearComesOutBelowTheScrollLineAndGoesInAbove) {
     UpdateShip();
     EXPECT_EQ(Ship.gearDown, 0);
     EXPECT_FLOAT_EQ(Ship.x, 400.0f);
-    EXPECT_EQ(shipSprite, craft_);
+    EXPECT_EQ(shipSprite.get(), craft_);
     EXPECT_EQ(craft_->drawnRect.left, 400);
 }
 
@@ -388,7 +389,7 @@ TEST_F(CraftTest, BoosterBrakesTheFallAndFeedsTheExhaust) {
     Keys.booster = 0;
     UpdateShip();
     EXPECT_EQ(boosterFlame->emitting, 0);
-    FreeBoosterExhaust();
+    FreeLevel();
 }
 
 TEST_F(CraftTest, ExhaustIsBornUnderTheNozzleInTheWorld) {
@@ -423,7 +424,7 @@ TEST_F(CraftTest, ExhaustIsBornUnderTheNozzleInTheWorld) {
         EXPECT_EQ(boosterFlame->settings.top, c.rect.top);
         EXPECT_EQ(boosterFlame->settings.right, c.rect.right);
         EXPECT_EQ(boosterFlame->settings.bottom, c.rect.bottom);
-        FreeBoosterExhaust();
+        FreeLevel();
     }
 }
 

@@ -12,7 +12,7 @@ class Supernovas : public ObstacleTest {
 protected:
     void SetUp() override {
         ObstacleTest::SetUp();
-        for (Sprite*& frame : novaExplodeSprites) {
+        for (std::unique_ptr<Sprite>& frame : novaExplodeSprites) {
             Install(frame, SolidSprite(320, 240, 1, 1, screen.get()));
         }
         Install(novaStillSprite, SolidSprite(100, 95, 1, 1, screen.get()));
@@ -23,8 +23,7 @@ protected:
 
     // A supernova whose still picture shows at screen (300, row).
     Supernova& Place(int32_t row, int32_t dud = 0) {
-        delete supernovas[0];
-        supernovas[0] = new Supernova(dud);
+        supernovas[0] = std::make_unique<Supernova>(dud);
         supernovas[0]->x = 300;
         supernovas[0]->y = 1000 + row;
         supernovas[0]->quick = 0;
@@ -191,34 +190,36 @@ TEST_F(Supernovas, TheShockwaveFlingsTheCraftAndDebrisInViewAway) {
     Ship.y = 400;  // and below it
     SetSpeeds(1, 1, 1, 1);
     LevelParams.largeDebris = 2;
-    largeDebris[0] = new LargeDebris(largeDebrisSprite);
-    *largeDebris[0] = LargeDebris(largeDebrisSprite);
+    largeDebris[0] = std::make_unique<LargeDebris>(largeDebrisSprite.get());
+    *largeDebris[0] = LargeDebris(largeDebrisSprite.get());
     largeDebris[0]->x = 500;  // right of and below the centre
     largeDebris[0]->y = 1300;
     largeDebris[0]->vx = -0.15f;
     largeDebris[0]->vy = -0.15f;
-    largeDebris[150] = new LargeDebris(largeDebrisSprite);  // beyond slot 100: still sent
+    largeDebris[150] =
+        std::make_unique<LargeDebris>(largeDebrisSprite.get());  // beyond slot 100: still sent
     largeDebris[150]->x = 100;
     largeDebris[150]->y = 1100;
     largeDebris[150]->vx = 0.15f;
     largeDebris[150]->vy = 0.15f;
-    largeDebris[1] = new LargeDebris(largeDebrisSprite);  // out of view: untouched
+    largeDebris[1] =
+        std::make_unique<LargeDebris>(largeDebrisSprite.get());  // out of view: untouched
     largeDebris[1]->y = 1000 + 600;
     largeDebris[1]->vx = -0.15f;
     // The reach's top edge, row -90, counts; half a row above it does not.
     for (int slot : {2, 3}) {
-        largeDebris[slot] = new LargeDebris(largeDebrisSprite);
+        largeDebris[slot] = std::make_unique<LargeDebris>(largeDebrisSprite.get());
         largeDebris[slot]->x = 100;
         largeDebris[slot]->y = slot == 2 ? 1000 - 90 : 1000 - 90.5f;
         largeDebris[slot]->vx = 0.15f;
     }
-    mediumDebris[0] = new MediumDebris(mediumDebrisSprite);
+    mediumDebris[0] = std::make_unique<MediumDebris>(mediumDebrisSprite.get());
     mediumDebris[0]->x = 200;
     mediumDebris[0]->y = 1000 - 40;  // the top edge of the kick's reach
-    smallDebris[0] = new SmallDebris(smallDebrisSprite);
+    smallDebris[0] = std::make_unique<SmallDebris>(smallDebrisSprite.get());
     smallDebris[0]->x = 400;
     smallDebris[0]->y = 1500;
-    smallDebris[1] = new SmallDebris(smallDebrisSprite);
+    smallDebris[1] = std::make_unique<SmallDebris>(smallDebrisSprite.get());
     smallDebris[1]->y = 1000 - 41;
     float untouched = smallDebris[1]->vx;
     UpdateSupernovas();

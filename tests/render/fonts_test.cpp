@@ -29,18 +29,14 @@ class Fonts : public testing::Test {
 protected:
     void SetUp() override {
         target = platform::Surface::Create(800, 600);
-        text = GlyphSheet(target.get(), kText, 16, 24, 94);
-        textY = GlyphSheet(target.get(), kTextY, 16, 24, 94);
-        textB = GlyphSheet(target.get(), kTextB, 16, 24, 94);
-        small = GlyphSheet(target.get(), kSmall, 9, 15, 94);
+        textFont = GlyphSheet(target.get(), kText, 16, 24, 94);
+        textYFont = GlyphSheet(target.get(), kTextY, 16, 24, 94);
+        textBFont = GlyphSheet(target.get(), kTextB, 16, 24, 94);
+        smallTextFont = GlyphSheet(target.get(), kSmall, 9, 15, 94);
         digits = GlyphSheet(target.get(), kDigit, 9, 13, 10);
         digitsR = GlyphSheet(target.get(), kDigitR, 9, 13, 10);
-        textFont = text.get();
-        textYFont = textY.get();
-        textBFont = textB.get();
-        smallTextFont = small.get();
     }
-    void TearDown() override { textFont = textYFont = textBFont = smallTextFont = nullptr; }
+    void TearDown() override { FreeFonts(); }
 
     // What the screen shows along row y from x on, one entry a cell: the glyph cell drawn
     // there, or "." for none; every glyph must come from font `tag` and fill its cell.
@@ -61,7 +57,7 @@ protected:
     }
 
     std::unique_ptr<platform::Surface> target;
-    std::unique_ptr<Sprite> text, textY, textB, small, digits, digitsR;
+    std::unique_ptr<Sprite> digits, digitsR;
 };
 
 TEST_F(Fonts, EachByteTakesOneCellAndOnlyPrintableOnesDraw) {
@@ -149,9 +145,11 @@ TEST(FontLoading, LoadsEachFontOnceAndFreesThemAll) {
     platform::Surface* const savedBackBuffer = backBuffer;
     backBuffer = target.get();
     LoadFonts();
-    Sprite* first[] = {textFont, textYFont, textBFont, smallTextFont, smallTextBFont};
+    Sprite* first[] = {textFont.get(), textYFont.get(), textBFont.get(), smallTextFont.get(),
+                       smallTextBFont.get()};
     LoadFonts();
-    Sprite* second[] = {textFont, textYFont, textBFont, smallTextFont, smallTextBFont};
+    Sprite* second[] = {textFont.get(), textYFont.get(), textBFont.get(), smallTextFont.get(),
+                        smallTextBFont.get()};
     for (int i = 0; i < 5; ++i) {
         ASSERT_NE(first[i], nullptr);
         EXPECT_EQ(first[i], second[i]);
@@ -161,8 +159,9 @@ TEST(FontLoading, LoadsEachFontOnceAndFreesThemAll) {
     EXPECT_EQ(textBFont->colorKey[0], 0xFFFFu);
     EXPECT_EQ(smallTextFont->frameWidth, 9);
     FreeFonts();
-    for (Sprite* font : {textFont, textYFont, textBFont, smallTextFont, smallTextBFont}) {
-        EXPECT_EQ(font, nullptr);
+    for (const std::unique_ptr<Sprite>* font :
+         {&textFont, &textYFont, &textBFont, &smallTextFont, &smallTextBFont}) {
+        EXPECT_EQ(*font, nullptr);
     }
     backBuffer = savedBackBuffer;
 }

@@ -36,7 +36,7 @@ constexpr uint32_t kExitPlainMs = 3000;
 
 std::vector<uint16_t> PlanetPicture(int planet) {
     std::vector<uint16_t> pixels(800 * 600, 0);
-    Sprite* picture = newPlanetPictures[planet - 1];
+    Sprite* picture = newPlanetPictures[planet - 1].get();
     if (picture != nullptr && picture->sheet != nullptr) {
         pixels.assign(picture->sheet->Pixels(), picture->sheet->Pixels() + 800 * 600);
     }
@@ -95,9 +95,9 @@ void ExpectEverythingReleased() {
     EXPECT_EQ(planetscapeSprite, nullptr);
     EXPECT_EQ(gameOverSprite, nullptr);
     EXPECT_EQ(starfield, nullptr);
-    EXPECT_EQ(levelMusic.load(), nullptr);
-    EXPECT_EQ(boosterSound.load(), nullptr);
-    EXPECT_EQ(loadingMusic.load(), nullptr);
+    EXPECT_EQ(levelMusic.get(), nullptr);
+    EXPECT_EQ(boosterSound.get(), nullptr);
+    EXPECT_EQ(loadingMusic.get(), nullptr);
     EXPECT_FALSE(platform::MainWindowOpen());
 }
 

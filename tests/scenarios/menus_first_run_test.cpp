@@ -38,7 +38,7 @@ std::string Stored(const char* name) {
 }
 
 bool ShowsPlanetOne(GameDriver& game) {
-    const Sprite* picture = newPlanetPictures[0];
+    const Sprite* picture = newPlanetPictures[0].get();
     if (picture == nullptr || picture->sheet == nullptr) {
         return false;
     }

@@ -72,7 +72,7 @@ TEST(MenusGameOver, ALostCareerEndsOnTheHighScoresWithItsResultThenTheMainMenuOp
         std::vector<uint16_t> gameOver;
         game.BetweenFrames([&] {
             ASSERT_NE(gameOverSprite, nullptr);
-            gameOver = OnBlack(*gameOverSprite);
+            gameOver = OnBlack(*gameOverSprite.get());
         });
         ASSERT_GT(GameDriver::LitPixels(gameOver), 0);
         EXPECT_TRUE(game.WaitFor([&] { return game.Screen() == gameOver; }, kAnswerMs))

@@ -59,7 +59,7 @@ TEST(MenusPause, EscapeShowsThePauseScreenOnBlackAndItsMainMenuLeavesTheLevel) {
         EXPECT_TRUE(game.WaitFor([] { return ShellFlags.gameThreadIdle == 1; }, kAnswerMs))
             << "the level is abandoned and its thread ends";
         EXPECT_EQ(ShellFlags.levelRequested, 0);
-        EXPECT_TRUE(titleMusic.load() != nullptr && titleMusic.load()->Playing())
+        EXPECT_TRUE(titleMusic.get() != nullptr && titleMusic.get()->Playing())
             << "the menu music is back";
         EXPECT_TRUE(game.WaitFor([] { return menuStep > 2; }, kAnswerMs))
             << "and the main menu opens again from its start";
@@ -86,8 +86,8 @@ TEST(MenusPause, QuitGameYesEndsTheProgramWithEveryThreadFinished) {
     EXPECT_EQ(gameThread, nullptr);
     EXPECT_EQ(frontEndThread, nullptr);
     EXPECT_EQ(displayDevice, nullptr);
-    EXPECT_EQ(titleMusic.load(), nullptr);
-    EXPECT_EQ(levelMusic.load(), nullptr);
+    EXPECT_EQ(titleMusic.get(), nullptr);
+    EXPECT_EQ(levelMusic.get(), nullptr);
 }
 
 }  // namespace

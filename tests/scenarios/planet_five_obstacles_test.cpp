@@ -55,9 +55,9 @@ void MakeSureEveryKindIsThere() {
 }
 
 template <typename Piece>
-void ExpectDebrisTable(Piece* const* table, const char* kind) {
+void ExpectDebrisTable(const DebrisTable<Piece>& table, const char* kind) {
     for (int i = 0; i < kDebrisSlots; ++i) {
-        const Piece* piece = table[i];
+        const Piece* piece = table[i].get();
         if (piece == nullptr) {
             continue;
         }
@@ -74,7 +74,7 @@ void ExpectDebrisTable(Piece* const* table, const char* kind) {
 }
 
 template <typename Piece>
-void ExpectStormMembers(Piece* const* table) {
+void ExpectStormMembers(const DebrisTable<Piece>& table) {
     for (int i = 0; i < kDebrisSlots; ++i) {
         if (table[i] != nullptr) {
             EXPECT_GE(table[i]->storm, -1);
@@ -87,10 +87,10 @@ void ExpectStormMembers(Piece* const* table) {
 // in a random powerup, adds 50 above that.
 float EnergyCeiling() {
     int taken = 0;
-    for (const AddEnergy* energy : addEnergies) {
+    for (const std::unique_ptr<AddEnergy>& energy : addEnergies) {
         taken += energy != nullptr && !energy->onField;
     }
-    for (const RandomPowerup* random : randomPowerups) {
+    for (const std::unique_ptr<RandomPowerup>& random : randomPowerups) {
         taken +=
             random != nullptr && !random->onField && random->innerKind == RandomPowerup::kEnergy;
     }
@@ -111,7 +111,7 @@ void ExpectRecordsWithinBounds() {
         // A piece joins only while there is room, so a storm never holds more than that.
         EXPECT_LE(spaceStorms[s].members, LevelParams.stormCapacity);
     }
-    for (const Meteor* meteor : meteors) {
+    for (const std::unique_ptr<Meteor>& meteor : meteors) {
         if (meteor == nullptr) {
             continue;
         }

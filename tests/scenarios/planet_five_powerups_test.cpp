@@ -52,9 +52,9 @@ void KeepTheLevelSurvivable() {
 constexpr int32_t kClearance = 120;
 
 template <typename Kind, typename Chosen>
-void ClearNear(Kind* const (&table)[kPowerupSlots], const Chosen& chosen) {
-    for (Kind* powerup : table) {
-        if (powerup != nullptr && static_cast<const void*>(powerup) != &chosen &&
+void ClearNear(const PowerupTable<Kind>& table, const Chosen& chosen) {
+    for (const std::unique_ptr<Kind>& powerup : table) {
+        if (powerup != nullptr && static_cast<const void*>(powerup.get()) != &chosen &&
             std::abs(powerup->x - chosen.x) < kClearance &&
             std::abs(powerup->y - chosen.y) < kClearance) {
             powerup->onField = 0;
@@ -80,12 +80,12 @@ void ClearAround(const Kind& chosen) {
 
 // The one of a kind nearest the top of the level still on the field.
 template <typename Kind>
-Kind* Highest(Kind* const (&table)[kPowerupSlots]) {
+Kind* Highest(const PowerupTable<Kind>& table) {
     Kind* highest = nullptr;
-    for (Kind* powerup : table) {
+    for (const std::unique_ptr<Kind>& powerup : table) {
         if (powerup != nullptr && powerup->onField &&
             (highest == nullptr || powerup->y < highest->y)) {
-            highest = powerup;
+            highest = powerup.get();
         }
     }
     return highest;
@@ -105,20 +105,19 @@ void MoveCraftOnto(const Kind& powerup) {
     Ship.rightSpeed = minSpeed;
 }
 
-template <typename Piece>
-int Destroyed(Piece* const* table, int slots) {
+template <typename Piece, size_t N>
+int Destroyed(const std::array<std::unique_ptr<Piece>, N>& table) {
     int destroyed = 0;
-    for (int i = 0; i < slots; ++i) {
-        destroyed += table[i] != nullptr && !table[i]->alive;
+    for (const std::unique_ptr<Piece>& piece : table) {
+        destroyed += piece != nullptr && !piece->alive;
     }
     return destroyed;
 }
 
 // Run while paused, between two frames.
 int DestroyedObstacles() {
-    int destroyed = Destroyed(smallDebris, kDebrisSlots) + Destroyed(mediumDebris, kDebrisSlots) +
-                    Destroyed(largeDebris, kDebrisSlots) + Destroyed(meteors, kDebrisSlots) +
-                    Destroyed(photonTurrets, kPhotonTurrets);
+    int destroyed = Destroyed(smallDebris) + Destroyed(mediumDebris) + Destroyed(largeDebris) +
+                    Destroyed(meteors) + Destroyed(photonTurrets);
     for (const DeadmineField& field : deadmineFields) {
         for (const auto& mine : field.mines) {
             destroyed += !mine->alive;
@@ -131,7 +130,7 @@ int DestroyedObstacles() {
 // and holds the Activate Powerup key until `effect` holds (a moment, with none). Returns
 // the powerup taken.
 template <typename Kind>
-Kind* TakeAndActivate(GameDriver& game, Kind* const (&table)[kPowerupSlots],
+Kind* TakeAndActivate(GameDriver& game, const PowerupTable<Kind>& table,
                       const std::function<bool()>& effect) {
     EXPECT_TRUE(Pause(game));
     Kind* powerup = nullptr;

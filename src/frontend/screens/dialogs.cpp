@@ -96,7 +96,7 @@ GUITextbox* nameBox = nullptr;
 TextboxStyle NameBoxStyle() {
     TextboxStyle style;
     style.box = FrontEndSprite("NAMEBOX");
-    style.font = textFont;
+    style.font = textFont.get();
     style.caret = FrontEndSprite("NAMEBOXCURSOR");
     style.caretOffsetY = 3;
     style.textOffsetX = 2;

@@ -55,7 +55,7 @@ ButtonStyle StyleOf(const ButtonRow& row) {
             break;
     }
     if (row.label != nullptr) {
-        style.font = smallTextFont;
+        style.font = smallTextFont.get();
         style.textSpacing = kLabelSpacing;
         style.label = row.label;
         style.normalTextX = style.overTextX = style.downTextX = row.labelX;

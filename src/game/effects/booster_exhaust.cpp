@@ -4,8 +4,6 @@
 
 #include "game/records.h"
 
-ParticleStream* boosterFlame = nullptr;
-
 void CreateBoosterExhaust() {
     float x = Ship.x;
     float y = Ship.y;
@@ -28,10 +26,5 @@ void CreateBoosterExhaust() {
     settings.top = static_cast<int32_t>(y + 24);
     settings.right = static_cast<int32_t>(x + 25);
     settings.bottom = static_cast<int32_t>(y + 34);
-    boosterFlame = new ParticleStream(settings, 0, 1);
-}
-
-void FreeBoosterExhaust() {
-    delete boosterFlame;
-    boosterFlame = nullptr;
+    boosterFlame = std::make_unique<ParticleStream>(settings, 0, 1);
 }

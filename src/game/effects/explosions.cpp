@@ -87,15 +87,15 @@ bool Due(const ExplosionFrames& frames, uint32_t timer) {
 }
 
 template <typename Piece>
-void PlayDebrisExplosions(Piece* const* table, const ExplosionFrames& frames, Sprite* sprite,
-                          float offset, uint32_t& timer) {
+void PlayDebrisExplosions(const DebrisTable<Piece>& table, const ExplosionFrames& frames,
+                          Sprite* sprite, float offset, uint32_t& timer) {
     if (Cheats.altSprites) {
         return;
     }
     bool due = Due(frames, timer);
     bool stepped = false;
     for (int i = 0; i < kDebrisSlots; ++i) {
-        Piece* piece = table[i];
+        Piece* piece = table[i].get();
         if (piece != nullptr && piece->exploding &&
             !PlayExplosion(frames, due, *piece, sprite, -offset, -offset, stepped)) {
             piece->exploding = 0;
@@ -129,7 +129,7 @@ void UpdateMineExplosions() {
         }
         for (const std::unique_ptr<Deadmine>& mine : field.mines) {
             if (mine->exploding &&
-                !PlayExplosion(kMineBlast, due, *mine, mdExplodeSprite, -19, -18, stepped)) {
+                !PlayExplosion(kMineBlast, due, *mine, mdExplodeSprite.get(), -19, -18, stepped)) {
                 mine->exploding = 0;
             }
         }
@@ -145,12 +145,13 @@ void UpdateMeteorExplosions() {
     }
     bool due = Due(kMeteorBlast, timers.meteor);
     bool stepped = false;
-    for (Meteor* meteor : meteors) {
+    for (const std::unique_ptr<Meteor>& meteor : meteors) {
         if (meteor == nullptr || !meteor->exploding) {
             continue;
         }
         MeteorFrame frame{meteor->headColumn, meteor->headRow, meteor->x, meteor->y};
-        if (!PlayExplosion(kMeteorBlast, due, frame, meteorExplodeSprite, -30, -185, stepped)) {
+        if (!PlayExplosion(kMeteorBlast, due, frame, meteorExplodeSprite.get(), -30, -185,
+                           stepped)) {
             meteor->Reset();
         }
     }
@@ -163,13 +164,13 @@ void UpdatePhotonFades() {
     bool due = Due(kPhotonFade, timers.photon);
     bool stepped = false;
     for (int t = 0; t < PhotonTurretsInUse(); ++t) {
-        PhotonTurret* turret = photonTurrets[t];
+        PhotonTurret* turret = photonTurrets[t].get();
         if (turret == nullptr) {
             continue;
         }
         for (const std::unique_ptr<Photon>& photon : turret->photons) {
             if (photon->dying &&
-                !PlayExplosion(kPhotonFade, due, *photon, photonDieSprite, -3, -2, stepped)) {
+                !PlayExplosion(kPhotonFade, due, *photon, photonDieSprite.get(), -3, -2, stepped)) {
                 photon->dying = 0;
             }
         }
@@ -183,9 +184,9 @@ void UpdateTurretExplosions() {
     bool due = Due(kTurretBlast, timers.turret);
     bool stepped = false;
     for (int t = 0; t < PhotonTurretsInUse(); ++t) {
-        PhotonTurret* turret = photonTurrets[t];
+        PhotonTurret* turret = photonTurrets[t].get();
         if (turret != nullptr && turret->exploding &&
-            !PlayExplosion(kTurretBlast, due, *turret, ldExplodeSprite, -18, -30, stepped)) {
+            !PlayExplosion(kTurretBlast, due, *turret, ldExplodeSprite.get(), -18, -30, stepped)) {
             turret->exploding = 0;
         }
     }
@@ -195,13 +196,14 @@ void UpdateTurretExplosions() {
 }
 
 void UpdateLargeDebrisExplosions() {
-    PlayDebrisExplosions(largeDebris, kLargeDebrisBlast, ldExplodeSprite, 30, timers.large);
+    PlayDebrisExplosions(largeDebris, kLargeDebrisBlast, ldExplodeSprite.get(), 30, timers.large);
 }
 
 void UpdateMediumDebrisExplosions() {
-    PlayDebrisExplosions(mediumDebris, kMediumDebrisBlast, mdExplodeSprite, 20, timers.medium);
+    PlayDebrisExplosions(mediumDebris, kMediumDebrisBlast, mdExplodeSprite.get(), 20,
+                         timers.medium);
 }
 
 void UpdateSmallDebrisExplosions() {
-    PlayDebrisExplosions(smallDebris, kSmallDebrisBlast, sdExplodeSprite, 6, timers.small);
+    PlayDebrisExplosions(smallDebris, kSmallDebrisBlast, sdExplodeSprite.get(), 6, timers.small);
 }

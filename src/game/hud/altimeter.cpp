@@ -15,11 +15,8 @@ constexpr double kMarkerTravel = 90.0;  // pixels of the scale at the full desce
 
 }  // namespace
 
-Altimeter::Altimeter() : sprite(new Sprite(17, 92, 2, 1, backBuffer, "ALTIMETER", kKeyBlack)) {}
-
-Altimeter::~Altimeter() {
-    delete sprite;
-}
+Altimeter::Altimeter()
+    : sprite(std::make_unique<Sprite>(17, 92, 2, 1, backBuffer, "ALTIMETER", kKeyBlack)) {}
 
 void Altimeter::Update() {
     sprite->SetFrame(1, 1);

@@ -30,16 +30,11 @@ constexpr DamageIndicator::Part kPartPlaces[kParts] = {
 }  // namespace
 
 DamageIndicator::DamageIndicator()
-    : shipSprite(new Sprite(38, 29, 2, 1, backBuffer, "SHIP", kKeyBlack)),
-      partsSprite(new Sprite(37, 11, 3, 5, backBuffer, "DAMAGEINDICATOR", kKeyBlack)),
+    : shipSprite(std::make_unique<Sprite>(38, 29, 2, 1, backBuffer, "SHIP", kKeyBlack)),
+      partsSprite(std::make_unique<Sprite>(37, 11, 3, 5, backBuffer, "DAMAGEINDICATOR", kKeyBlack)),
       blinkTick(TickNow()) {
     std::copy(std::begin(kPartPlaces), std::end(kPartPlaces), parts);
     shipSprite->SetFrame(1, 1);
-}
-
-DamageIndicator::~DamageIndicator() {
-    delete shipSprite;
-    delete partsSprite;
 }
 
 // One state up (damage) or down (repair) on a random part that can still move that way;

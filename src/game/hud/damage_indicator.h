@@ -3,6 +3,7 @@
 // yellow to red, one step for every ten hull points lost, with the critical parts
 // blinking; beside it one small craft for every life left.
 #include <cstdint>
+#include <memory>
 
 #include "render/sprite.h"
 
@@ -15,14 +16,11 @@ public:
     };
 
     DamageIndicator();
-    ~DamageIndicator();
-    DamageIndicator(const DamageIndicator&) = delete;
-    DamageIndicator& operator=(const DamageIndicator&) = delete;
 
     void Update(int32_t hull);
 
-    Sprite* shipSprite = nullptr;
-    Sprite* partsSprite = nullptr;
+    std::unique_ptr<Sprite> shipSprite;
+    std::unique_ptr<Sprite> partsSprite;
     Part parts[5];
     int32_t damageSteps = 0;  // 0..10; the sum of (state - 1) over the parts
     uint32_t blinkTick = 0;

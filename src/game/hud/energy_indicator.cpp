@@ -16,16 +16,11 @@ constexpr int32_t kDigits = 4;
 }  // namespace
 
 EnergyIndicator::EnergyIndicator()
-    : animSprite(new Sprite(26, 40, 6, 6, backBuffer, "ENERGYINDICATOR", kKeyBlack)),
-      rectSprite(new Sprite(56, 26, 1, 1, backBuffer, "ENERGYRECT", kKeyBlack)),
+    : animSprite(std::make_unique<Sprite>(26, 40, 6, 6, backBuffer, "ENERGYINDICATOR", kKeyBlack)),
+      rectSprite(std::make_unique<Sprite>(56, 26, 1, 1, backBuffer, "ENERGYRECT", kKeyBlack)),
       animTick(TickNow()) {
     animSprite->SetFrame(1, 1);
     rectSprite->SetFrame(1, 1);
-}
-
-EnergyIndicator::~EnergyIndicator() {
-    delete animSprite;
-    delete rectSprite;
 }
 
 void EnergyIndicator::StepAnimation(uint32_t now) {

@@ -2,20 +2,18 @@
 // The shield energy: a running animation and the energy in four digits, red while the
 // shield is spent.
 #include <cstdint>
+#include <memory>
 
 #include "render/sprite.h"
 
 class EnergyIndicator {
 public:
     EnergyIndicator();
-    ~EnergyIndicator();
-    EnergyIndicator(const EnergyIndicator&) = delete;
-    EnergyIndicator& operator=(const EnergyIndicator&) = delete;
 
     void Update(float energy);
 
-    Sprite* animSprite = nullptr;
-    Sprite* rectSprite = nullptr;
+    std::unique_ptr<Sprite> animSprite;
+    std::unique_ptr<Sprite> rectSprite;
     int32_t animColumn = 1;
     int32_t animRow = 1;
     uint32_t animTick = 0;

@@ -2,36 +2,12 @@
 
 #include "game/records.h"
 
-DamageIndicator* damageIndicator = nullptr;
-EnergyIndicator* energyIndicator = nullptr;
-TimeIndicator* timeIndicator = nullptr;
-ScoreIndicator* scoreIndicator = nullptr;
-Altimeter* altimeter = nullptr;
-
 void CreateHudIndicators() {
-    damageIndicator = new DamageIndicator();
-    energyIndicator = new EnergyIndicator();
-    timeIndicator = new TimeIndicator();
-    scoreIndicator = new ScoreIndicator();
-    altimeter = new Altimeter();
-}
-
-namespace {
-
-template <typename T>
-void Free(T*& indicator) {
-    delete indicator;
-    indicator = nullptr;
-}
-
-}  // namespace
-
-void FreeHudIndicators() {
-    Free(damageIndicator);
-    Free(energyIndicator);
-    Free(timeIndicator);
-    Free(scoreIndicator);
-    Free(altimeter);
+    damageIndicator = std::make_unique<DamageIndicator>();
+    energyIndicator = std::make_unique<EnergyIndicator>();
+    timeIndicator = std::make_unique<TimeIndicator>();
+    scoreIndicator = std::make_unique<ScoreIndicator>();
+    altimeter = std::make_unique<Altimeter>();
 }
 
 void DrawHud(int32_t elapsedMs, bool showAltimeter) {

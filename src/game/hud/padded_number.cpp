@@ -10,11 +10,11 @@ constexpr int32_t kDigitAdvance = 10;
 }  // namespace
 
 void PrintNumber(int32_t x, int32_t y, int32_t value) {
-    PrintDigits(digitSprite, x, y, value);
+    PrintDigits(digitSprite.get(), x, y, value);
 }
 
 void PrintNumberR(int32_t x, int32_t y, int32_t value) {
-    PrintDigits(digitRSprite, x, y, value);
+    PrintDigits(digitRSprite.get(), x, y, value);
 }
 
 void PrintPaddedNumber(int32_t x, int32_t y, int32_t value, int32_t digits, bool red) {

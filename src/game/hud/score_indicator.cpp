@@ -6,12 +6,8 @@
 #include "render/pixel_format.h"
 
 ScoreIndicator::ScoreIndicator()
-    : rectSprite(new Sprite(154, 26, 1, 1, backBuffer, "SCORERECT", kKeyBlack)) {
+    : rectSprite(std::make_unique<Sprite>(154, 26, 1, 1, backBuffer, "SCORERECT", kKeyBlack)) {
     rectSprite->SetFrame(1, 1);
-}
-
-ScoreIndicator::~ScoreIndicator() {
-    delete rectSprite;
 }
 
 void ScoreIndicator::Update(int32_t score) {

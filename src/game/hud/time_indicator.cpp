@@ -5,15 +5,10 @@
 #include "render/pixel_format.h"
 
 TimeIndicator::TimeIndicator()
-    : iconSprite(new Sprite(24, 24, 1, 1, backBuffer, "TIMEINDICATOR", kKeyBlack)),
-      rectSprite(new Sprite(41, 26, 1, 1, backBuffer, "TIMERECT", kKeyBlack)) {
+    : iconSprite(std::make_unique<Sprite>(24, 24, 1, 1, backBuffer, "TIMEINDICATOR", kKeyBlack)),
+      rectSprite(std::make_unique<Sprite>(41, 26, 1, 1, backBuffer, "TIMERECT", kKeyBlack)) {
     iconSprite->SetFrame(1, 1);
     rectSprite->SetFrame(1, 1);
-}
-
-TimeIndicator::~TimeIndicator() {
-    delete iconSprite;
-    delete rectSprite;
 }
 
 void TimeIndicator::Update(int32_t elapsedMs) {

@@ -13,8 +13,6 @@
 #include "game/tick_time.h"
 #include "render/sprite.h"
 
-BlackHole blackHoles[kBlackHoles];
-
 namespace {
 
 constexpr int32_t kHalf = 70;
@@ -45,7 +43,7 @@ bool ZoneIsFree(const Zone& zone, int placedBefore) {
         }
     }
     for (int n = 0; n < SupernovasInUse(); ++n) {
-        const Supernova* nova = supernovas[n];
+        const Supernova* nova = supernovas[n].get();
         if (nova != nullptr && Overlap(zone, {nova->x, nova->y, nova->x + 100, nova->y + 100})) {
             return false;
         }
@@ -101,12 +99,6 @@ int BlackHolesInUse() {
 void PlaceBlackHoles() {
     for (int i = 0; i < BlackHolesInUse(); ++i) {
         PlaceHole(i);
-    }
-}
-
-void ClearBlackHoles() {
-    for (BlackHole& hole : blackHoles) {
-        hole = BlackHole{};
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Black holes: 140 x 140, turning on the spot. Each pulls the craft toward its centre
 // while the craft is within 200 pixels on both axes, and catches it within 20.
+#include <array>
 #include <cstdint>
 
 struct BlackHole {
@@ -13,7 +14,7 @@ struct BlackHole {
 
 constexpr int kBlackHoles = 25;
 
-extern BlackHole blackHoles[kBlackHoles];
+extern std::array<BlackHole, kBlackHoles>& blackHoles;
 
 // The black holes the level uses: the first LevelParams.blackHoles.
 int BlackHolesInUse();
@@ -21,9 +22,6 @@ int BlackHolesInUse();
 // Places the black holes apart from each other and from the supernovas (place those
 // first); a hole that finds no room in 20 tries stays at its last try, frame (1, 1).
 void PlaceBlackHoles();
-
-// Resets the table.
-void ClearBlackHoles();
 
 // One frame of a hole's turn, in its spin direction.
 void StepBlackHoleFrame(BlackHole& hole);

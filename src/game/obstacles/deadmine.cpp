@@ -9,8 +9,6 @@
 #include "game/records.h"
 #include "render/sprite.h"
 
-DeadmineField deadmineFields[kDeadmineFields];
-
 namespace {
 
 constexpr int32_t kColumns = 3;
@@ -42,7 +40,7 @@ void CreateMines(DeadmineField& field, int32_t x0, int32_t y0, int32_t rows) {
         int32_t s = shifted ? kRowShift : 0;
         for (int32_t j = 0; j < kColumns; ++j) {
             field.mines.push_back(std::make_unique<Deadmine>(
-                deadmineSprite, x0 + kColumnStep * j + s, y0 + kRowStep * k));
+                deadmineSprite.get(), x0 + kColumnStep * j + s, y0 + kRowStep * k));
         }
         shifted = !shifted;
     }
@@ -86,14 +84,14 @@ void ThrowBack(Shared<float>& first, Shared<float>& second) {
 }
 
 void TestCollisions(Deadmine& mine) {
-    if (HitsBareCraft(deadmineSprite)) {
+    if (HitsBareCraft(deadmineSprite.get())) {
         Ship.hull -= 25;
         Ship.hitFlash = 1;
         MineBlastBounce();
         mine.Destroy();
         PlayObstacleSound(hitSound);
         PlayObstacleSound(explosion1Sound);
-    } else if (HitsShield(deadmineSprite)) {
+    } else if (HitsShield(deadmineSprite.get())) {
         if (!LevelState.powerDescent) {
             MineBlastBounce();
         }
@@ -117,12 +115,6 @@ void Deadmine::Destroy() {
 void Deadmine::Draw() {
     if (sprite != nullptr) {
         sprite->Draw(x, y - ViewTop());
-    }
-}
-
-void ClearDeadmineFields() {
-    for (DeadmineField& field : deadmineFields) {
-        field = DeadmineField{};
     }
 }
 

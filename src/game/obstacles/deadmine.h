@@ -2,6 +2,7 @@
 // Deadmines: still mines in staggered fields of 3 columns and 3 to 5 rows. Touching one
 // blows it up and throws the craft back the way it came at double speed; without the
 // shield it also costs 25 hull.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -33,10 +34,7 @@ struct DeadmineField {
 
 constexpr int kDeadmineFields = 10;
 
-extern DeadmineField deadmineFields[kDeadmineFields];
-
-// Marks all ten fields as not in use and deletes their mines.
-void ClearDeadmineFields();
+extern std::array<DeadmineField, kDeadmineFields>& deadmineFields;
 
 // Lays out LevelParams.deadmineFields fields; one that finds no free place in ten tries
 // is left out.

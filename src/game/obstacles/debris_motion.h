@@ -2,13 +2,19 @@
 // Steps shared by the three debris kinds: putting a piece that fell far below the planet
 // back out of view, drawing and moving a piece, turning it one frame, and the random
 // speeds, heights and start frames they are born with.
+#include <array>
 #include <cstdint>
+#include <memory>
 
 class Sprite;
 
 // Each table holds 200 pieces, but only the first 100 slots ever move, draw or collide.
 constexpr int kDebrisSlots = 200;
 constexpr int kMovingDebrisSlots = 100;
+
+// A table of one kind of debris (or of meteors); a slot without a piece is null.
+template <typename Piece>
+using DebrisTable = std::array<std::unique_ptr<Piece>, kDebrisSlots>;
 
 // When trunc(y) has reached 600 below the planet surface, y moves to a random height above
 // or below the view (x and the speeds stay). Returns whether it moved.

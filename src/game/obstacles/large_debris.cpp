@@ -10,8 +10,6 @@
 #include "game/tick_time.h"
 #include "render/sprite.h"
 
-LargeDebris* largeDebris[kDebrisSlots] = {};
-
 namespace {
 
 constexpr int32_t kSize = 90;
@@ -19,8 +17,8 @@ constexpr uint32_t kSpinMs = 30;
 
 void TestCollisions(int i) {
     LargeDebris& piece = *largeDebris[i];
-    if (ShieldDestroysBouncingDebris(i, largeDebrisSprite, piece.lastHit, 20, BounceOffLargeDebris,
-                                     explosion1Sound)) {
+    if (ShieldDestroysBouncingDebris(i, largeDebrisSprite.get(), piece.lastHit, 20,
+                                     BounceOffLargeDebris, explosion1Sound)) {
         piece.Destroy();
     }
 }
@@ -74,7 +72,7 @@ void UpdateLargeDebris() {
     bool spinDue = TickNow() - obstacleTimers.largeSpinTick >= kSpinMs;
     bool stepped = false;
     for (int i = 0; i < kMovingDebrisSlots; ++i) {
-        LargeDebris* piece = largeDebris[i];
+        LargeDebris* piece = largeDebris[i].get();
         if (piece == nullptr || !piece->alive) {
             continue;
         }

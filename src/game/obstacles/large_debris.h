@@ -33,7 +33,7 @@ public:
     float prevY = 0;
 };
 
-extern LargeDebris* largeDebris[kDebrisSlots];
+extern DebrisTable<LargeDebris>& largeDebris;
 
 // Slots 0 to 99: recycle, move, draw, test against the craft on every second call, turn
 // at the edges, spin every 30 ms.

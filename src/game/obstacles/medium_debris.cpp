@@ -10,8 +10,6 @@
 #include "game/tick_time.h"
 #include "render/sprite.h"
 
-MediumDebris* mediumDebris[kDebrisSlots] = {};
-
 namespace {
 
 constexpr int32_t kSize = 40;
@@ -19,7 +17,7 @@ constexpr uint32_t kSpinMs = 20;
 
 void TestCollisions(int i) {
     MediumDebris& piece = *mediumDebris[i];
-    if (ShieldDestroysBouncingDebris(i, mediumDebrisSprite, piece.lastHit, 15,
+    if (ShieldDestroysBouncingDebris(i, mediumDebrisSprite.get(), piece.lastHit, 15,
                                      BounceOffMediumDebris, explosion2Sound)) {
         piece.Destroy();
     }
@@ -33,7 +31,7 @@ void UpdateMediumDebris() {
     bool spinDue = TickNow() - obstacleTimers.mediumSpinTick >= kSpinMs;
     bool stepped = false;
     for (int i = 0; i < kMovingDebrisSlots; ++i) {
-        MediumDebris* piece = mediumDebris[i];
+        MediumDebris* piece = mediumDebris[i].get();
         if (piece == nullptr || !piece->alive) {
             continue;
         }

@@ -14,7 +14,7 @@ public:
     uint32_t lastHit = 0;  // the last unshielded hit on the craft
 };
 
-extern MediumDebris* mediumDebris[kDebrisSlots];
+extern DebrisTable<MediumDebris>& mediumDebris;
 
 // Slots 0 to 99: recycle, move, draw, test against the craft, turn at the edges, the storm
 // step, spin every 20 ms.

@@ -11,8 +11,6 @@
 #include "persist/options_file.h"
 #include "render/sprite.h"
 
-Meteor* meteors[kDebrisSlots] = {};
-
 namespace {
 
 constexpr uint32_t kSpinMs = 20;
@@ -40,14 +38,14 @@ void Spin(Meteor& meteor) {
 
 void TestCollisions(int i) {
     Meteor& meteor = *meteors[i];
-    if (HitsBareCraft(meteorSprite)) {
+    if (HitsBareCraft(meteorSprite.get())) {
         Ship.hull -= 15;
         Ship.hitFlash = 1;
         BounceOffMeteor(i);
         meteor.Destroy();
         PlayObstacleSound(hitSound);
         PlayObstacleSound(explosion2Sound);
-    } else if (HitsShield(meteorSprite)) {
+    } else if (HitsShield(meteorSprite.get())) {
         if (!LevelState.powerDescent && Options.shieldBounce) {
             BounceOffMeteor(i);
         }
@@ -119,7 +117,7 @@ void UpdateMeteors() {
     bool spinDue = TickNow() - obstacleTimers.meteorSpinTick >= kSpinMs;
     int32_t depth = LevelState.depth;
     for (int i = 0; i < kMovingDebrisSlots; ++i) {
-        Meteor* meteor = meteors[i];
+        Meteor* meteor = meteors[i].get();
         if (meteor == nullptr || !meteor->alive) {
             continue;
         }

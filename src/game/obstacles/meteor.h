@@ -32,7 +32,7 @@ public:
     Sprite* tailSprite = nullptr;
 };
 
-extern Meteor* meteors[kDebrisSlots];
+extern DebrisTable<Meteor>& meteors;
 
 // The tail frame that goes with a head frame: both run through 48 frames together.
 void MatchMeteorTail(Meteor& meteor);

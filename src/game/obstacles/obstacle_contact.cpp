@@ -26,17 +26,17 @@ bool ShieldActive() {
 }
 
 bool TouchesPlanet(const Sprite* sprite) {
-    return SpritesCollide(sprite, planetscapeSprite) != 0;
+    return SpritesCollide(sprite, planetscapeSprite.get()) != 0;
 }
 
 // The cheap flags come first: most ticks no collision test needs to run at all.
 bool HitsBareCraft(const Sprite* sprite) {
-    return CraftInPlay() && !ShieldActive() && SpritesCollide(sprite, shipSprite) &&
+    return CraftInPlay() && !ShieldActive() && SpritesCollide(sprite, shipSprite.get()) &&
            !TouchesPlanet(sprite);
 }
 
 bool HitsShield(const Sprite* sprite) {
-    return CraftInPlay() && ShieldActive() && SpritesCollide(sprite, shieldSprite) &&
+    return CraftInPlay() && ShieldActive() && SpritesCollide(sprite, shieldSprite.get()) &&
            !TouchesPlanet(sprite);
 }
 

@@ -1,4 +1,4 @@
-// The level's obstacles are made here at set-up and deleted here at the clean-up.
+// The level's obstacles are made here at set-up; they go with the rest of the level.
 #include <algorithm>
 #include <cstdio>
 
@@ -11,6 +11,7 @@
 #include "game/obstacles/medium_debris.h"
 #include "game/obstacles/meteor.h"
 #include "game/obstacles/obstacle_contact.h"
+#include "game/obstacles/obstacle_tables.h"
 #include "game/obstacles/obstacle_timers.h"
 #include "game/obstacles/obstacles.h"
 #include "game/obstacles/photon_turret.h"
@@ -24,59 +25,33 @@
 
 namespace {
 
-void FreeSprite(Sprite*& sprite) {
-    delete sprite;
-    sprite = nullptr;
-}
-
 // The level's picture of that name (the alternative set's where it has one), in place of
 // what the slot held.
-void MakeSprite(Sprite*& sprite, const char* name) {
-    FreeSprite(sprite);
+void MakeSprite(std::unique_ptr<Sprite>& sprite, const char* name) {
     sprite = CreateLevelSprite(name);
-}
-
-template <typename Object, size_t N>
-void DeleteAll(Object* (&table)[N]) {
-    for (Object*& object : table) {
-        delete object;
-        object = nullptr;
-    }
 }
 
 int Count(int value, int capacity) {
     return std::clamp(value, 0, capacity);
 }
 
-void FreeObjects() {
-    DeleteAll(largeDebris);
-    DeleteAll(mediumDebris);
-    DeleteAll(smallDebris);
-    DeleteAll(meteors);
-    DeleteAll(photonTurrets);
-    DeleteAll(supernovas);
-    ClearDeadmineFields();
-    ClearBlackHoles();
-    ClearSpaceStorms();
-}
-
 void LoadDebris() {
     MakeSprite(largeDebrisSprite, "LARGEDEBRIS");
     MakeSprite(ldExplodeSprite, "LDEXPLODE");
     for (int i = 0; i < Count(LevelParams.largeDebris, kDebrisSlots); ++i) {
-        largeDebris[i] = new LargeDebris(largeDebrisSprite);
+        largeDebris[i] = std::make_unique<LargeDebris>(largeDebrisSprite.get());
         RandomDebrisFrame(largeDebris[i]->column, largeDebris[i]->row);
     }
     MakeSprite(mediumDebrisSprite, "MEDIUMDEBRIS");
     MakeSprite(mdExplodeSprite, "MDEXPLODE");
     for (int i = 0; i < Count(LevelParams.mediumDebris, kDebrisSlots); ++i) {
-        mediumDebris[i] = new MediumDebris(mediumDebrisSprite);
+        mediumDebris[i] = std::make_unique<MediumDebris>(mediumDebrisSprite.get());
         RandomDebrisFrame(mediumDebris[i]->column, mediumDebris[i]->row);
     }
     MakeSprite(smallDebrisSprite, "SMALLDEBRIS");
     MakeSprite(sdExplodeSprite, "SDEXPLODE");
     for (int i = 0; i < Count(LevelParams.smallDebris, kDebrisSlots); ++i) {
-        smallDebris[i] = new SmallDebris(smallDebrisSprite);
+        smallDebris[i] = std::make_unique<SmallDebris>(smallDebrisSprite.get());
         RandomDebrisFrame(smallDebris[i]->column, smallDebris[i]->row);
     }
 }
@@ -86,8 +61,8 @@ void LoadMeteors() {
     MakeSprite(meteorTailSprite, "METEORTAIL");
     MakeSprite(meteorExplodeSprite, "METEOREXPLODE");
     for (int i = 0; i < Count(LevelParams.meteors, kDebrisSlots); ++i) {
-        Meteor* meteor = new Meteor(meteorSprite, meteorTailSprite);
-        meteors[i] = meteor;
+        meteors[i] = std::make_unique<Meteor>(meteorSprite.get(), meteorTailSprite.get());
+        Meteor* meteor = meteors[i].get();
         if (!Cheats.altSprites) {
             meteor->headColumn = RandomOneTo(8);
             meteor->headRow = RandomOneTo(6);
@@ -109,7 +84,8 @@ void LoadPhotonTurrets() {
     for (int i = 0; i < PhotonTurretsInUse(); ++i) {
         int32_t x = RandomRange(60, 624);
         int32_t y = RandomRange(800, depth - 200);
-        photonTurrets[i] = new PhotonTurret(photonTurretSprite, photonSprite, x, y);
+        photonTurrets[i] =
+            std::make_unique<PhotonTurret>(photonTurretSprite.get(), photonSprite.get(), x, y);
     }
 }
 
@@ -129,23 +105,10 @@ void LoadBlackHoles() {
     PlaceBlackHoles();
 }
 
-void FreeSprites() {
-    for (Sprite** sprite :
-         {&largeDebrisSprite, &ldExplodeSprite, &mediumDebrisSprite, &mdExplodeSprite,
-          &smallDebrisSprite, &sdExplodeSprite, &meteorSprite, &meteorTailSprite,
-          &meteorExplodeSprite, &deadmineSprite, &photonTurretSprite, &photonSprite,
-          &photonDieSprite, &blackHoleSprite, &novaStillSprite, &novaPulsatingSprite}) {
-        FreeSprite(*sprite);
-    }
-    for (Sprite*& sprite : novaExplodeSprites) {
-        FreeSprite(sprite);
-    }
-}
-
 }  // namespace
 
 void LoadObstacles() {
-    FreeObjects();
+    obstacleTables = ObstacleTables{};
     LoadDebris();
     LoadMeteors();
     LoadDeadmines();
@@ -155,9 +118,4 @@ void LoadObstacles() {
     uint32_t now = TickNow();
     ResetObstacleTimers(now);
     ResetExplosionTimers(now);
-}
-
-void FreeObstacles() {
-    FreeObjects();
-    FreeSprites();
 }

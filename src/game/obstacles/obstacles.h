@@ -15,10 +15,6 @@ void LoadObstacles();
 // The "Enjoy the ride." stage's space storms: LevelParams.storms boxes of 100 x 100.
 void CreateSpaceStorms();
 
-// The level clean-up: deletes every obstacle, photon and obstacle sprite (explosions and
-// supernova frames included) and leaves every pointer null.
-void FreeObstacles();
-
 // Per-tick steps, in the order the game loop calls them.
 void UpdatePhotons();
 void UpdateBlackHoles();

@@ -18,12 +18,12 @@ constexpr uint32_t kFrameMs = 15;
 constexpr FrameCycle kPhotonFrames{7, 4, 3};
 
 void TestCollisions(Photon& photon) {
-    if (HitsBareCraft(photonSprite)) {
+    if (HitsBareCraft(photonSprite.get())) {
         Ship.hull -= 10;
         Ship.hitFlash = 1;
         photon.Stop();
         PlayObstacleSound(photonHitSound);
-    } else if (HitsShield(photonSprite)) {
+    } else if (HitsShield(photonSprite.get())) {
         photon.Stop();
         PlayObstacleSound(shieldUpHitSound);
         PlayObstacleSound(photonHitSound);
@@ -64,7 +64,7 @@ void Photon::Stop() {
 
 void UpdatePhotons() {
     for (int t = 0; t < PhotonTurretsInUse(); ++t) {
-        PhotonTurret* turret = photonTurrets[t];
+        PhotonTurret* turret = photonTurrets[t].get();
         if (turret == nullptr) {
             continue;
         }

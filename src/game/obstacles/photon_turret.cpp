@@ -11,8 +11,6 @@
 #include "game/tick_time.h"
 #include "render/sprite.h"
 
-PhotonTurret* photonTurrets[kPhotonTurrets] = {};
-
 namespace {
 
 constexpr double kPi = 3.14159;
@@ -30,14 +28,14 @@ bool PhotonGone(const Photon& photon) {
 
 void TestCollisions(int i) {
     PhotonTurret& turret = *photonTurrets[i];
-    if (HitsBareCraft(photonTurretSprite)) {
+    if (HitsBareCraft(photonTurretSprite.get())) {
         if (TickNow() - turret.lastHit >= kRepeatHitMs) {
             Ship.hull -= 20;
             Ship.hitFlash = 1;
             BounceOffTurret(i);
             PlayObstacleSound(hitSound);
         }
-    } else if (HitsShield(photonTurretSprite)) {
+    } else if (HitsShield(photonTurretSprite.get())) {
         if (!LevelState.powerDescent) {
             BounceOffTurret(i);
         }
@@ -137,7 +135,7 @@ void UpdatePhotonTurrets() {
     int32_t shipX = static_cast<int32_t>(Ship.x.load());
     int32_t shipY = static_cast<int32_t>(Ship.y.load());
     for (int i = 0; i < PhotonTurretsInUse(); ++i) {
-        PhotonTurret* turret = photonTurrets[i];
+        PhotonTurret* turret = photonTurrets[i].get();
         if (turret == nullptr) {
             continue;
         }

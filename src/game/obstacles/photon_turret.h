@@ -2,6 +2,7 @@
 // Photon turrets: fixed guns, 116 x 116, that turn to face the craft while in view (41
 // directions) and fire a photon at it every 750 ms. Touching one costs 20 hull without
 // the shield (at most once per 200 ms) and bounces the craft back either way.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,7 +42,7 @@ public:
 
 constexpr int kPhotonTurrets = 25;
 
-extern PhotonTurret* photonTurrets[kPhotonTurrets];
+extern std::array<std::unique_ptr<PhotonTurret>, kPhotonTurrets>& photonTurrets;
 
 // The turrets the level uses: the first LevelParams.photonTurrets.
 int PhotonTurretsInUse();

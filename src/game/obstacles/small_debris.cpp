@@ -10,8 +10,6 @@
 #include "game/tick_time.h"
 #include "render/collision.h"
 
-SmallDebris* smallDebris[kDebrisSlots] = {};
-
 namespace {
 
 constexpr int32_t kSize = 15;
@@ -21,13 +19,13 @@ bool Touches(const Sprite* sprite) {
     if (!CraftInPlay()) {
         return false;
     }
-    bool met = SpritesCollide(sprite, shipSprite) ||
-               (ShieldActive() && SpritesCollide(sprite, shieldSprite));
+    bool met = SpritesCollide(sprite, shipSprite.get()) ||
+               (ShieldActive() && SpritesCollide(sprite, shieldSprite.get()));
     return met && !TouchesPlanet(sprite);
 }
 
 void TestCollision(SmallDebris& piece) {
-    if (!Touches(smallDebrisSprite)) {
+    if (!Touches(smallDebrisSprite.get())) {
         return;
     }
     if (!ShieldActive()) {
@@ -49,7 +47,7 @@ void UpdateSmallDebris() {
     bool spinDue = TickNow() - obstacleTimers.smallSpinTick >= kSpinMs;
     bool stepped = false;
     for (int i = 0; i < kMovingDebrisSlots; ++i) {
-        SmallDebris* piece = smallDebris[i];
+        SmallDebris* piece = smallDebris[i].get();
         if (piece == nullptr || !piece->alive) {
             continue;
         }

@@ -9,7 +9,7 @@ public:
     explicit SmallDebris(Sprite* sprite);
 };
 
-extern SmallDebris* smallDebris[kDebrisSlots];
+extern DebrisTable<SmallDebris>& smallDebris;
 
 // Slots 0 to 99: recycle, turn at the edges, move, draw, the storm step, spin every 20 ms,
 // test against the craft.

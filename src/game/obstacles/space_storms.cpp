@@ -8,8 +8,6 @@
 #include "game/random.h"
 #include "game/records.h"
 
-SpaceStorm spaceStorms[kSpaceStorms];
-
 namespace {
 
 // Both kinds take a 40-pixel box here, small pieces too.
@@ -75,14 +73,8 @@ void StormStep(DriftingDebris& piece) {
     }
 }
 
-void ClearSpaceStorms() {
-    for (SpaceStorm& storm : spaceStorms) {
-        storm = SpaceStorm{};
-    }
-}
-
 void CreateSpaceStorms() {
-    ClearSpaceStorms();
+    spaceStorms = {};
     int32_t depth = LevelState.depth;
     for (int s = 0; s < StormsInUse(); ++s) {
         SpaceStorm& storm = spaceStorms[s];

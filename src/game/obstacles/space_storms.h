@@ -1,6 +1,7 @@
 #pragma once
 // Space storms: 100 x 100 boxes of the world that catch medium and small debris passing
 // through and fling them around inside at high speed for the rest of the level.
+#include <array>
 #include <cstdint>
 
 class DriftingDebris;
@@ -15,7 +16,7 @@ struct SpaceStorm {
 
 constexpr int kSpaceStorms = 50;
 
-extern SpaceStorm spaceStorms[kSpaceStorms];
+extern std::array<SpaceStorm, kSpaceStorms>& spaceStorms;
 
 // The storms the level uses: the first LevelParams.storms, at most the table's size.
 int StormsInUse();
@@ -23,6 +24,3 @@ int StormsInUse();
 // A free piece joins every storm it overlaps that still has room (and ends up in the
 // last); a caught piece's cruise speed is turned back into its storm at each edge.
 void StormStep(DriftingDebris& piece);
-
-// Empties the table.
-void ClearSpaceStorms();

@@ -17,8 +17,6 @@
 #include "game/tick_time.h"
 #include "render/sprite.h"
 
-Supernova* supernovas[kSupernovas] = {};
-
 namespace {
 
 constexpr uint32_t kPulseFrameMs = 60;
@@ -101,10 +99,10 @@ void Draw(const Supernova& nova, int32_t screenRow) {
     int32_t y = screenRow;
     switch (nova.state) {
         case Supernova::kStill:
-            sprite = novaStillSprite;
+            sprite = novaStillSprite.get();
             break;
         case Supernova::kPulsating:
-            sprite = novaPulsatingSprite;
+            sprite = novaPulsatingSprite.get();
             if (sprite != nullptr) {
                 sprite->SetFrame(nova.pulseColumn, nova.pulseRow);
             }
@@ -112,7 +110,7 @@ void Draw(const Supernova& nova, int32_t screenRow) {
             y -= 24;
             break;
         case Supernova::kBlast:
-            sprite = novaExplodeSprites[nova.blastFrame];
+            sprite = novaExplodeSprites[nova.blastFrame].get();
             x -= 110;
             y -= 64;
             break;
@@ -182,7 +180,7 @@ int SupernovasInUse() {
 void CreateSupernovas() {
     for (int i = 0; i < SupernovasInUse(); ++i) {
         int32_t dud = RandomOneTo(100) <= 25 ? 1 : 0;
-        supernovas[i] = new Supernova(dud);
+        supernovas[i] = std::make_unique<Supernova>(dud);
     }
 }
 
@@ -191,17 +189,17 @@ void StepPulseFrame(Supernova& nova) {
 }
 
 void Shockwave(int32_t cx, int32_t cy) {
-    for (LargeDebris* piece : largeDebris) {
+    for (const std::unique_ptr<LargeDebris>& piece : largeDebris) {
         if (piece != nullptr && piece->alive && InShockwave(*piece)) {
             SendAway(*piece, cx, cy);
         }
     }
-    for (MediumDebris* piece : mediumDebris) {
+    for (const std::unique_ptr<MediumDebris>& piece : mediumDebris) {
         if (piece != nullptr && KickRange(*piece)) {
             Kick(*piece, cx, cy, 0.5f);
         }
     }
-    for (SmallDebris* piece : smallDebris) {
+    for (const std::unique_ptr<SmallDebris>& piece : smallDebris) {
         if (piece != nullptr && KickRange(*piece)) {
             Kick(*piece, cx, cy, 1.0f);
         }
@@ -215,7 +213,7 @@ void UpdateSupernovas() {
     bool blasted = false;
     bool frozen = LevelState.timeFrozen;
     for (int i = 0; i < SupernovasInUse(); ++i) {
-        Supernova* nova = supernovas[i];
+        Supernova* nova = supernovas[i].get();
         if (nova == nullptr) {
             continue;
         }
@@ -257,7 +255,7 @@ void UpdateSupernovas() {
 
 void ShiftSupernovaTimers(uint32_t d) {
     for (int i = 0; i < SupernovasInUse(); ++i) {
-        Supernova* nova = supernovas[i];
+        Supernova* nova = supernovas[i].get();
         if (nova != nullptr && nova->state < Supernova::kBlast) {
             nova->ShiftTimers(d);
         }

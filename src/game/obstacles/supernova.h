@@ -2,7 +2,9 @@
 // Supernovas: still stars that, after a while in view, pulsate and explode. The shockwave
 // flings the craft and the debris in view away from the star; the blast plays as 37
 // pictures. A dud never leaves the still state.
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "platform/shared_value.h"
 
@@ -39,7 +41,7 @@ public:
 
 constexpr int kSupernovas = 25;
 
-extern Supernova* supernovas[kSupernovas];
+extern std::array<std::unique_ptr<Supernova>, kSupernovas>& supernovas;
 
 // The supernovas the level uses: the first LevelParams.supernovas.
 int SupernovasInUse();

@@ -37,9 +37,10 @@ bool DestroyIfInView(Piece& piece, int kind, OggSound* sound) {
     return true;
 }
 
-template <typename Piece, int N>
-bool DestroyFirstPiece(Piece* (&table)[N], int kind, OggSound* sound) {
-    for (Piece* piece : table) {
+template <typename Piece, size_t N>
+bool DestroyFirstPiece(const std::array<std::unique_ptr<Piece>, N>& table, int kind,
+                       OggSound* sound) {
+    for (const std::unique_ptr<Piece>& piece : table) {
         if (piece != nullptr && DestroyIfInView(*piece, kind, sound)) {
             return true;
         }

@@ -16,7 +16,7 @@ AddHealth::AddHealth() : x(RandomPowerupX()), y(RandomPowerupY()) {}
 
 void AddHealth::Update() {
     if (onField) {
-        DrawPowerupOnField(powerupHealthSprite, x, y);
+        DrawPowerupOnField(powerupHealthSprite.get(), x, y);
     }
 }
 
@@ -33,7 +33,7 @@ AddEnergy::AddEnergy() : x(RandomPowerupX()), y(RandomPowerupY()) {}
 
 void AddEnergy::Update() {
     if (onField) {
-        DrawPowerupOnField(powerupEnergySprite, x, y);
+        DrawPowerupOnField(powerupEnergySprite.get(), x, y);
     }
 }
 
@@ -58,5 +58,5 @@ void ScoreMul::PickUp(Shared<int32_t>* multiplier, int32_t factor) {
 }
 
 Sprite* ScoreMulSprite(int32_t factorKind) {
-    return factorKind == 1 ? powerupX3Sprite : powerupX2Sprite;
+    return factorKind == 1 ? powerupX3Sprite.get() : powerupX2Sprite.get();
 }

@@ -2,18 +2,18 @@
 
 #include "game/powerups/powerup_sprites.h"
 
-LastingPowerup::LastingPowerup(Sprite* const& picture, Shared<int32_t>& effect)
+LastingPowerup::LastingPowerup(const std::unique_ptr<Sprite>& picture, Shared<int32_t>& effect)
     : x(RandomPowerupX()), y(RandomPowerupY()), picture_(picture), effect_(effect) {}
 
 void LastingPowerup::Update() {
     if (onField) {
-        DrawPowerupOnField(picture_, x, y);
+        DrawPowerupOnField(picture_.get(), x, y);
     }
 }
 
 void LastingPowerup::DrawIcon() {
     if (showIcon) {
-        DrawPowerupIconSprite(picture_, kPowerupIconX);
+        DrawPowerupIconSprite(picture_.get(), kPowerupIconX);
     }
 }
 

@@ -2,11 +2,11 @@
 // A held powerup whose effect, once activated, lasts the rest of the level: it raises one
 // flag of the level state that the craft or the belts obey.
 #include <cstdint>
+#include <memory>
 
 #include "game/powerups/powerup.h"
 #include "platform/shared_value.h"
-
-class Sprite;
+#include "render/sprite.h"
 
 class LastingPowerup : public Powerup {
 public:
@@ -23,10 +23,10 @@ public:
     int32_t used = 0;
 
 protected:
-    // `picture` is the kind's sprite global; `effect` the flag it raises.
-    LastingPowerup(Sprite* const& picture, Shared<int32_t>& effect);
+    // `picture` is the kind's sprite in the level; `effect` the flag it raises.
+    LastingPowerup(const std::unique_ptr<Sprite>& picture, Shared<int32_t>& effect);
 
 private:
-    Sprite* const& picture_;
+    const std::unique_ptr<Sprite>& picture_;
     Shared<int32_t>& effect_;
 };

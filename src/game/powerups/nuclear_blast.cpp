@@ -8,7 +8,7 @@ NuclearBlast::NuclearBlast() : x(RandomPowerupX()), y(RandomPowerupY()) {}
 
 void NuclearBlast::Update() {
     if (onField) {
-        DrawPowerupOnField(powerupNukeSprite, x, y);
+        DrawPowerupOnField(powerupNukeSprite.get(), x, y);
     }
     if (!activated || done || TickNow() - lastBlast < blastDelay) {
         return;
@@ -21,7 +21,7 @@ void NuclearBlast::Update() {
 
 void NuclearBlast::DrawIcon() {
     if (showIcon) {
-        DrawPowerupIconSprite(powerupNukeSprite, kPowerupIconX);
+        DrawPowerupIconSprite(powerupNukeSprite.get(), kPowerupIconX);
     }
 }
 

@@ -8,14 +8,14 @@ PowerDescent::PowerDescent() : x(RandomPowerupX()), y(RandomPowerupY()) {}
 
 void PowerDescent::Update() {
     if (onField) {
-        DrawPowerupOnField(powerupDownSprite, x, y);
+        DrawPowerupOnField(powerupDownSprite.get(), x, y);
     }
     RunTimedEffect(activatedAt, kLastsMs, LevelState.powerDescent);
 }
 
 void PowerDescent::DrawIcon() {
     if (showIcon) {
-        DrawPowerupIconSprite(powerupDownSprite, kPowerupIconX);
+        DrawPowerupIconSprite(powerupDownSprite.get(), kPowerupIconX);
     }
 }
 

@@ -5,15 +5,6 @@
 #include "game/records.h"
 #include "render/sprite.h"
 
-Sprite* powerupTimeSprite = nullptr;
-Sprite* powerupDownSprite = nullptr;
-Sprite* powerupNukeSprite = nullptr;
-Sprite* powerupRandSprite = nullptr;
-Sprite* powerupRadSprite = nullptr;
-Sprite* powerupGravitySprite = nullptr;
-Sprite* powerupHealthSprite = nullptr;
-Sprite* powerupEnergySprite = nullptr;
-
 int32_t RandomPowerupX() {
     return RandomRange(60, 692);
 }

@@ -1,19 +1,19 @@
 #pragma once
 // The pictures of the nine powerup kinds, 48 x 48, one sprite serving every object of a
-// kind. The score multipliers' two ("POWERUP_X2", "POWERUP_X3") are among the level's
-// sprites, since the result screen shows them too.
+// kind, among the level's sprites (game/level_sprites.h) with the score multipliers' two
+// ("POWERUP_X2", "POWERUP_X3"), which the result screen shows too.
 #include <cstdint>
 
 #include "game/level_sprites.h"
 
-extern Sprite* powerupTimeSprite;     // "POWERUP_TIME", Freeze Time
-extern Sprite* powerupDownSprite;     // "POWERUP_DOWN", Power Descent
-extern Sprite* powerupNukeSprite;     // "POWERUP_NUKE", Nuclear Blast
-extern Sprite* powerupRandSprite;     // "POWERUP_RAND", Random Powerup
-extern Sprite* powerupRadSprite;      // "POWERUP_RAD", No Radiation Belts
-extern Sprite* powerupGravitySprite;  // "POWERUP_GRAVITY", Gravity Control
-extern Sprite* powerupHealthSprite;   // "POWERUP_HEALTH", Health
-extern Sprite* powerupEnergySprite;   // "POWERUP_ENERGY", Bonus Energy
+extern std::unique_ptr<Sprite>& powerupTimeSprite;     // "POWERUP_TIME", Freeze Time
+extern std::unique_ptr<Sprite>& powerupDownSprite;     // "POWERUP_DOWN", Power Descent
+extern std::unique_ptr<Sprite>& powerupNukeSprite;     // "POWERUP_NUKE", Nuclear Blast
+extern std::unique_ptr<Sprite>& powerupRandSprite;     // "POWERUP_RAND", Random Powerup
+extern std::unique_ptr<Sprite>& powerupRadSprite;      // "POWERUP_RAD", No Radiation Belts
+extern std::unique_ptr<Sprite>& powerupGravitySprite;  // "POWERUP_GRAVITY", Gravity Control
+extern std::unique_ptr<Sprite>& powerupHealthSprite;   // "POWERUP_HEALTH", Health
+extern std::unique_ptr<Sprite>& powerupEnergySprite;   // "POWERUP_ENERGY", Bonus Energy
 
 // Every powerup starts at a random place: x from 60 to 691, y from 500 down to 501 above
 // the bottom of the world.

@@ -17,7 +17,7 @@ constexpr int32_t kPowerupSize = 48;
 constexpr int32_t kScreenHeight = 600;
 
 struct PowerupPicture {
-    Sprite** sprite;
+    std::unique_ptr<Sprite>* sprite;
     const char* name;
 };
 
@@ -36,7 +36,7 @@ template <typename Kind>
 bool Touched(const Kind& powerup, const Sprite* picture) {
     int32_t row = PowerupScreenRow(powerup.y);
     return powerup.onField && row > -kPowerupSize && row < kScreenHeight &&
-           SpritesCollide(shipSprite, picture);
+           SpritesCollide(shipSprite.get(), picture);
 }
 
 void Hold(Powerup* powerup) {
@@ -47,9 +47,9 @@ void Hold(Powerup* powerup) {
 
 // A held kind the craft touches is held, in place of what was held before.
 template <typename Kind>
-void UpdateHeld(Kind* (&table)[kPowerupSlots], PowerupKind kind, Sprite* const& picture) {
+void UpdateHeld(PowerupTable<Kind>& table, PowerupKind kind, const Sprite* picture) {
     for (int i = 0; i < PowerupsInUse(kind); ++i) {
-        Kind* powerup = table[i];
+        Kind* powerup = table[i].get();
         if (powerup == nullptr) {
             continue;
         }
@@ -63,12 +63,12 @@ void UpdateHeld(Kind* (&table)[kPowerupSlots], PowerupKind kind, Sprite* const& 
 
 void UpdateRandomPowerups() {
     for (int i = 0; i < PowerupsInUse(kRandomPowerup); ++i) {
-        RandomPowerup* powerup = randomPowerups[i];
+        RandomPowerup* powerup = randomPowerups[i].get();
         if (powerup == nullptr) {
             continue;
         }
         powerup->Update();
-        if (Touched(*powerup, powerupRandSprite)) {
+        if (Touched(*powerup, powerupRandSprite.get())) {
             LevelState.randomActive = 1;
             LevelState.activePowerup = nullptr;
             LevelState.randomIndex = i;
@@ -80,9 +80,9 @@ void UpdateRandomPowerups() {
 
 // The instant kinds act at once; a random powerup held until now is lost.
 template <typename Kind, typename Take>
-void UpdateInstant(Kind* (&table)[kPowerupSlots], PowerupKind kind, Take take) {
+void UpdateInstant(PowerupTable<Kind>& table, PowerupKind kind, Take take) {
     for (int i = 0; i < PowerupsInUse(kind); ++i) {
-        Kind* powerup = table[i];
+        Kind* powerup = table[i].get();
         if (powerup == nullptr) {
             continue;
         }
@@ -96,14 +96,14 @@ void UpdateInstant(Kind* (&table)[kPowerupSlots], PowerupKind kind, Take take) {
 
 void UpdateInstantPowerups() {
     UpdateInstant(addHealths, kAddHealth, [](AddHealth& health) {
-        if (!Touched(health, powerupHealthSprite)) {
+        if (!Touched(health, powerupHealthSprite.get())) {
             return false;
         }
         health.PickUp(&Ship.hull);
         return true;
     });
     UpdateInstant(addEnergies, kAddEnergy, [](AddEnergy& energy) {
-        if (!Touched(energy, powerupEnergySprite)) {
+        if (!Touched(energy, powerupEnergySprite.get())) {
             return false;
         }
         energy.PickUp(&Ship.energy);
@@ -122,7 +122,7 @@ void UpdateInstantPowerups() {
 Powerup* PowerupInEffect() {
     if (LevelState.randomActive) {
         int32_t i = LevelState.randomIndex;
-        return i >= 0 && i < kPowerupSlots ? randomPowerups[i] : nullptr;
+        return i >= 0 && i < kPowerupSlots ? randomPowerups[i].get() : nullptr;
     }
     return LevelState.activePowerup;
 }
@@ -137,8 +137,8 @@ void ActivateOnKey() {
 }
 
 template <typename Kind>
-void ShiftAll(Kind* (&table)[kPowerupSlots], uint32_t d) {
-    for (Kind* powerup : table) {
+void ShiftAll(PowerupTable<Kind>& table, uint32_t d) {
+    for (const std::unique_ptr<Kind>& powerup : table) {
         if (powerup != nullptr) {
             powerup->ShiftTimer(d);
         }
@@ -148,9 +148,8 @@ void ShiftAll(Kind* (&table)[kPowerupSlots], uint32_t d) {
 }  // namespace
 
 void LoadPowerups() {
-    DeletePowerupObjects();
+    powerupTables = PowerupTables{};
     for (const PowerupPicture& picture : kPictures) {
-        delete *picture.sprite;
         *picture.sprite = CreateLevelSprite(picture.name);
     }
     CreatePowerupObjects();
@@ -158,24 +157,14 @@ void LoadPowerups() {
 }
 
 void UpdatePowerups() {
-    UpdateHeld(timeWarps, kTimeWarp, powerupTimeSprite);
-    UpdateHeld(powerDescents, kPowerDescent, powerupDownSprite);
-    UpdateHeld(nuclearBlasts, kNuclearBlast, powerupNukeSprite);
+    UpdateHeld(timeWarps, kTimeWarp, powerupTimeSprite.get());
+    UpdateHeld(powerDescents, kPowerDescent, powerupDownSprite.get());
+    UpdateHeld(nuclearBlasts, kNuclearBlast, powerupNukeSprite.get());
     UpdateRandomPowerups();
-    UpdateHeld(killRads, kKillRad, powerupRadSprite);
-    UpdateHeld(gravControls, kGravControl, powerupGravitySprite);
+    UpdateHeld(killRads, kKillRad, powerupRadSprite.get());
+    UpdateHeld(gravControls, kGravControl, powerupGravitySprite.get());
     UpdateInstantPowerups();
     ActivateOnKey();
-}
-
-void FreePowerups() {
-    LevelState.activePowerup = nullptr;
-    LevelState.randomActive = 0;
-    DeletePowerupObjects();
-    for (const PowerupPicture& picture : kPictures) {
-        delete *picture.sprite;
-        *picture.sprite = nullptr;
-    }
 }
 
 // Every object, not only the one held: a Freeze Time or Power Descent keeps running after

@@ -13,9 +13,6 @@ void LoadPowerups();
 // activates what is held.
 void UpdatePowerups();
 
-// The level clean-up: every powerup object and the ten powerup pictures.
-void FreePowerups();
-
 // The end of a pause of `d` ms: every running timed effect moves its start forward by d,
 // so the pause does not count.
 void ShiftPowerupTimers(uint32_t d);

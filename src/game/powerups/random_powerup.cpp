@@ -13,18 +13,18 @@ namespace {
 // The eight kinds a random powerup may hide: the five held ones, then the three instant.
 constexpr int kHiddenKinds = 8;
 
-Powerup* NewHeldPowerup(int k) {
+std::unique_ptr<Powerup> NewHeldPowerup(int k) {
     switch (k) {
         case 0:
-            return new TimeWarp();
+            return std::make_unique<TimeWarp>();
         case 1:
-            return new PowerDescent();
+            return std::make_unique<PowerDescent>();
         case 2:
-            return new NuclearBlast();
+            return std::make_unique<NuclearBlast>();
         case 3:
-            return new KillRad();
+            return std::make_unique<KillRad>();
         default:
-            return new GravControl();
+            return std::make_unique<GravControl>();
     }
 }
 
@@ -37,26 +37,19 @@ RandomPowerup::RandomPowerup() : x(RandomPowerupX()), y(RandomPowerupY()) {
         inner = NewHeldPowerup(k);
     } else if (k == 5) {
         innerKind = kHealth;
-        health = new AddHealth();
+        health = std::make_unique<AddHealth>();
     } else if (k == 6) {
         innerKind = kEnergy;
-        energy = new AddEnergy();
+        energy = std::make_unique<AddEnergy>();
     } else {
         innerKind = kScore;
-        scoreMul = new ScoreMul();
+        scoreMul = std::make_unique<ScoreMul>();
     }
-}
-
-RandomPowerup::~RandomPowerup() {
-    delete inner;
-    delete health;
-    delete energy;
-    delete scoreMul;
 }
 
 void RandomPowerup::Update() {
     if (onField) {
-        DrawPowerupOnField(powerupRandSprite, x, y);
+        DrawPowerupOnField(powerupRandSprite.get(), x, y);
     }
     if (activated && inner != nullptr) {
         inner->Update();

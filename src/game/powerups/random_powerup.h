@@ -3,6 +3,7 @@
 // gives the hidden one: an instant kind acts at once, a held kind is held (behind this
 // one) until activated.
 #include <cstdint>
+#include <memory>
 
 #include "game/powerups/instant_powerups.h"
 #include "game/powerups/powerup.h"
@@ -14,9 +15,6 @@ public:
     enum InnerKind : int32_t { kHeld = 0, kHealth = 1, kEnergy = 2, kScore = 3 };
 
     RandomPowerup();
-    ~RandomPowerup() override;
-    RandomPowerup(const RandomPowerup&) = delete;
-    RandomPowerup& operator=(const RandomPowerup&) = delete;
 
     void Update() override;
     void DrawIcon() override;
@@ -31,10 +29,10 @@ public:
     int32_t y = 0;
     int32_t innerKind = kHeld;
     int32_t onField = 1;
-    Powerup* inner = nullptr;  // the hidden held kind (its own place is never used)
-    AddHealth* health = nullptr;
-    AddEnergy* energy = nullptr;
-    ScoreMul* scoreMul = nullptr;
+    std::unique_ptr<Powerup> inner;  // the hidden held kind (its own place is never used)
+    std::unique_ptr<AddHealth> health;
+    std::unique_ptr<AddEnergy> energy;
+    std::unique_ptr<ScoreMul> scoreMul;
     int32_t pickedUp = 0;
     Shared<int32_t> activated{0};  // read at the end of a pause, on the front end's thread
 };

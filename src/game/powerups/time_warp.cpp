@@ -8,7 +8,7 @@ TimeWarp::TimeWarp() : x(RandomPowerupX()), y(RandomPowerupY()) {}
 
 void TimeWarp::Update() {
     if (onField) {
-        DrawPowerupOnField(powerupTimeSprite, x, y);
+        DrawPowerupOnField(powerupTimeSprite.get(), x, y);
     }
     if (RunTimedEffect(activatedAt, kLastsMs, LevelState.timeFrozen)) {
         blinkStart = kTimeNotSet;
@@ -30,7 +30,7 @@ void TimeWarp::DrawIcon() {
         }
     }
     if (showIcon) {
-        DrawPowerupIconSprite(powerupTimeSprite, kPowerupIconX);
+        DrawPowerupIconSprite(powerupTimeSprite.get(), kPowerupIconX);
     }
 }
 

@@ -337,7 +337,7 @@ TEST_F(DialogsTest, EveryWayOfLeavingADialogsScreenClosesItAndItsButtonsActNoMor
     };
     const auto gameOver = [] {
         StartGameOver();
-        delete gameOverMusic.exchange(nullptr);
+        gameOverMusic.Reset(nullptr);
     };
     const auto escapeTwice = [] {
         escape();

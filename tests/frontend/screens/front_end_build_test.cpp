@@ -154,8 +154,8 @@ TEST_F(MenusTest, WithTheSoundOffEveryMenuSoundIsBuiltSilent) {
         Options.music = music;
         Rebuild();
         const int32_t volume = music ? 0 : platform::kVolumeMin;
-        for (OggSound* sound : {titleMusic.load(), creditsMusic.load(), sidebarSound.load(),
-                                buttonSound.load(), clickSound.load(), miscSound.load()}) {
+        for (OggSound* sound : {titleMusic.get(), creditsMusic.get(), sidebarSound.get(),
+                                buttonSound.get(), clickSound.get(), miscSound.get()}) {
             ASSERT_NE(sound, nullptr);
             EXPECT_TRUE(sound->Usable());
             EXPECT_EQ(Volume(sound), volume) << music;
@@ -173,8 +173,8 @@ TEST_F(MenusTest, DestroyingFreesEverythingItBuilt) {
     EXPECT_EQ(FrontEndSprite("CURSOR"), nullptr);
     EXPECT_EQ(FrontEndSprite("MAINBG"), nullptr);
     EXPECT_EQ(ButtonById(kPlayButton), nullptr);
-    for (OggSound* sound : {titleMusic.load(), creditsMusic.load(), sidebarSound.load(),
-                            buttonSound.load(), clickSound.load(), miscSound.load()}) {
+    for (OggSound* sound : {titleMusic.get(), creditsMusic.get(), sidebarSound.get(),
+                            buttonSound.get(), clickSound.get(), miscSound.get()}) {
         EXPECT_EQ(sound, nullptr);
     }
     BuildFrontEnd();  // for the fixture's own DestroyFrontEnd
