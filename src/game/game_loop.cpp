@@ -5,7 +5,6 @@
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "game/belts.h"
-#include "game/effects/explosions.h"
 #include "game/flow.h"
 #include "game/hud/hud.h"
 #include "game/level.h"
@@ -40,24 +39,11 @@ void StopLevelMusic() {
 
 void UpdateWorld() {
     UpdateStarfield();
-    UpdatePhotons();
-    UpdateBlackHoles();
-    UpdateSupernovas();
+    UpdateObstaclesBeforeBelts();
     UpdateBelts();
     UpdatePowerups();
-    UpdateMineExplosions();
-    UpdateMeteorExplosions();
-    UpdatePhotonFades();
-    UpdateTurretExplosions();
-    UpdateLargeDebrisExplosions();
-    UpdateMediumDebrisExplosions();
-    UpdateSmallDebrisExplosions();
-    UpdateMeteors();
-    UpdateDeadmines();
-    UpdatePhotonTurrets();
-    UpdateLargeDebris();
-    UpdateMediumDebris();
-    UpdateSmallDebris();
+    UpdateObstacleExplosions();
+    UpdateObstaclesAfterExplosions();
 }
 
 void UpdateCraft() {

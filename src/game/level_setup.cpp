@@ -21,7 +21,6 @@
 #include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/shared_value.h"
-#include "render/bitmap_catalogue.h"
 #include "render/display_surfaces.h"
 #include "render/fonts.h"
 #include "render/pixel_format.h"
@@ -162,15 +161,6 @@ void StartLevelMusic() {
 }
 
 }  // namespace
-
-std::unique_ptr<Sprite> CreateLevelSprite(const char* name) {
-    const CataloguePicture* picture = LevelPicture(name, Cheats.altSprites != 0);
-    if (picture == nullptr) {
-        return nullptr;
-    }
-    return std::make_unique<Sprite>(picture->frameWidth, picture->frameHeight, picture->columns,
-                                    picture->rows, backBuffer, picture->name, picture->colorKey);
-}
 
 void ResetLevelStart(uint32_t now) {
     ResetShip();

@@ -11,11 +11,6 @@
 // The texts of the five loading screens, in order.
 extern const char* const kLoadingStages[5];
 
-// A level sprite made from the picture catalogue, drawing on the back buffer; with the
-// alternative set on, the craft and debris come from the "ALTCRAFT" pictures. Null for a
-// name the catalogue does not know.
-std::unique_ptr<Sprite> CreateLevelSprite(const char* name);
-
 // The "Loading: settings" stage: the craft, the level state and the held keys at their
 // start values, every timer of the craft and the belts at `now`.
 void ResetLevelStart(uint32_t now);

@@ -66,6 +66,11 @@ struct LevelSprites {
     std::unique_ptr<Sprite> fpsSprite;
 };
 
+// A level sprite made from the picture catalogue, drawing on the back buffer; with the
+// alternative set on, the craft and debris come from the "ALTCRAFT" pictures. Null for a
+// name the catalogue does not know.
+std::unique_ptr<Sprite> CreateLevelSprite(const char* name);
+
 // Each picture by its name, in the level that owns it.
 extern std::unique_ptr<Sprite>& shipSprite;
 extern std::unique_ptr<Sprite>& shipLandingSprite;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/effects/explosions.h"
 #include "game/level.h"
 #include "game/level_sprites.h"
 #include "game/obstacles/obstacle_timers.h"

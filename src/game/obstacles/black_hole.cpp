@@ -102,6 +102,11 @@ void PlaceBlackHoles() {
     }
 }
 
+void LoadBlackHoles() {
+    blackHoleSprite = CreateLevelSprite("BLACKHOLE");
+    PlaceBlackHoles();
+}
+
 void StepBlackHoleFrame(BlackHole& hole) {
     StepFrame(kHoleFrames, hole.column, hole.row, hole.spin != 0);
 }

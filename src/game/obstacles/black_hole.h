@@ -23,6 +23,9 @@ int BlackHolesInUse();
 // first); a hole that finds no room in 20 tries stays at its last try, frame (1, 1).
 void PlaceBlackHoles();
 
+// The set-up's step: the black hole picture, then the holes (after the supernovas).
+void LoadBlackHoles();
+
 // One frame of a hole's turn, in its spin direction.
 void StepBlackHoleFrame(BlackHole& hole);
 

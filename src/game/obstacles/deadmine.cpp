@@ -125,6 +125,11 @@ void PlaceDeadmineFields() {
     }
 }
 
+void LoadDeadmines() {
+    deadmineSprite = CreateLevelSprite("DEADMINE");
+    PlaceDeadmineFields();
+}
+
 void UpdateDeadmines() {
     for (DeadmineField& field : deadmineFields) {
         if (field.count == -1) {

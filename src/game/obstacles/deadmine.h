@@ -40,6 +40,9 @@ extern std::array<DeadmineField, kDeadmineFields>& deadmineFields;
 // is left out.
 void PlaceDeadmineFields();
 
+// The set-up's step: the mine picture, then the fields.
+void LoadDeadmines();
+
 // Every alive mine of every field in use: draw, and test against the craft on screen.
 void UpdateDeadmines();
 

@@ -2,6 +2,7 @@
 // Steps shared by the three debris kinds: putting a piece that fell far below the planet
 // back out of view, drawing and moving a piece, turning it one frame, and the random
 // speeds, heights and start frames they are born with.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -45,3 +46,13 @@ float WithSignOf(float magnitude, float signSource);
 // The random start frame level loading gives every debris piece: (1, 1) with the
 // alternative picture set.
 void RandomDebrisFrame(int32_t& column, int32_t& row);
+
+// The set-up's pieces of a kind: the first `count` slots of the table (at most all of them)
+// each given a new piece of `sprite` on its random start frame.
+template <typename Piece>
+void FillDebrisTable(DebrisTable<Piece>& table, int32_t count, Sprite* sprite) {
+    for (int i = 0; i < std::clamp<int32_t>(count, 0, kDebrisSlots); ++i) {
+        table[i] = std::make_unique<Piece>(sprite);
+        RandomDebrisFrame(table[i]->column, table[i]->row);
+    }
+}

@@ -68,6 +68,12 @@ void LargeDebris::Destroy() {
     row = 1;
 }
 
+void LoadLargeDebris() {
+    largeDebrisSprite = CreateLevelSprite("LARGEDEBRIS");
+    ldExplodeSprite = CreateLevelSprite("LDEXPLODE");
+    FillDebrisTable(largeDebris, LevelParams.largeDebris, largeDebrisSprite.get());
+}
+
 void UpdateLargeDebris() {
     bool spinDue = TickNow() - obstacleTimers.largeSpinTick >= kSpinMs;
     bool stepped = false;

@@ -35,6 +35,10 @@ public:
 
 extern DebrisTable<LargeDebris>& largeDebris;
 
+// The set-up's step: the pictures of the pieces and of their explosion, then
+// LevelParams.largeDebris pieces.
+void LoadLargeDebris();
+
 // Slots 0 to 99: recycle, move, draw, test against the craft on every second call, turn
 // at the edges, spin every 30 ms.
 void UpdateLargeDebris();

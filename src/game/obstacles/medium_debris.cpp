@@ -27,6 +27,12 @@ void TestCollisions(int i) {
 
 MediumDebris::MediumDebris(Sprite* sprite) : DriftingDebris(sprite, 0.5f) {}
 
+void LoadMediumDebris() {
+    mediumDebrisSprite = CreateLevelSprite("MEDIUMDEBRIS");
+    mdExplodeSprite = CreateLevelSprite("MDEXPLODE");
+    FillDebrisTable(mediumDebris, LevelParams.mediumDebris, mediumDebrisSprite.get());
+}
+
 void UpdateMediumDebris() {
     bool spinDue = TickNow() - obstacleTimers.mediumSpinTick >= kSpinMs;
     bool stepped = false;

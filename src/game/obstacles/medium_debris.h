@@ -16,6 +16,10 @@ public:
 
 extern DebrisTable<MediumDebris>& mediumDebris;
 
+// The set-up's step: the pictures of the pieces and of their explosion, then
+// LevelParams.mediumDebris pieces.
+void LoadMediumDebris();
+
 // Slots 0 to 99: recycle, move, draw, test against the craft, turn at the edges, the storm
 // step, spin every 20 ms.
 void UpdateMediumDebris();

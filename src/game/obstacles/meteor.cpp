@@ -1,5 +1,7 @@
 #include "game/obstacles/meteor.h"
 
+#include <algorithm>
+
 #include "audio/sound_catalogue.h"
 #include "game/level_sprites.h"
 #include "game/obstacles/frame_cycle.h"
@@ -110,6 +112,21 @@ void MatchMeteorTail(Meteor& meteor) {
     } else {
         meteor.tailColumn = n - kTailColumns;
         meteor.tailRow = 2;
+    }
+}
+
+void LoadMeteors() {
+    meteorSprite = CreateLevelSprite("METEOR");
+    meteorTailSprite = CreateLevelSprite("METEORTAIL");
+    meteorExplodeSprite = CreateLevelSprite("METEOREXPLODE");
+    for (int i = 0; i < std::clamp<int32_t>(LevelParams.meteors, 0, kDebrisSlots); ++i) {
+        meteors[i] = std::make_unique<Meteor>(meteorSprite.get(), meteorTailSprite.get());
+        Meteor& meteor = *meteors[i];
+        if (!Cheats.altSprites) {
+            meteor.headColumn = RandomOneTo(kHeadSpin.columns);
+            meteor.headRow = RandomOneTo(kHeadSpin.rows);
+        }
+        MatchMeteorTail(meteor);
     }
 }
 

@@ -37,6 +37,10 @@ extern DebrisTable<Meteor>& meteors;
 // The tail frame that goes with a head frame: both run through 48 frames together.
 void MatchMeteorTail(Meteor& meteor);
 
+// The set-up's step: the head, tail and explosion pictures, then LevelParams.meteors
+// meteors, each on a random start frame (the tail's to match).
+void LoadMeteors();
+
 // Slots 0 to 99: start over 785 below the planet surface, fall, draw, test against the
 // craft, spin every 20 ms.
 void UpdateMeteors();

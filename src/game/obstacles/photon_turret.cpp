@@ -131,6 +131,19 @@ int PhotonTurretsInUse() {
     return std::clamp<int>(LevelParams.photonTurrets, 0, kPhotonTurrets);
 }
 
+void LoadPhotonTurrets() {
+    photonTurretSprite = CreateLevelSprite("PHOTONTURRET");
+    photonSprite = CreateLevelSprite("PHOTON");
+    photonDieSprite = CreateLevelSprite("PHOTONDIE");
+    int32_t depth = LevelState.depth;
+    for (int i = 0; i < PhotonTurretsInUse(); ++i) {
+        int32_t x = RandomRange(60, 624);
+        int32_t y = RandomRange(800, depth - 200);
+        photonTurrets[i] =
+            std::make_unique<PhotonTurret>(photonTurretSprite.get(), photonSprite.get(), x, y);
+    }
+}
+
 void UpdatePhotonTurrets() {
     int32_t shipX = static_cast<int32_t>(Ship.x.load());
     int32_t shipY = static_cast<int32_t>(Ship.y.load());

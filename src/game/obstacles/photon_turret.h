@@ -47,6 +47,10 @@ extern std::array<std::unique_ptr<PhotonTurret>, kPhotonTurrets>& photonTurrets;
 // The turrets the level uses: the first LevelParams.photonTurrets.
 int PhotonTurretsInUse();
 
+// The set-up's step: the turret, photon and fade pictures, then LevelParams.photonTurrets
+// turrets at random places.
+void LoadPhotonTurrets();
+
 // Every turret in use: update, then test against the craft on screen.
 void UpdatePhotonTurrets();
 

@@ -43,6 +43,12 @@ void TestCollision(SmallDebris& piece) {
 
 SmallDebris::SmallDebris(Sprite* sprite) : DriftingDebris(sprite, 1.0f) {}
 
+void LoadSmallDebris() {
+    smallDebrisSprite = CreateLevelSprite("SMALLDEBRIS");
+    sdExplodeSprite = CreateLevelSprite("SDEXPLODE");
+    FillDebrisTable(smallDebris, LevelParams.smallDebris, smallDebrisSprite.get());
+}
+
 void UpdateSmallDebris() {
     bool spinDue = TickNow() - obstacleTimers.smallSpinTick >= kSpinMs;
     bool stepped = false;

@@ -11,6 +11,10 @@ public:
 
 extern DebrisTable<SmallDebris>& smallDebris;
 
+// The set-up's step: the pictures of the pieces and of their explosion, then
+// LevelParams.smallDebris pieces.
+void LoadSmallDebris();
+
 // Slots 0 to 99: recycle, turn at the edges, move, draw, the storm step, spin every 20 ms,
 // test against the craft.
 void UpdateSmallDebris();

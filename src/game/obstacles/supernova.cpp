@@ -1,6 +1,7 @@
 #include "game/obstacles/supernova.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "audio/sound_catalogue.h"
 #include "game/level_sprites.h"
@@ -182,6 +183,17 @@ void CreateSupernovas() {
         int32_t dud = RandomOneTo(100) <= 25 ? 1 : 0;
         supernovas[i] = std::make_unique<Supernova>(dud);
     }
+}
+
+void LoadSupernovas() {
+    for (int i = 0; i < kNovaExplodeFrames; ++i) {
+        char name[20];
+        std::snprintf(name, sizeof name, "NOVAEXPLODE%04d", i);
+        novaExplodeSprites[i] = CreateLevelSprite(name);
+    }
+    novaStillSprite = CreateLevelSprite("NOVASTILL");
+    novaPulsatingSprite = CreateLevelSprite("NOVAPULSATING");
+    CreateSupernovas();
 }
 
 void StepPulseFrame(Supernova& nova) {

@@ -49,8 +49,15 @@ int SupernovasInUse();
 // A quarter of the supernovas are duds.
 void CreateSupernovas();
 
+// The set-up's step: the 37 blast pictures, the still and pulsating ones, then the
+// supernovas.
+void LoadSupernovas();
+
 // One step of the pulsating frames.
 void StepPulseFrame(Supernova& nova);
+
+// Every supernova in use: its waits, pulse, shockwave and blast, and its picture.
+void UpdateSupernovas();
 
 // The shockwave from screen point (cx, cy), the still picture's centre: every large piece
 // in view is sent away from it, every medium and small piece in view kicked away.

@@ -1,5 +1,6 @@
 #include "game/powerups/blast_targets.h"
 
+#include <array>
 #include <memory>
 
 #include "audio/ogg_sound.h"
@@ -9,27 +10,21 @@
 #include "game/obstacles/medium_debris.h"
 #include "game/obstacles/meteor.h"
 #include "game/obstacles/obstacle_contact.h"
+#include "game/obstacles/obstacle_kinds.h"
 #include "game/obstacles/photon_turret.h"
 #include "game/obstacles/small_debris.h"
 
 namespace {
 
-// The screen's 600 rows widened by the kind's height on both sides; turrets are 116 high
-// and are not hit below the screen.
-constexpr BlastBand kBands[kBlastKinds] = {
-    {-15, 615}, {-40, 640}, {-90, 690}, {-35, 635}, {-44, 644}, {-116, 600},
-};
-
-bool InBand(float worldY, int kind) {
+bool InBand(float worldY, BlastBand band) {
     float row = ScreenRow(worldY);
-    return row > static_cast<float>(kBands[kind].top) &&
-           row < static_cast<float>(kBands[kind].bottom);
+    return row > static_cast<float>(band.top) && row < static_cast<float>(band.bottom);
 }
 
-// Destroys the piece if it is alive and in the kind's band, with the kind's sound.
+// Destroys the piece if it is alive and in the band, with the kind's sound.
 template <typename Piece>
-bool DestroyIfInView(Piece& piece, int kind, OggSound* sound) {
-    if (!piece.alive || !InBand(static_cast<float>(piece.y), kind)) {
+bool DestroyIfInView(Piece& piece, BlastBand band, OggSound* sound) {
+    if (!piece.alive || !InBand(static_cast<float>(piece.y), band)) {
         return false;
     }
     piece.Destroy();
@@ -38,25 +33,11 @@ bool DestroyIfInView(Piece& piece, int kind, OggSound* sound) {
 }
 
 template <typename Piece, size_t N>
-bool DestroyFirstPiece(const std::array<std::unique_ptr<Piece>, N>& table, int kind,
+bool DestroyFirstPiece(const std::array<std::unique_ptr<Piece>, N>& table, BlastBand band,
                        OggSound* sound) {
     for (const std::unique_ptr<Piece>& piece : table) {
-        if (piece != nullptr && DestroyIfInView(*piece, kind, sound)) {
+        if (piece != nullptr && DestroyIfInView(*piece, band, sound)) {
             return true;
-        }
-    }
-    return false;
-}
-
-bool DestroyFirstMine() {
-    for (DeadmineField& field : deadmineFields) {
-        if (field.count == -1) {
-            continue;
-        }
-        for (const std::unique_ptr<Deadmine>& mine : field.mines) {
-            if (DestroyIfInView(*mine, kBlastMines, explosion1Sound)) {
-                return true;
-            }
         }
     }
     return false;
@@ -64,25 +45,45 @@ bool DestroyFirstMine() {
 
 }  // namespace
 
+bool DestroyFirstSmallDebrisInView(BlastBand band) {
+    return DestroyFirstPiece(smallDebris, band, explosion3Sound);
+}
+
+bool DestroyFirstMediumDebrisInView(BlastBand band) {
+    return DestroyFirstPiece(mediumDebris, band, explosion2Sound);
+}
+
+bool DestroyFirstLargeDebrisInView(BlastBand band) {
+    return DestroyFirstPiece(largeDebris, band, explosion1Sound);
+}
+
+bool DestroyFirstMeteorInView(BlastBand band) {
+    return DestroyFirstPiece(meteors, band, explosion2Sound);
+}
+
+bool DestroyFirstMineInView(BlastBand band) {
+    for (DeadmineField& field : deadmineFields) {
+        if (field.count == -1) {
+            continue;
+        }
+        for (const std::unique_ptr<Deadmine>& mine : field.mines) {
+            if (DestroyIfInView(*mine, band, explosion1Sound)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool DestroyFirstTurretInView(BlastBand band) {
+    return DestroyFirstPiece(photonTurrets, band, explosion1Sound);
+}
+
 BlastBand BlastBandOf(int kind) {
-    return kBands[kind];
+    return BlastTargetOf(kind).blast.band;
 }
 
 bool DestroyFirstInView(int kind) {
-    switch (kind) {
-        case kBlastSmallDebris:
-            return DestroyFirstPiece(smallDebris, kind, explosion3Sound);
-        case kBlastMediumDebris:
-            return DestroyFirstPiece(mediumDebris, kind, explosion2Sound);
-        case kBlastLargeDebris:
-            return DestroyFirstPiece(largeDebris, kind, explosion1Sound);
-        case kBlastMeteors:
-            return DestroyFirstPiece(meteors, kind, explosion2Sound);
-        case kBlastMines:
-            return DestroyFirstMine();
-        case kBlastTurrets:
-            return DestroyFirstPiece(photonTurrets, kind, explosion1Sound);
-        default:
-            return false;
-    }
+    const ObstacleKind& target = BlastTargetOf(kind);
+    return target.blast.destroyFirstInView(target.blast.band);
 }

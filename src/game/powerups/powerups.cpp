@@ -2,7 +2,6 @@
 
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
-#include "game/level_setup.h"
 #include "game/level_sprites.h"
 #include "game/powerups/powerup_sprites.h"
 #include "game/powerups/powerup_tables.h"
