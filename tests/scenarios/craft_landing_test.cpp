@@ -46,20 +46,11 @@ bool BriefingUp() {
     return ShellFlags.gameThreadIdle && !ShellFlags.paramsRequested && !ShellFlags.planetIntro;
 }
 
-// Taps the key until `done` holds: the first tap may come before the screen waits for one.
-testing::AssertionResult TapUntil(GameDriver& game, const std::function<bool()>& done) {
-    testing::AssertionResult answered = testing::AssertionFailure();
-    for (int tries = 0; tries < 3 && !answered; ++tries) {
-        game.Tap(kScanSpace);
-        answered = game.WaitFor(done, kScreenPlainMs);
-    }
-    return answered;
-}
-
 // Past the new-planet picture of a new career.
 void PassThePlanetPicture(GameDriver& game) {
     ASSERT_TRUE(game.WaitFor([] { return ShellFlags.paramsRequested == 0; }, kScreenPlainMs));
-    ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.planetIntro == 0; }));
+    ASSERT_TRUE(game.TapUntil(
+        kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
 }
 
 // Something drawn across the title line at y 50 (the briefing's, or the result screen's).
@@ -84,7 +75,8 @@ void Press(uint8_t code, bool down) {
 void StartEmptyLevel(GameDriver& game) {
     ASSERT_TRUE(game.WaitFor(BriefingUp, kStepPlainMs)) << "the briefing";
     ClearObstacles();
-    ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.levelLoading == 1; }));
+    ASSERT_TRUE(game.TapUntil(
+        kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs));
     ASSERT_TRUE(game.WaitFor(Playing, kStepPlainMs)) << "the level is set up and runs";
 }
 
@@ -205,7 +197,8 @@ TEST(CraftLanding, CareerLevelOneLandsShowsItsScoreAndLeadsToLevelTwo) {
         EXPECT_EQ(LineAt(210), "Score for this level: " + score);
         EXPECT_EQ(LineAt(262), "Old Total Score: 0");
         EXPECT_EQ(LineAt(288), "New Total Score: " + score);
-        ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.gameThreadIdle == 1; }));
+        ASSERT_TRUE(game.TapUntil(
+            kScanSpace, [] { return ShellFlags.gameThreadIdle == 1; }, kScreenPlainMs));
         ASSERT_TRUE(game.WaitFor(BriefingUp, kStepPlainMs)) << "the next briefing";
         EXPECT_EQ(Game.level, 2);
         EXPECT_TRUE(game.WaitFor([&] { return TitleShown(game.Screen()); }, kScreenPlainMs));
@@ -228,7 +221,8 @@ TEST(CraftLanding, CustomLevelLandsAndReturnsToTheCustomScreen) {
         EXPECT_EQ(LineAt(132), "Time Bonus: " + std::to_string(bonus));
         EXPECT_EQ(LineAt(210), "Score: " + score);
         EXPECT_EQ(LineAt(262), "Total Score: " + score);
-        ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.gameThreadIdle == 1; }));
+        ASSERT_TRUE(game.TapUntil(
+            kScanSpace, [] { return ShellFlags.gameThreadIdle == 1; }, kScreenPlainMs));
         EXPECT_EQ(Game.screen, Screen::kCustomLevel);
         EXPECT_EQ(ShellFlags.gameRunning, 0);
         EXPECT_EQ(ShellFlags.customActive, 0);
@@ -246,7 +240,8 @@ TEST(CraftLanding, CareerEndsInTheGameOverAndItsScoreEntersAllThreeCopies) {
         ASSERT_EQ(Ship.landed, 1);
         score = 22 + LevelOneTimeBonus();
         ASSERT_TRUE(ResultScreenInTime(game));
-        ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.gameThreadIdle == 1; }));
+        ASSERT_TRUE(game.TapUntil(
+            kScanSpace, [] { return ShellFlags.gameThreadIdle == 1; }, kScreenPlainMs));
         for (int life = 3; life > 0; --life) {
             SCOPED_TRACE(life);
             ASSERT_TRUE(game.WaitFor(BriefingUp, kStepPlainMs));

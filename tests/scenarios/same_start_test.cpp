@@ -83,16 +83,6 @@ bool OutcomeShown() {
     return LevelState.endTick != kTimeNotSet;
 }
 
-// Taps the key until `done` holds: the first tap may come before the screen waits for one.
-testing::AssertionResult TapUntil(GameDriver& game, const std::function<bool()>& done) {
-    testing::AssertionResult answered = testing::AssertionFailure();
-    for (int tries = 0; tries < 3 && !answered; ++tries) {
-        game.Tap(kScanSpace);
-        answered = game.WaitFor(done, kScreenPlainMs);
-    }
-    return answered;
-}
-
 // The ticks come every 7 ms of the game's time (the paced clock waits for each): tick n of
 // the try is at its first tick's time plus 7 (n - 1). A tick stamps its time before it
 // counts itself, so the time tells which tick runs even while one does.
@@ -125,7 +115,9 @@ void KeyFrom(GameDriver& game, uint32_t firstTick, const KeyChange& change) {
 Outcome PlayATry(GameDriver& game) {
     Outcome outcome;
     EXPECT_TRUE(game.WaitFor(BriefingUp, kLoadingPlainMs)) << "the briefing";
-    EXPECT_TRUE(TapUntil(game, [] { return ShellFlags.levelLoading == 1; })) << "the loading";
+    EXPECT_TRUE(game.TapUntil(
+        kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs))
+        << "the loading";
     EXPECT_TRUE(game.WaitFor(Ticking, kLoadingPlainMs)) << "the level's first tick";
     uint32_t firstTick = 0;
     game.BetweenFrames(
@@ -158,7 +150,8 @@ TEST(SameStart, ALevelPlayedAgainWithTheSameKeysEndsInTheSameTickTheSameWay) {
         StartCareerGame("Pilot");
         ASSERT_TRUE(game.WaitFor([] { return ShellFlags.paramsRequested == 0; }, kScreenPlainMs));
         FixLevelOne();
-        ASSERT_TRUE(TapUntil(game, [] { return ShellFlags.planetIntro == 0; }));
+        ASSERT_TRUE(game.TapUntil(
+            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
         first = PlayATry(game);
         second = PlayATry(game);
     });

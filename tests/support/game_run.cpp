@@ -143,6 +143,17 @@ void GameDriver::Tap(uint8_t scanCode) {
     Release(scanCode);
 }
 
+testing::AssertionResult GameDriver::TapUntil(uint8_t scanCode,
+                                              const std::function<bool()>& condition,
+                                              uint32_t plainMs) {
+    testing::AssertionResult answered = testing::AssertionFailure();
+    for (int tries = 0; tries < 3 && !answered; ++tries) {
+        Tap(scanCode);
+        answered = WaitFor(condition, plainMs);
+    }
+    return answered;
+}
+
 testing::AssertionResult GameDriver::HoldUntil(uint8_t scanCode,
                                                const std::function<bool()>& condition,
                                                uint32_t plainMs) {

@@ -48,6 +48,10 @@ public:
     // the press is buffered, so it is read however late the release comes) and 30 ms of
     // the game's time more, and releases it.
     void Tap(uint8_t scanCode);
+    // Taps a key until `condition` holds, each tap waited for as WaitFor waits (at most three
+    // taps: the first may come before the screen waits for one).
+    testing::AssertionResult TapUntil(uint8_t scanCode, const std::function<bool()>& condition,
+                                      uint32_t plainMs);
     // Holds a key down until `condition` holds, as WaitFor waits for it.
     testing::AssertionResult HoldUntil(uint8_t scanCode, const std::function<bool()>& condition,
                                        uint32_t plainMs);
