@@ -27,6 +27,10 @@
 
 namespace {
 
+// Where "Mission: Success!" or "Mission: Failure!" is written over the play.
+constexpr int32_t kOutcomeX = 264;
+constexpr int32_t kOutcomeY = 288;
+
 bool EndTickSet() {
     return LevelState.endTick != kTimeNotSet;
 }
@@ -66,9 +70,9 @@ void UpdateCraft() {
 
 void DrawOutcome() {
     if (Ship.landed) {
-        PrintTextY(264, 288, "Mission: Success!");
+        PrintTextY(kOutcomeX, kOutcomeY, "Mission: Success!");
     } else if (EndTickSet() && !LevelState.resultsShown) {
-        PrintTextY(264, 288, "Mission: Failure!");
+        PrintTextY(kOutcomeX, kOutcomeY, "Mission: Failure!");
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const PlanetRow kPlanets[5] = {
+const PlanetRow kPlanetRows[kPlanets] = {
     {"PLANETSCAPE1", 94, "RAD1", 10, 3.0f, 4.0f, 0.02f, 0.0258f, 0.024f, 15, 50},
     {"PLANETSCAPE2", 136, "RAD2", 20, 3.75f, 3.25f, 0.0215f, 0.024f, 0.028f, 90, 55},
     {"PLANETSCAPE3", 175, "RAD3", 35, 4.5f, 2.5f, 0.023f, 0.0222f, 0.032f, 210, 60},
@@ -19,9 +19,10 @@ const PlanetRow kPlanets[5] = {
 // What a level starts from before the budget is spent, by planet.
 struct BaseCounts {
     int32_t small, medium, large, meteors;
-    int32_t budgetOffset;  // the budget is 20 per level plus this
+    int32_t budgetOffset;  // the budget is kBudgetPerLevel per level plus this
 };
-const BaseCounts kBaseCounts[5] = {
+constexpr int kBudgetPerLevel = 20;
+const BaseCounts kBaseCounts[kPlanets] = {
     {100, 80, 60, 15, 100}, {90, 72, 64, 20, 200},  {81, 64, 49, 26, 300},
     {73, 58, 44, 20, 400},  {81, 64, 49, 26, -100},
 };
@@ -33,10 +34,42 @@ constexpr int kBigKindCap = 25;  // black holes, turrets, supernovas
 constexpr int kPowerupCap = 10;
 constexpr int kPowerupRefund = 30;
 constexpr int kForcedPowerupRounds = 3;
-constexpr int kAllOpenLevel = 30;  // from here only the budget ends the spending
+constexpr int kAllOpenLevel = PlanetStart(5);  // from here only the budget ends the spending
+constexpr int kStormsFewest = 4;
+constexpr int kStormsMost = 14;
+constexpr int kStormCapacityLeast = 4;
+constexpr int kStormCapacityMost = 16;
+constexpr float kSteerBrake = 0.008f;
+constexpr float kDrift = 0.01f;
+constexpr float kFullEnergy = 100.0f;
+// A custom level pays this much for a landing within this many seconds.
+constexpr int32_t kCustomTimeBonus = 50;
+constexpr int32_t kCustomTimeLimit = 60;
 
 // The level at which each powerup kind first appears, in the order of LevelParams.powerups.
-constexpr int kPowerupOpensAt[kPowerupKinds] = {6, 14, 6, 22, 22, 14, 1, 1, 30};
+constexpr int kPowerupOpensAt[kPowerupKinds] = {PlanetStart(2), PlanetStart(3), PlanetStart(2),
+                                                PlanetStart(4), PlanetStart(4), PlanetStart(3),
+                                                PlanetStart(1), PlanetStart(1), PlanetStart(5)};
+
+// The budget's draw of 0 to 59 picks what it buys: each kind takes the draws up to its
+// last, is open from a level on and has a price; the last draw is a powerup.
+struct Purchase {
+    int lastDraw;
+    int opensAt;
+    int price;
+};
+constexpr int kDraws = 60;
+constexpr int kPowerupDraw = kDraws - 1;
+constexpr Purchase kSmallDebrisBuy{24, PlanetStart(1), 4};
+constexpr Purchase kMediumDebrisBuy{36, PlanetStart(1), 8};
+constexpr Purchase kLargeDebrisBuy{46, PlanetStart(1), 10};
+constexpr Purchase kMeteorBuy{51, PlanetStart(1), 20};
+constexpr Purchase kHalfFieldBuy{53, PlanetStart(2), 14};
+constexpr Purchase kBlackHoleBuy{55, PlanetStart(3), 50};
+constexpr Purchase kTurretBuy{57, PlanetStart(4), 50};
+constexpr Purchase kSupernovaBuy{58, PlanetStart(5), 100};
+// A custom level's debris draw of 0 to 46 picks the size the same way.
+constexpr int kCustomDebrisDraws = kLargeDebrisBuy.lastDraw + 1;
 
 // The kinds the budget can buy: the four debris and meteor kinds on planet 1, and one more
 // with each planet after it.
@@ -103,44 +136,48 @@ public:
             if (level_ < kAllOpenLevel && fullHits_ >= KindsOpen(level_)) {
                 break;
             }
-            ApplyDraw(round < kForcedPowerupRounds ? 59 : range_(0, 60));
+            ApplyDraw(round < kForcedPowerupRounds ? kPowerupDraw : range_(0, kDraws));
         }
         LevelParams.deadmineFields = static_cast<int32_t>(fields_);
     }
 
 private:
     void ApplyDraw(int r) {
-        if (r <= 24) {
-            Buy(AddOne(LevelParams.smallDebris, kDebrisCap), 4);
-        } else if (r <= 36) {
-            Buy(AddOne(LevelParams.mediumDebris, kDebrisCap), 8);
-        } else if (r <= 46) {
-            Buy(AddOne(LevelParams.largeDebris, kDebrisCap), 10);
-        } else if (r <= 51) {
-            Buy(AddOne(LevelParams.meteors, kMeteorCap), 20);
-        } else if (r <= 53) {
-            if (level_ >= 6)
-                Buy(AddHalfField(), 14);
-        } else if (r <= 55) {
-            if (level_ >= 14)
-                Buy(AddOne(LevelParams.blackHoles, kBigKindCap), 50);
-        } else if (r <= 57) {
-            if (level_ >= 22)
-                Buy(AddOne(LevelParams.photonTurrets, kBigKindCap), 50);
-        } else if (r == 58) {
-            if (level_ >= 30)
-                Buy(AddOne(LevelParams.supernovas, kBigKindCap), 100);
+        if (r <= kSmallDebrisBuy.lastDraw) {
+            Buy(AddOne(LevelParams.smallDebris, kDebrisCap), kSmallDebrisBuy);
+        } else if (r <= kMediumDebrisBuy.lastDraw) {
+            Buy(AddOne(LevelParams.mediumDebris, kDebrisCap), kMediumDebrisBuy);
+        } else if (r <= kLargeDebrisBuy.lastDraw) {
+            Buy(AddOne(LevelParams.largeDebris, kDebrisCap), kLargeDebrisBuy);
+        } else if (r <= kMeteorBuy.lastDraw) {
+            Buy(AddOne(LevelParams.meteors, kMeteorCap), kMeteorBuy);
+        } else if (r <= kHalfFieldBuy.lastDraw) {
+            BuyIfOpen([this] { return AddHalfField(); }, kHalfFieldBuy);
+        } else if (r <= kBlackHoleBuy.lastDraw) {
+            BuyIfOpen([] { return AddOne(LevelParams.blackHoles, kBigKindCap); }, kBlackHoleBuy);
+        } else if (r <= kTurretBuy.lastDraw) {
+            BuyIfOpen([] { return AddOne(LevelParams.photonTurrets, kBigKindCap); }, kTurretBuy);
+        } else if (r <= kSupernovaBuy.lastDraw) {
+            BuyIfOpen([] { return AddOne(LevelParams.supernovas, kBigKindCap); }, kSupernovaBuy);
         } else {
             DrawPowerup();
         }
     }
 
+    // A kind not yet open on this level: the draw does nothing and costs nothing.
+    template <typename Add>
+    void BuyIfOpen(Add add, const Purchase& purchase) {
+        if (level_ >= purchase.opensAt) {
+            Buy(add(), purchase);
+        }
+    }
+
     // A full kind counts towards the stop and still costs its price.
-    void Buy(bool added, int price) {
+    void Buy(bool added, const Purchase& purchase) {
         if (!added) {
             ++fullHits_;
         }
-        spent_ += price;
+        spent_ += purchase.price;
     }
 
     bool AddHalfField() {
@@ -172,10 +209,10 @@ private:
 };
 
 void SetHandling(RangeDraw range) {
-    LevelParams.steerBrake = 0.008f;
-    LevelParams.drift = 0.01f;
-    LevelParams.stormCapacity = range(4, 17);
-    Ship.energy = 100.0f;
+    LevelParams.steerBrake = kSteerBrake;
+    LevelParams.drift = kDrift;
+    LevelParams.stormCapacity = range(kStormCapacityLeast, kStormCapacityMost + 1);
+    Ship.energy = kFullEnergy;
 }
 
 // Custom debris: small, medium or large by the draw, falling through to the next size
@@ -183,15 +220,15 @@ void SetHandling(RangeDraw range) {
 void AddCustomDebris(int wanted, RangeDraw range) {
     int added = 0;
     while (added < wanted) {
-        int r = range(0, 47);
+        int r = range(0, kCustomDebrisDraws);
         bool done = false;
-        if (r <= 24) {
+        if (r <= kSmallDebrisBuy.lastDraw) {
             done = AddOne(LevelParams.smallDebris, kDebrisCap);
         }
-        if (!done && r <= 36) {
+        if (!done && r <= kMediumDebrisBuy.lastDraw) {
             done = AddOne(LevelParams.mediumDebris, kDebrisCap);
         }
-        if (!done && r <= 46) {
+        if (!done && r <= kLargeDebrisBuy.lastDraw) {
             done = AddOne(LevelParams.largeDebris, kDebrisCap);
         }
         if (!done && LevelParams.smallDebris + LevelParams.mediumDebris + LevelParams.largeDebris >=
@@ -205,19 +242,15 @@ void AddCustomDebris(int wanted, RangeDraw range) {
 }  // namespace
 
 int PlanetOfLevel(int level) {
-    if (level < 6)
-        return 1;
-    if (level < 14)
-        return 2;
-    if (level < 22)
-        return 3;
-    if (level < 30)
-        return 4;
-    return 5;
+    int planet = 1;
+    while (planet < kPlanets && level >= PlanetStart(planet + 1)) {
+        ++planet;
+    }
+    return planet;
 }
 
 const PlanetRow& PlanetRowOf(int planet) {
-    return kPlanets[std::clamp(planet, 1, 5) - 1];
+    return kPlanetRows[std::clamp(planet, 1, kPlanets) - 1];
 }
 
 void GenerateLevel(int level, RangeDraw range) {
@@ -231,7 +264,7 @@ void GenerateLevel(int level, RangeDraw range) {
     LevelParams.mediumDebris = base.medium;
     LevelParams.largeDebris = base.large;
     LevelParams.meteors = base.meteors;
-    BudgetSpender(level, range).Spend(20 * level + base.budgetOffset);
+    BudgetSpender(level, range).Spend(kBudgetPerLevel * level + base.budgetOffset);
 
     const PlanetRow& row = PlanetRowOf(planet);
     SetBelts(row);
@@ -241,7 +274,7 @@ void GenerateLevel(int level, RangeDraw range) {
     if (Cheats.allPowerups) {
         SetEveryPowerupCount(kPowerupCap);
     }
-    LevelParams.storms = range(4, 15);
+    LevelParams.storms = range(kStormsFewest, kStormsMost + 1);
     SetHandling(range);
 }
 
@@ -255,8 +288,8 @@ void ApplyCustomSettings(const CustomSettings& settings, RangeDraw range) {
     LevelParams.gravityLevel = settings.gravity;
     AddCustomDebris(settings.debris, range);
     SetEveryPowerupCount(Cheats.allPowerups ? kPowerupCap : 0);
-    LevelParams.timeBonus = 50;
-    LevelParams.timeLimit = 60;
+    LevelParams.timeBonus = kCustomTimeBonus;
+    LevelParams.timeLimit = kCustomTimeLimit;
     LevelParams.storms = settings.spaceStorms;
     LevelParams.meteors = settings.meteors;
     LevelParams.deadmineFields = settings.deadmineFields;

@@ -21,6 +21,15 @@ struct PlanetRow {
     int32_t timeLimit;
 };
 
+constexpr int kPlanets = 5;
+// The first level of each planet: a career runs through them, 30 and up on planet 5.
+constexpr int kPlanetStartLevels[kPlanets] = {1, 6, 14, 22, 30};
+
+// The first level of planet 1 to 5.
+constexpr int PlanetStart(int planet) {
+    return kPlanetStartLevels[planet - 1];
+}
+
 // Planet 1 to 5 for a career level (30 and up is planet 5).
 int PlanetOfLevel(int level);
 const PlanetRow& PlanetRowOf(int planet);

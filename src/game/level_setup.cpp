@@ -18,6 +18,7 @@
 #include "game/shell_flags.h"
 #include "game/starfield.h"
 #include "game/tick_time.h"
+#include "game/view.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
 #include "platform/shared_value.h"
@@ -32,6 +33,10 @@ namespace {
 
 // The last loading screen stays up this long before play begins.
 constexpr uint32_t kLastStageMs = 2000;
+// Where a loading stage's text is written.
+constexpr int32_t kStageX = 380;
+constexpr int32_t kStageY = 575;
+constexpr size_t kBeltNameBytes = 16;  // "RAD1" to "RAD5" and "LEFT" or "RIGHT"
 
 constexpr int64_t kSeedNotFixed = -1;
 Shared<int64_t> fixedSeed{kSeedNotFixed};
@@ -63,7 +68,7 @@ void ShowStage(Sprite* loading, int stage) {
     if (loading != nullptr) {
         loading->Draw(0, 0);
     }
-    PrintTextY(380, 575, kLoadingStages[stage]);
+    PrintTextY(kStageX, kStageY, kLoadingStages[stage]);
     PresentBackBuffer();
 }
 
@@ -178,13 +183,13 @@ void LoadLevelSprites() {
     shrinkSprite = CreateLevelSprite("SHRINK");
     digitSprite = CreateLevelSprite("DIGITAL");
     digitRSprite = CreateLevelSprite("DIGITALR");
-    char name[16];
+    char name[kBeltNameBytes];
     std::snprintf(name, sizeof name, "%sLEFT", LevelParams.beltName);
     beltLeftSprite = CreateLevelSprite(name);
     std::snprintf(name, sizeof name, "%sRIGHT", LevelParams.beltName);
     beltRightSprite = CreateLevelSprite(name);
     planetscapeSprite =
-        std::make_unique<Sprite>(800, LevelParams.planetscapeHeight, 1, 1, backBuffer,
+        std::make_unique<Sprite>(kScreenWidth, LevelParams.planetscapeHeight, 1, 1, backBuffer,
                                  LevelParams.planetscapeName, kKeyGreen);
     starfield = std::make_unique<Starfield>();
     fpsSprite = CreateLevelSprite("FPS");

@@ -2,11 +2,15 @@
 
 namespace {
 
+constexpr uint32_t kMultiplier = 214013u;
+constexpr uint32_t kIncrement = 2531011u;
+constexpr int kOutputShift = 16;  // fifteen bits out, from the state's high half
+
 thread_local uint32_t randomState = 1;
 
-// rand() / 32768 is exact in a double, and so is its product with any int.
+// rand() / kRandomSpan is exact in a double, and so is its product with any int.
 double NextFraction() {
-    return GameRand() / 32768.0;
+    return GameRand() / static_cast<double>(kRandomSpan);
 }
 
 }  // namespace
@@ -16,8 +20,8 @@ void GameSrand(uint32_t seed) {
 }
 
 int GameRand() {
-    randomState = randomState * 214013u + 2531011u;
-    return static_cast<int>((randomState >> 16) & 0x7FFF);
+    randomState = randomState * kMultiplier + kIncrement;
+    return static_cast<int>((randomState >> kOutputShift) & kGameRandMax);
 }
 
 int RandomOneTo(int n) {

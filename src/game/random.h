@@ -6,6 +6,8 @@
 #include <cstdint>
 
 constexpr int kGameRandMax = 32767;
+// rand() / kRandomSpan is a fraction from 0 up to 1, as every random choice draws it.
+constexpr int kRandomSpan = kGameRandMax + 1;
 
 void GameSrand(uint32_t seed);
 int GameRand();  // 0 to 32767

@@ -2,6 +2,7 @@
 // The game's process-wide records: the career, the level's parameters, the running level,
 // the craft, the held keys and the cheats. Every thread reads them; who writes what and
 // when is fixed by the hand-over between the threads, and every field is an atomic word.
+#include <cstddef>
 #include <cstdint>
 
 #include "persist/player_settings.h"
@@ -112,9 +113,11 @@ struct LevelStateRecord {
     Shared<int32_t> rightBeltFrame{1};
 };
 
+constexpr size_t kPlanetscapeNameBytes = 13;  // "PLANETSCAPE1" to "PLANETSCAPE5"
+
 struct LevelParamsRecord {
     char beltName[5] = "RAD1";
-    char planetscapeName[13] = "PLANETSCAPE1";
+    char planetscapeName[kPlanetscapeNameBytes] = "PLANETSCAPE1";
     Shared<int32_t> planetscapeHeight{94};
     Shared<int32_t> beltDamage{10};
     Shared<float> maxFallSpeed{3.0f};

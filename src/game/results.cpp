@@ -11,8 +11,10 @@
 #include "game/shell_flags.h"
 #include "game/ship_landing.h"
 #include "game/tick_time.h"
+#include "game/view.h"
 #include "persist/high_scores.h"
 #include "persist/options_file.h"
+#include "platform/sound_device.h"
 #include "render/display_surfaces.h"
 #include "render/fonts.h"
 
@@ -20,19 +22,36 @@ namespace {
 
 constexpr int32_t kLargeAdvance = 16;
 constexpr int32_t kSmallAdvance = 10;
+constexpr size_t kLineBytes = 64;
 constexpr int32_t kMultiplierShift = 53;  // the score line moves left of the picture
 constexpr int32_t kMultiplierY = 200;
+constexpr int32_t kMultiplierWidth = 48;
+// The rows of the result screen's lines: a career level's, and a custom level's where
+// they differ.
+constexpr int32_t kTitleY = 50;
+constexpr int32_t kLevelScoreY = 106;
+constexpr int32_t kHullY = 132;
+constexpr int32_t kTimeBonusY = 158;
 constexpr int32_t kScoreLineY = 210;
+constexpr int32_t kOldTotalY = 262;
+constexpr int32_t kNewTotalY = 288;
+constexpr int32_t kOptionsY = 324;
+constexpr int32_t kCustomHullY = 106;
+constexpr int32_t kCustomTimeBonusY = 132;
+constexpr int32_t kCustomTotalY = 262;
+constexpr int32_t kCustomOptionsY = 298;
+constexpr int32_t kOptionLineStep = 14;  // the two option lines, one under the other
+constexpr int32_t kPressAnyKeyY = 500;
 
 std::string Format(const char* format, int32_t value) {
-    char text[64];
+    char text[kLineBytes];
     std::snprintf(text, sizeof text, format, value);
     return text;
 }
 
 ResultLine Centred(ResultLine::Font font, int32_t y, std::string text) {
     int32_t advance = font == ResultLine::kSmallText ? kSmallAdvance : kLargeAdvance;
-    int32_t x = 400 - static_cast<int32_t>(text.size()) * advance / 2;
+    int32_t x = kScreenCentreX - static_cast<int32_t>(text.size()) * advance / 2;
     return {font, x, y, std::move(text)};
 }
 
@@ -45,10 +64,10 @@ std::string HullLine() {
 int32_t ShownTimeBonus() {
     int32_t bonus = LevelTimeBonus();
     if (!Options.shieldBounce) {
-        bonus = static_cast<int32_t>(bonus * 0.8);
+        bonus = static_cast<int32_t>(bonus * kPassThroughFactor);
     }
     if (!Options.altimeter) {
-        bonus = static_cast<int32_t>(bonus * 1.05);
+        bonus = static_cast<int32_t>(bonus * kNoAltimeterFactor);
     }
     return bonus;
 }
@@ -69,7 +88,8 @@ void AddOptionLines(std::vector<ResultLine>* lines, int32_t passThroughY) {
             Centred(ResultLine::kSmallText, passThroughY, "-20% - Pass Through shield on"));
     }
     if (!Options.altimeter) {
-        lines->push_back(Centred(ResultLine::kSmallText, passThroughY + 14, "+5% - Altimeter off"));
+        lines->push_back(
+            Centred(ResultLine::kSmallText, passThroughY + kOptionLineStep, "+5% - Altimeter off"));
     }
 }
 
@@ -95,28 +115,30 @@ bool AnyCheatUsed() {
 
 std::vector<ResultLine> ResultScreenLines() {
     std::vector<ResultLine> lines;
-    lines.push_back(Centred(ResultLine::kTextY, 50, "Mission Success!"));
+    lines.push_back(Centred(ResultLine::kTextY, kTitleY, "Mission Success!"));
     if (ShellFlags.customActive) {
-        lines.push_back(Centred(ResultLine::kText, 106, HullLine()));
-        lines.push_back(
-            Centred(ResultLine::kText, 132, Format("Time Bonus: %d", ShownTimeBonus())));
+        lines.push_back(Centred(ResultLine::kText, kCustomHullY, HullLine()));
+        lines.push_back(Centred(ResultLine::kText, kCustomTimeBonusY,
+                                Format("Time Bonus: %d", ShownTimeBonus())));
         lines.push_back(ScoreLine("Score: %d"));
-        lines.push_back(Centred(ResultLine::kText, 262,
+        lines.push_back(Centred(ResultLine::kText, kCustomTotalY,
                                 Format("Total Score: %d", Game.score - LevelState.startScore)));
-        AddOptionLines(&lines, 298);
+        AddOptionLines(&lines, kCustomOptionsY);
     } else {
         lines.push_back(
-            Centred(ResultLine::kText, 106, Format("Level Score: %d", 15 * Game.level - 15)));
-        lines.push_back(Centred(ResultLine::kText, 132, HullLine()));
+            Centred(ResultLine::kText, kLevelScoreY,
+                    Format("Level Score: %d", kPointsPerLevel * Game.level - kPointsPerLevel)));
+        lines.push_back(Centred(ResultLine::kText, kHullY, HullLine()));
         lines.push_back(
-            Centred(ResultLine::kText, 158, Format("Time Bonus: %d", ShownTimeBonus())));
+            Centred(ResultLine::kText, kTimeBonusY, Format("Time Bonus: %d", ShownTimeBonus())));
         lines.push_back(ScoreLine("Score for this level: %d"));
+        lines.push_back(Centred(ResultLine::kText, kOldTotalY,
+                                Format("Old Total Score: %d", LevelState.startScore)));
         lines.push_back(
-            Centred(ResultLine::kText, 262, Format("Old Total Score: %d", LevelState.startScore)));
-        lines.push_back(Centred(ResultLine::kText, 288, Format("New Total Score: %d", Game.score)));
-        AddOptionLines(&lines, 324);
+            Centred(ResultLine::kText, kNewTotalY, Format("New Total Score: %d", Game.score)));
+        AddOptionLines(&lines, kOptionsY);
     }
-    lines.push_back(Centred(ResultLine::kTextY, 500, "Press any key to continue."));
+    lines.push_back(Centred(ResultLine::kTextY, kPressAnyKeyY, "Press any key to continue."));
     return lines;
 }
 
@@ -129,7 +151,8 @@ Sprite* ResultMultiplierSprite(int32_t* x, int32_t* y) {
     std::vector<ResultLine> lines = ResultScreenLines();
     for (const ResultLine& line : lines) {
         if (line.y == kScoreLineY) {
-            *x = 400 + 8 * static_cast<int32_t>(line.text.size()) - 48;
+            *x = kScreenCentreX + kLargeAdvance / 2 * static_cast<int32_t>(line.text.size()) -
+                 kMultiplierWidth;
         }
     }
     *y = kMultiplierY;
@@ -155,7 +178,7 @@ void StartGameOver() {
     music->SetLooping(0);
     music->Play(0, 0);
     if (!Options.music) {
-        music->SetVolume(-10000);
+        music->SetVolume(platform::kVolumeMin);
     }
     gameOverMusic.Reset(music);  // never two at once, and none left behind
     LevelState.gameOverTick = TickNow();

@@ -289,9 +289,10 @@ void StepExhaust(int32_t descent) {
     }
     float x = Ship.x;
     float y = Ship.y;
-    int32_t nozzle = Ship.gearDown ? 21 : 14;
-    boosterFlame->SetRect(Trunc(x + nozzle), Trunc(descent + y + 24), Trunc(x + nozzle + 11),
-                          Trunc(descent + y + 34));
+    int32_t nozzle = Ship.gearDown ? kNozzleXWithGear : kNozzleX;
+    boosterFlame->SetRect(Trunc(x + nozzle), Trunc(descent + y + kNozzleY),
+                          Trunc(x + nozzle + kExhaustWidth),
+                          Trunc(descent + y + (kNozzleY + kExhaustHeight)));
     boosterFlame->Step();
 }
 

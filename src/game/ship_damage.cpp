@@ -17,6 +17,9 @@ constexpr uint32_t kBlowupFrameMs = 30;
 constexpr int32_t kBlowupColumns = 8;
 constexpr int32_t kBlowupRows = 7;
 constexpr int32_t kBlowupLastColumn = 4;  // 52 frames; the last one stays
+// The 150 x 150 explosion round the craft, from its corner.
+constexpr int32_t kBlowupLeft = 56;
+constexpr int32_t kBlowupUp = 60;
 constexpr uint32_t kShrinkFrameMs = 40;
 constexpr int32_t kShrinkColumns = 6;
 constexpr int32_t kShrinkLastColumn = 2;  // 32 frames, ending at (2, 6)
@@ -136,7 +139,7 @@ void UpdateHitFlash() {
 
 void UpdateBlowup() {
     RunWreck({&LevelState.blowupTick, blowupSound, kBlowupFrameMs, StepBlowupFrame,
-              blowupSprite.get(), Trunc(Ship.x - 56), Trunc(Ship.y - 60)});
+              blowupSprite.get(), Trunc(Ship.x - kBlowupLeft), Trunc(Ship.y - kBlowupUp)});
 }
 
 void UpdateShrink() {

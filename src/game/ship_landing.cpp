@@ -2,6 +2,7 @@
 
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
+#include "game/level_generator.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "game/tick_time.h"
@@ -10,19 +11,24 @@
 namespace {
 
 constexpr int32_t kMaxScore = 99999;
-constexpr int32_t kPointsPerLevel = 15;
-constexpr double kPassThroughFactor = 0.8;   // the shield makes the flight easier
-constexpr double kNoAltimeterFactor = 1.05;  // flying blind earns a little more
 constexpr int32_t kLivesRefill = 3;
+constexpr int32_t kLevelsPerRefill = 10;  // lives back to 3 on reaching 11, 21, 31, ...
+constexpr uint32_t kMsPerSecond = 1000;
 
+// A new planet begins after planet 1 (whose picture the front end asks for).
 bool StartsAPlanet(int32_t level) {
-    return level == 6 || level == 14 || level == 22 || level == 30;
+    for (int planet = 2; planet <= kPlanets; ++planet) {
+        if (level == PlanetStart(planet)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
 int32_t LevelTimeBonus() {
-    uint32_t seconds = (LevelState.endTick - LevelState.startTick) / 1000;
+    uint32_t seconds = (LevelState.endTick - LevelState.startTick) / kMsPerSecond;
     return seconds < static_cast<uint32_t>(LevelParams.timeLimit.load())
                ? LevelParams.timeBonus.load()
                : 0;
@@ -61,7 +67,7 @@ void LandShip() {
     if (StartsAPlanet(level)) {
         ShellFlags.planetIntro = 1;
     }
-    if ((level - 1) % 10 == 0) {
+    if ((level - 1) % kLevelsPerRefill == 0) {
         Game.lives = kLivesRefill;
     }
     ShellFlags.keyPressed = 0;

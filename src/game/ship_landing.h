@@ -4,6 +4,13 @@
 // result screen later explains the same numbers.
 #include <cstdint>
 
+// A level of a career is worth this much a level.
+constexpr int32_t kPointsPerLevel = 15;
+// The scoring options' factors: Pass Through shield collisions make the flight easier, the
+// altimeter off earns a little more.
+constexpr double kPassThroughFactor = 0.8;
+constexpr double kNoAltimeterFactor = 1.05;
+
 // The time bonus earned: the level's bonus when it was flown in fewer whole seconds than
 // its limit (the level's start and end ticks), else 0.
 int32_t LevelTimeBonus();

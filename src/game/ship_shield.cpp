@@ -16,6 +16,10 @@ constexpr int32_t kShieldColumns = 6;
 constexpr int32_t kShieldRows = 5;
 constexpr int32_t kShieldLastRowColumns = 2;  // 26 frames in all
 constexpr int32_t kShieldSize = 66;
+// The shield's corner from the craft picture's, or from the wider gear picture's.
+constexpr int32_t kShieldLeft = 14;
+constexpr int32_t kShieldLeftOfGear = 7;
+constexpr int32_t kShieldUp = 18;
 constexpr double kShieldDrain = 0.3;    // energy per tick while up
 constexpr double kEnergyRefill = 0.02;  // energy per tick, up or down
 constexpr double kEnergyFull = 100.0;
@@ -53,8 +57,8 @@ bool ShieldWanted() {
 
 // The shield sits round the craft at the same place on the screen with the gear up or down.
 void ShieldPosition(int32_t* x, int32_t* y) {
-    *x = Ship.gearDown ? Trunc(Ship.x - 7) : Trunc(Ship.x - 14);
-    *y = Trunc(Ship.y - 18);
+    *x = Ship.gearDown ? Trunc(Ship.x - kShieldLeftOfGear) : Trunc(Ship.x - kShieldLeft);
+    *y = Trunc(Ship.y - kShieldUp);
 }
 
 void RaiseShield() {

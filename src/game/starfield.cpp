@@ -2,15 +2,19 @@
 
 #include "game/random.h"
 #include "game/records.h"
+#include "game/view.h"
 #include "render/display_surfaces.h"
 #include "render/pixel_format.h"
 
 namespace {
 
-constexpr float kScreenHeightF = 600.0f;
+constexpr float kScreenHeightF = kScreenHeight;
+constexpr float kBrightest = 31.0f;  // the 5 bits of each colour component
+constexpr float kSlowest = 0.2f;
+constexpr float kFastest = 1.0f;
 
 uint16_t StarColor(float speed) {
-    uint32_t level = static_cast<uint32_t>(31.0f * speed);  // 5 bits in each component
+    uint32_t level = static_cast<uint32_t>(kBrightest * speed);
     return static_cast<uint16_t>((level << redShift) | (level << greenShift) |
                                  (level << blueShift));
 }
@@ -29,9 +33,10 @@ platform::Result LockRestoring(platform::Surface* target, platform::LockedPixels
 Starfield::Starfield() {
     for (int i = 0; i < kStarCount; ++i) {
         Star& star = stars[i];
-        star.speed = RandomFloat(1.0f, 0.2f);
-        star.x = static_cast<float>(RandomRange(0, 801));
-        star.y = static_cast<float>(RandomRange(0, 601));
+        star.speed = RandomFloat(kFastest, kSlowest);
+        // From 0 to the screen's width and height, each included.
+        star.x = static_cast<float>(RandomRange(0, kScreenWidth + 1));
+        star.y = static_cast<float>(RandomRange(0, kScreenHeight + 1));
         colors[i] = StarColor(star.speed);
     }
 }

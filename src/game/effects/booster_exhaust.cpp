@@ -4,27 +4,40 @@
 
 #include "game/records.h"
 
+namespace {
+
+// A light cyan that leaves downward, spread left and right, and fades in 0.1 to 0.5 s.
+constexpr ParticleSettings kExhaust{.redTo = 14,
+                                    .redFrom = 14,
+                                    .greenTo = 27,
+                                    .greenFrom = 27,
+                                    .blueTo = 28,
+                                    .blueFrom = 28,
+                                    .vxFrom = 0.6f,
+                                    .vxTo = 0.0f,
+                                    .vyFrom = 0.6f,
+                                    .vyTo = 0.3f,
+                                    .dragXFrom = 0.008f,
+                                    .dragXTo = 0.006f,
+                                    .dragYFrom = 0.004f,
+                                    .dragYTo = 0.002f,
+                                    .lifeTo = 500,
+                                    .lifeFrom = 100,
+                                    // the birth box follows the craft (below)
+                                    .left = 0,
+                                    .top = 0,
+                                    .right = 0,
+                                    .bottom = 0};
+
+}  // namespace
+
 void CreateBoosterExhaust() {
     float x = Ship.x;
     float y = Ship.y;
-    ParticleSettings settings{};
-    // A light cyan that leaves downward, spread left and right, and fades in 0.1 to 0.5 s.
-    settings.redTo = settings.redFrom = 14;
-    settings.greenTo = settings.greenFrom = 27;
-    settings.blueTo = settings.blueFrom = 28;
-    settings.vxFrom = 0.6f;
-    settings.vxTo = 0.0f;
-    settings.vyFrom = 0.6f;
-    settings.vyTo = 0.3f;
-    settings.dragXFrom = 0.008f;
-    settings.dragXTo = 0.006f;
-    settings.dragYFrom = 0.004f;
-    settings.dragYTo = 0.002f;
-    settings.lifeFrom = 100;
-    settings.lifeTo = 500;
-    settings.left = static_cast<int32_t>(x + 14);
-    settings.top = static_cast<int32_t>(y + 24);
-    settings.right = static_cast<int32_t>(x + 25);
-    settings.bottom = static_cast<int32_t>(y + 34);
+    ParticleSettings settings = kExhaust;
+    settings.left = static_cast<int32_t>(x + kNozzleX);
+    settings.top = static_cast<int32_t>(y + kNozzleY);
+    settings.right = static_cast<int32_t>(x + (kNozzleX + kExhaustWidth));
+    settings.bottom = static_cast<int32_t>(y + (kNozzleY + kExhaustHeight));
     boosterFlame = std::make_unique<ParticleStream>(settings, 0, 1);
 }

@@ -17,21 +17,24 @@
 namespace {
 
 // A sheet played row by row once: `columns` frames a row, ending after (lastColumn,
-// lastRow). Each kind steps every `stepMs` on a timer of its own.
+// lastRow). Each kind steps every `stepMs` on a timer of its own, and draws its frames
+// (left, up) from the object's corner, the blast centred on the object.
 struct ExplosionFrames {
     int32_t columns;
     int32_t lastColumn;
     int32_t lastRow;
     uint32_t stepMs;
+    float left;
+    float up;
 };
 
-constexpr ExplosionFrames kLargeDebrisBlast{9, 7, 6, 20};
-constexpr ExplosionFrames kMediumDebrisBlast{9, 7, 6, 20};
-constexpr ExplosionFrames kSmallDebrisBlast{8, 3, 7, 20};
-constexpr ExplosionFrames kMeteorBlast{10, 10, 5, 20};
-constexpr ExplosionFrames kMineBlast{9, 8, 6, 20};
-constexpr ExplosionFrames kTurretBlast{9, 7, 6, 20};
-constexpr ExplosionFrames kPhotonFade{4, 3, 2, 40};
+constexpr ExplosionFrames kLargeDebrisBlast{9, 7, 6, 20, 30, 30};
+constexpr ExplosionFrames kMediumDebrisBlast{9, 7, 6, 20, 20, 20};
+constexpr ExplosionFrames kSmallDebrisBlast{8, 3, 7, 20, 6, 6};
+constexpr ExplosionFrames kMeteorBlast{10, 10, 5, 20, 30, 185};  // on the head, up the tail
+constexpr ExplosionFrames kMineBlast{9, 8, 6, 20, 19, 18};
+constexpr ExplosionFrames kTurretBlast{9, 7, 6, 20, 18, 30};
+constexpr ExplosionFrames kPhotonFade{4, 3, 2, 40, 3, 2};
 
 struct ExplosionTimers {
     uint32_t mine = 0;
@@ -70,15 +73,15 @@ void DrawFrame(Sprite* sprite, int32_t column, int32_t row, float x, float scree
 // whether the object is still playing.
 template <typename Object>
 bool PlayExplosion(const ExplosionFrames& frames, bool due, Object& object, Sprite* sprite,
-                   float dx, float dy, bool& stepped) {
+                   bool& stepped) {
     if (due) {
         stepped = true;
         if (!StepFrame(frames, object.column, object.row)) {
             return false;
         }
     }
-    DrawFrame(sprite, object.column, object.row, static_cast<float>(object.x) + dx,
-              ScreenRow(static_cast<float>(object.y)) + dy);
+    DrawFrame(sprite, object.column, object.row, static_cast<float>(object.x) - frames.left,
+              ScreenRow(static_cast<float>(object.y)) - frames.up);
     return true;
 }
 
@@ -88,7 +91,7 @@ bool Due(const ExplosionFrames& frames, uint32_t timer) {
 
 template <typename Piece>
 void PlayDebrisExplosions(const DebrisTable<Piece>& table, const ExplosionFrames& frames,
-                          Sprite* sprite, float offset, uint32_t& timer) {
+                          Sprite* sprite, uint32_t& timer) {
     if (Cheats.altSprites) {
         return;
     }
@@ -97,7 +100,7 @@ void PlayDebrisExplosions(const DebrisTable<Piece>& table, const ExplosionFrames
     for (int i = 0; i < kDebrisSlots; ++i) {
         Piece* piece = table[i].get();
         if (piece != nullptr && piece->exploding &&
-            !PlayExplosion(frames, due, *piece, sprite, -offset, -offset, stepped)) {
+            !PlayExplosion(frames, due, *piece, sprite, stepped)) {
             piece->exploding = 0;
         }
     }
@@ -129,7 +132,7 @@ void UpdateMineExplosions() {
         }
         for (const std::unique_ptr<Deadmine>& mine : field.mines) {
             if (mine->exploding &&
-                !PlayExplosion(kMineBlast, due, *mine, mdExplodeSprite.get(), -19, -18, stepped)) {
+                !PlayExplosion(kMineBlast, due, *mine, mdExplodeSprite.get(), stepped)) {
                 mine->exploding = 0;
             }
         }
@@ -150,8 +153,7 @@ void UpdateMeteorExplosions() {
             continue;
         }
         MeteorFrame frame{meteor->headColumn, meteor->headRow, meteor->x, meteor->y};
-        if (!PlayExplosion(kMeteorBlast, due, frame, meteorExplodeSprite.get(), -30, -185,
-                           stepped)) {
+        if (!PlayExplosion(kMeteorBlast, due, frame, meteorExplodeSprite.get(), stepped)) {
             meteor->Reset();
         }
     }
@@ -170,7 +172,7 @@ void UpdatePhotonFades() {
         }
         for (const std::unique_ptr<Photon>& photon : turret->photons) {
             if (photon->dying &&
-                !PlayExplosion(kPhotonFade, due, *photon, photonDieSprite.get(), -3, -2, stepped)) {
+                !PlayExplosion(kPhotonFade, due, *photon, photonDieSprite.get(), stepped)) {
                 photon->dying = 0;
             }
         }
@@ -186,7 +188,7 @@ void UpdateTurretExplosions() {
     for (int t = 0; t < PhotonTurretsInUse(); ++t) {
         PhotonTurret* turret = photonTurrets[t].get();
         if (turret != nullptr && turret->exploding &&
-            !PlayExplosion(kTurretBlast, due, *turret, ldExplodeSprite.get(), -18, -30, stepped)) {
+            !PlayExplosion(kTurretBlast, due, *turret, ldExplodeSprite.get(), stepped)) {
             turret->exploding = 0;
         }
     }
@@ -196,14 +198,13 @@ void UpdateTurretExplosions() {
 }
 
 void UpdateLargeDebrisExplosions() {
-    PlayDebrisExplosions(largeDebris, kLargeDebrisBlast, ldExplodeSprite.get(), 30, timers.large);
+    PlayDebrisExplosions(largeDebris, kLargeDebrisBlast, ldExplodeSprite.get(), timers.large);
 }
 
 void UpdateMediumDebrisExplosions() {
-    PlayDebrisExplosions(mediumDebris, kMediumDebrisBlast, mdExplodeSprite.get(), 20,
-                         timers.medium);
+    PlayDebrisExplosions(mediumDebris, kMediumDebrisBlast, mdExplodeSprite.get(), timers.medium);
 }
 
 void UpdateSmallDebrisExplosions() {
-    PlayDebrisExplosions(smallDebris, kSmallDebrisBlast, sdExplodeSprite.get(), 6, timers.small);
+    PlayDebrisExplosions(smallDebris, kSmallDebrisBlast, sdExplodeSprite.get(), timers.small);
 }

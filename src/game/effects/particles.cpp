@@ -3,23 +3,21 @@
 #include "game/random.h"
 #include "game/records.h"
 #include "game/tick_time.h"
+#include "game/view.h"
 #include "render/display_surfaces.h"
 #include "render/pixel_format.h"
 
 namespace {
 
-constexpr int32_t kScreenWidth = 800;
-constexpr int32_t kScreenHeight = 600;
-
 // A value of the range (from, to): from + r * (to - from) with r = rand() / 32768.
 float RandomBetween(float from, float to) {
-    float r = GameRand() / 32768.0f;
+    float r = GameRand() / static_cast<float>(kRandomSpan);
     return from + r * (to - from);
 }
 
 // The same for a whole number, truncated.
 int32_t RandomBetween(int32_t from, int32_t to) {
-    float r = GameRand() / 32768.0f;
+    float r = GameRand() / static_cast<float>(kRandomSpan);
     return static_cast<int32_t>(from + r * (to - from));
 }
 

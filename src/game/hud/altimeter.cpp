@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
+#include "game/hud/hud_sprite.h"
 #include "game/records.h"
-#include "render/display_surfaces.h"
-#include "render/pixel_format.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ constexpr double kMarkerTravel = 90.0;  // pixels of the scale at the full desce
 
 }  // namespace
 
-Altimeter::Altimeter()
-    : sprite(std::make_unique<Sprite>(17, 92, 2, 1, backBuffer, "ALTIMETER", kKeyBlack)) {}
+Altimeter::Altimeter() : sprite(CreateHudSprite("ALTIMETER")) {}
 
 void Altimeter::Update() {
     sprite->SetFrame(1, 1);

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/hud/hud_sprite.h"
 #include "game/random.h"
 #include "game/records.h"
 #include "game/tick_time.h"
-#include "render/display_surfaces.h"
-#include "render/pixel_format.h"
 
 namespace {
 
@@ -30,11 +29,10 @@ constexpr DamageIndicator::Part kPartPlaces[kParts] = {
 }  // namespace
 
 DamageIndicator::DamageIndicator()
-    : shipSprite(std::make_unique<Sprite>(38, 29, 2, 1, backBuffer, "SHIP", kKeyBlack)),
-      partsSprite(std::make_unique<Sprite>(37, 11, 3, 5, backBuffer, "DAMAGEINDICATOR", kKeyBlack)),
+    : shipSprite(CreateHudSprite("SHIP")),
+      partsSprite(CreateHudSprite("DAMAGEINDICATOR")),
       blinkTick(TickNow()) {
     std::copy(std::begin(kPartPlaces), std::end(kPartPlaces), parts);
-    shipSprite->SetFrame(1, 1);
 }
 
 // One state up (damage) or down (repair) on a random part that can still move that way;

@@ -1,10 +1,9 @@
 #include "game/hud/energy_indicator.h"
 
+#include "game/hud/hud_sprite.h"
 #include "game/hud/padded_number.h"
 #include "game/records.h"
 #include "game/tick_time.h"
-#include "render/display_surfaces.h"
-#include "render/pixel_format.h"
 
 namespace {
 
@@ -12,16 +11,19 @@ constexpr uint32_t kAnimFrameMs = 30;
 constexpr int32_t kAnimColumns = 6;
 constexpr int32_t kAnimLastRow = 6;  // only its first frame is shown: a 31-frame cycle
 constexpr int32_t kDigits = 4;
+constexpr int32_t kAnimX = 620;
+constexpr int32_t kAnimY = 4;
+constexpr int32_t kBoxX = 632;
+constexpr int32_t kBoxY = 11;
+constexpr int32_t kDigitsX = 644;
+constexpr int32_t kDigitsY = 18;
 
 }  // namespace
 
 EnergyIndicator::EnergyIndicator()
-    : animSprite(std::make_unique<Sprite>(26, 40, 6, 6, backBuffer, "ENERGYINDICATOR", kKeyBlack)),
-      rectSprite(std::make_unique<Sprite>(56, 26, 1, 1, backBuffer, "ENERGYRECT", kKeyBlack)),
-      animTick(TickNow()) {
-    animSprite->SetFrame(1, 1);
-    rectSprite->SetFrame(1, 1);
-}
+    : animSprite(CreateHudSprite("ENERGYINDICATOR")),
+      rectSprite(CreateHudSprite("ENERGYRECT")),
+      animTick(TickNow()) {}
 
 void EnergyIndicator::StepAnimation(uint32_t now) {
     if (now - animTick < kAnimFrameMs) {
@@ -42,8 +44,8 @@ void EnergyIndicator::StepAnimation(uint32_t now) {
 
 void EnergyIndicator::Update(float energy) {
     StepAnimation(TickNow());
-    animSprite->Draw(620, 4);
-    rectSprite->Draw(632, 11);
+    animSprite->Draw(kAnimX, kAnimY);
+    rectSprite->Draw(kBoxX, kBoxY);
     bool spent = Ship.energyDepleted || !(energy > 0);
-    PrintPaddedNumber(644, 18, static_cast<int32_t>(energy), kDigits, spent);
+    PrintPaddedNumber(kDigitsX, kDigitsY, static_cast<int32_t>(energy), kDigits, spent);
 }

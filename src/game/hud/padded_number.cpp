@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int32_t kDigitAdvance = 10;
+constexpr int32_t kDecimal = 10;  // a digit's place is ten times the one after it
 
 }  // namespace
 
@@ -21,9 +22,9 @@ void PrintPaddedNumber(int32_t x, int32_t y, int32_t value, int32_t digits, bool
     void (*print)(int32_t, int32_t, int32_t) = red ? PrintNumberR : PrintNumber;
     int32_t place = 1;
     for (int32_t i = 1; i < digits; ++i) {
-        place *= 10;
+        place *= kDecimal;
     }
-    for (; place >= 10; place /= 10) {
+    for (; place >= kDecimal; place /= kDecimal) {
         if (place > value) {
             print(x, y, 0);
             x += kDigitAdvance;

@@ -1,18 +1,26 @@
 #include "game/hud/time_indicator.h"
 
+#include "game/hud/hud_sprite.h"
 #include "game/hud/padded_number.h"
-#include "render/display_surfaces.h"
-#include "render/pixel_format.h"
+
+namespace {
+
+constexpr int32_t kIconX = 700;
+constexpr int32_t kIconY = 12;
+constexpr int32_t kBoxX = 718;
+constexpr int32_t kBoxY = 11;
+constexpr int32_t kDigitsX = 727;
+constexpr int32_t kDigitsY = 18;
+constexpr int32_t kDigits = 3;
+constexpr int32_t kMsPerSecond = 1000;
+
+}  // namespace
 
 TimeIndicator::TimeIndicator()
-    : iconSprite(std::make_unique<Sprite>(24, 24, 1, 1, backBuffer, "TIMEINDICATOR", kKeyBlack)),
-      rectSprite(std::make_unique<Sprite>(41, 26, 1, 1, backBuffer, "TIMERECT", kKeyBlack)) {
-    iconSprite->SetFrame(1, 1);
-    rectSprite->SetFrame(1, 1);
-}
+    : iconSprite(CreateHudSprite("TIMEINDICATOR")), rectSprite(CreateHudSprite("TIMERECT")) {}
 
 void TimeIndicator::Update(int32_t elapsedMs) {
-    iconSprite->Draw(700, 12);
-    rectSprite->Draw(718, 11);
-    PrintPaddedNumber(727, 18, elapsedMs / 1000, 3, false);
+    iconSprite->Draw(kIconX, kIconY);
+    rectSprite->Draw(kBoxX, kBoxY);
+    PrintPaddedNumber(kDigitsX, kDigitsY, elapsedMs / kMsPerSecond, kDigits, false);
 }

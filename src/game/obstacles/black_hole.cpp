@@ -11,6 +11,7 @@
 #include "game/random.h"
 #include "game/records.h"
 #include "game/tick_time.h"
+#include "game/view.h"
 #include "render/sprite.h"
 
 namespace {
@@ -23,6 +24,16 @@ constexpr float kCaughtPull = 0.08f;  // added once the craft is already caught
 constexpr uint32_t kFrameMs = 50;
 constexpr FrameCycle kHoleFrames{8, 7, 3};
 constexpr int kPlacementTries = 20;
+// A hole's keep-out zone: this far before its picture, and to this far after its corner.
+constexpr int32_t kZoneBefore = 100;
+constexpr int32_t kZoneAfter = 240;
+// What a hole keeps clear of a supernova: the square from its corner.
+constexpr int32_t kNovaSquare = 100;
+// A hole's corner lies in these columns, and rows from the second screen down to this far
+// above the planet surface.
+constexpr int32_t kLastColumn = 700;
+constexpr int32_t kFirstRow = 600;
+constexpr int32_t kSurfaceMargin = 200;
 
 struct Zone {
     int32_t left, top, right, bottom;
@@ -33,7 +44,7 @@ bool Overlap(const Zone& a, const Zone& b) {
 }
 
 Zone HoleZone(const BlackHole& hole) {
-    return {hole.x - 100, hole.y - 100, hole.x + 240, hole.y + 240};
+    return {hole.x - kZoneBefore, hole.y - kZoneBefore, hole.x + kZoneAfter, hole.y + kZoneAfter};
 }
 
 bool ZoneIsFree(const Zone& zone, int placedBefore) {
@@ -44,7 +55,8 @@ bool ZoneIsFree(const Zone& zone, int placedBefore) {
     }
     for (int n = 0; n < SupernovasInUse(); ++n) {
         const Supernova* nova = supernovas[n].get();
-        if (nova != nullptr && Overlap(zone, {nova->x, nova->y, nova->x + 100, nova->y + 100})) {
+        if (nova != nullptr &&
+            Overlap(zone, {nova->x, nova->y, nova->x + kNovaSquare, nova->y + kNovaSquare})) {
             return false;
         }
     }
@@ -55,8 +67,8 @@ void PlaceHole(int i) {
     BlackHole& hole = blackHoles[i];
     int32_t depth = LevelState.depth;
     for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
-        hole.x = RandomRange(0, 700);
-        hole.y = RandomRange(600, depth - 200);
+        hole.x = RandomRange(0, kLastColumn);
+        hole.y = RandomRange(kFirstRow, depth - kSurfaceMargin);
         if (ZoneIsFree(HoleZone(hole), i)) {
             hole.row = RandomRange(1, 8);
             hole.column = hole.row < 7 ? RandomRange(1, 9) : RandomRange(1, 4);
@@ -72,8 +84,8 @@ void PlaceHole(int i) {
 void Pull(const BlackHole& hole) {
     int32_t holeX = hole.x + kHalf;
     int32_t holeY = hole.y + kHalf - ViewTop();
-    int32_t craftX = static_cast<int32_t>(Ship.x + 19.0f);
-    int32_t craftY = static_cast<int32_t>(Ship.y + 14.0f);
+    int32_t craftX = static_cast<int32_t>(Ship.x + kCraftCentreX);
+    int32_t craftY = static_cast<int32_t>(Ship.y + kCraftCentreY);
     int32_t dx = std::abs(holeX - craftX);
     int32_t dy = std::abs(holeY - craftY);
     if (dx < kPullRange && dy < kPullRange) {

@@ -16,6 +16,19 @@ constexpr int32_t kColumnStep = 201;
 constexpr int32_t kRowStep = 69;
 constexpr int32_t kRowShift = 100;  // every other row sits this far to the right
 constexpr int kPlacementTries = 10;
+constexpr int32_t kHullLost = 25;  // an unshielded touch
+// A field's corner is drawn from these columns (less the field's width) and rows (from the
+// first screen's end down to the field's height above the surface, less its margin).
+constexpr int32_t kFirstColumn = 60;
+constexpr int32_t kLastColumn = 740;
+constexpr int32_t kColumnSlack = 59;
+constexpr int32_t kFirstRow = 400;
+constexpr int32_t kRowSlack = 24;
+// The keep-out area around a field's mines: this far before them, and after them on the
+// right and at the bottom.
+constexpr int32_t kZoneBefore = 200;
+constexpr int32_t kZoneRight = 260;
+constexpr int32_t kZoneBelow = 176;
 
 struct Zone {
     int32_t left, top, right, bottom;
@@ -51,10 +64,10 @@ void PlaceField(int i) {
     int32_t depth = LevelState.depth;
     int32_t rows = RandomRange(3, 6);
     for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
-        int32_t x0 = RandomRange(60, 740 - kColumnStep * kColumns + 59);
-        int32_t y0 = RandomRange(400, depth - kRowStep * rows + 24);
-        Zone zone{x0 - 200, y0 - 200, x0 + kColumnStep * kColumns + 260,
-                  y0 + kRowStep * rows + 176};
+        int32_t x0 = RandomRange(kFirstColumn, kLastColumn - kColumnStep * kColumns + kColumnSlack);
+        int32_t y0 = RandomRange(kFirstRow, depth - kRowStep * rows + kRowSlack);
+        Zone zone{x0 - kZoneBefore, y0 - kZoneBefore, x0 + kColumnStep * kColumns + kZoneRight,
+                  y0 + kRowStep * rows + kZoneBelow};
         if (i == 0 || ZoneIsFree(zone, i)) {
             field.zone[0] = zone.left;
             field.zone[1] = zone.top;
@@ -85,7 +98,7 @@ void ThrowBack(Shared<float>& first, Shared<float>& second) {
 
 void TestCollisions(Deadmine& mine) {
     if (HitsBareCraft(deadmineSprite.get())) {
-        Ship.hull -= 25;
+        Ship.hull -= kHullLost;
         Ship.hitFlash = 1;
         MineBlastBounce();
         mine.Destroy();

@@ -4,31 +4,43 @@
 #include "game/obstacles/obstacle_contact.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/view.h"
 #include "render/sprite.h"
 
 namespace {
 
 constexpr FrameCycle kDebrisSpin{8, 6, 6};
+// A piece that fell this far below the planet surface is put back out of view.
+constexpr int32_t kRecycleBelow = 600;
+// Put back above the view: from this far above its top down to the world's first rows,
+// where no piece starts.
+constexpr float kAboveTheView = 700.0f;
+constexpr float kClearTopRows = 400.0f;
+// Put back below the view: from the view's bottom down to this far above the surface.
+constexpr int32_t kAboveTheSurface = 200;
+// Within this far of the bottom the view has no room below it; within kAboveTheView of
+// the top, none above.
+constexpr int32_t kNoRoomBelow = 1000;
 
 float HeightAboveView(float descent) {
-    return RandomFloat(descent - 700.0f, 400.0f);
+    return RandomFloat(descent - kAboveTheView, kClearTopRows);
 }
 
 float HeightBelowView(float descent, int32_t depth) {
-    return RandomFloat(descent + 600.0f, static_cast<float>(depth - 200));
+    return RandomFloat(descent + kScreenHeight, static_cast<float>(depth - kAboveTheSurface));
 }
 
 }  // namespace
 
 bool RecycleDebris(float& y) {
     int32_t depth = LevelState.depth;
-    if (static_cast<int32_t>(y) < depth + 600) {
+    if (static_cast<int32_t>(y) < depth + kRecycleBelow) {
         return false;
     }
     float descent = Ship.descent;
-    if (descent >= static_cast<float>(depth - 1000)) {
+    if (descent >= static_cast<float>(depth - kNoRoomBelow)) {
         y = HeightAboveView(descent);
-    } else if (descent < 700.0f) {
+    } else if (descent < kAboveTheView) {
         y = HeightBelowView(descent, depth);
     } else if (RandomRange(0, 2) == 0) {
         y = HeightBelowView(descent, depth);
@@ -40,7 +52,7 @@ bool RecycleDebris(float& y) {
 
 void DrawAndMoveDebris(Sprite* sprite, int32_t column, int32_t row, float& x, float& y, float vx,
                        float vy) {
-    if (ScreenRow(y) < 600.0f && sprite != nullptr) {
+    if (ScreenRow(y) < kScreenHeight && sprite != nullptr) {
         sprite->SetFrame(column, row);
         sprite->Draw(static_cast<int32_t>(x), static_cast<int32_t>(ScreenRow(y)));
     }
@@ -57,7 +69,7 @@ void SpinDebrisFrame(int32_t& column, int32_t& row, bool movingRight) {
 float DrawDebrisSpeed(float scale, float floor) {
     float v;
     do {
-        v = static_cast<float>(GameRand()) / 32768.0f * scale;
+        v = static_cast<float>(GameRand()) / static_cast<float>(kRandomSpan) * scale;
     } while (v < floor);
     return v;
 }
@@ -66,7 +78,7 @@ float RandomDebrisHeight(int32_t margin) {
     float y;
     do {
         y = static_cast<float>(RandomOneTo(LevelState.depth - margin));
-    } while (y < 400.0f);
+    } while (y < kClearTopRows);
     return y;
 }
 

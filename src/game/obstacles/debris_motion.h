@@ -13,6 +13,10 @@ class Sprite;
 constexpr int kDebrisSlots = 200;
 constexpr int kMovingDebrisSlots = 100;
 
+// The shaft between the radiation belts: a piece turns back at its edges.
+constexpr float kShaftLeft = 16.0f;
+constexpr float kShaftRight = 784.0f;
+
 // A table of one kind of debris (or of meteors); a slot without a piece is null.
 template <typename Piece>
 using DebrisTable = std::array<std::unique_ptr<Piece>, kDebrisSlots>;

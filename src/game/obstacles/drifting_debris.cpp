@@ -6,6 +6,10 @@
 
 namespace {
 
+// A new piece starts in the first columns, and this far above the planet surface or more.
+constexpr int32_t kStartColumns = 750;
+constexpr int32_t kSurfaceMargin = 100;
+
 float SteerToward(float speed, float cruise, float accel) {
     if (cruise > speed) {
         return speed + accel;
@@ -21,8 +25,8 @@ float SteerToward(float speed, float cruise, float accel) {
 DriftingDebris::DriftingDebris(Sprite* sprite, float speedScale) : sprite(sprite) {
     vx = DrawDebrisSpeed(speedScale, 0.2f);
     vy = DrawDebrisSpeed(speedScale, 0.2f);
-    x = static_cast<float>(RandomOneTo(750));
-    y = RandomDebrisHeight(100);
+    x = static_cast<float>(RandomOneTo(kStartColumns));
+    y = RandomDebrisHeight(kSurfaceMargin);
     vx = RandomSign(vx);
     vy = RandomSign(vy);
     cruiseVx = vx;

@@ -13,11 +13,15 @@
 namespace {
 
 constexpr int32_t kSize = 90;
+// A new piece starts in the first columns, and this far above the planet surface or more.
+constexpr int32_t kStartColumns = 600;
+constexpr int32_t kSurfaceMargin = 200;
+constexpr int32_t kHullLost = 20;  // an unshielded hit
 constexpr uint32_t kSpinMs = 30;
 
 void TestCollisions(int i) {
     LargeDebris& piece = *largeDebris[i];
-    if (ShieldDestroysBouncingDebris(i, largeDebrisSprite.get(), piece.lastHit, 20,
+    if (ShieldDestroysBouncingDebris(i, largeDebrisSprite.get(), piece.lastHit, kHullLost,
                                      BounceOffLargeDebris, explosion1Sound)) {
         piece.Destroy();
     }
@@ -28,8 +32,8 @@ void TestCollisions(int i) {
 LargeDebris::LargeDebris(Sprite* sprite) : sprite(sprite) {
     vx = DrawDebrisSpeed(0.2f, 0.1f);
     vy = DrawDebrisSpeed(0.2f, 0.1f);
-    x = static_cast<float>(RandomOneTo(600));
-    y = RandomDebrisHeight(200);
+    x = static_cast<float>(RandomOneTo(kStartColumns));
+    y = RandomDebrisHeight(kSurfaceMargin);
     vx = RandomSign(vx);
     vy = RandomSign(vy);
 }
@@ -91,10 +95,10 @@ void UpdateLargeDebris() {
             if (piece->alive && RowOnScreen(piece->y)) {
                 TestCollisions(i);
             }
-            if (piece->x < 16.0f) {
+            if (piece->x < kShaftLeft) {
                 piece->MoveRight();
             }
-            if (piece->x + kSize > 784.0f) {
+            if (piece->x + kSize > kShaftRight) {
                 piece->MoveLeft();
             }
         }

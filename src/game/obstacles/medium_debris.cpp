@@ -13,11 +13,12 @@
 namespace {
 
 constexpr int32_t kSize = 40;
+constexpr int32_t kHullLost = 15;  // an unshielded hit
 constexpr uint32_t kSpinMs = 20;
 
 void TestCollisions(int i) {
     MediumDebris& piece = *mediumDebris[i];
-    if (ShieldDestroysBouncingDebris(i, mediumDebrisSprite.get(), piece.lastHit, 15,
+    if (ShieldDestroysBouncingDebris(i, mediumDebrisSprite.get(), piece.lastHit, kHullLost,
                                      BounceOffMediumDebris, explosion2Sound)) {
         piece.Destroy();
     }
@@ -50,10 +51,10 @@ void UpdateMediumDebris() {
             if (RowOnScreen(piece->y)) {
                 TestCollisions(i);
             }
-            if (piece->x < 16.0f) {
+            if (piece->x < kShaftLeft) {
                 piece->MoveRight();
             }
-            if (piece->x + kSize > 784.0f) {
+            if (piece->x + kSize > kShaftRight) {
                 piece->MoveLeft();
             }
         }

@@ -10,14 +10,25 @@
 #include "game/random.h"
 #include "game/records.h"
 #include "game/tick_time.h"
+#include "game/view.h"
 #include "persist/options_file.h"
 #include "render/sprite.h"
 
 namespace {
 
 constexpr uint32_t kSpinMs = 20;
-constexpr int32_t kTailLength = 185;  // the tail is drawn this far above the head
-constexpr float kCraftHeight = 29.0f;
+constexpr int32_t kTailLength = 185;   // the tail is drawn this far above the head
+constexpr float kAltTailShift = 6.0f;  // the alternative set's tail sits up and left of it
+constexpr int32_t kHullLost = 15;      // an unshielded hit
+// A meteor starts up to this far above the top of the level, between these columns (the
+// shaft less its width), at 3 to 5 pixels a tick; 785 below the planet surface it starts
+// over.
+constexpr int32_t kHighestStart = 10000;
+constexpr int32_t kStartLeft = 16;
+constexpr int32_t kStartRight = 754;
+constexpr float kSlowest = 3.0f;
+constexpr float kFastest = 5.0f;
+constexpr int32_t kStartOverBelow = 785;
 constexpr int32_t kTailColumns = 24;
 // Head and tail both have 48 frames, on grids of 8 x 6 and 24 x 2.
 constexpr FrameCycle kHeadSpin{8, 6, 8};
@@ -41,7 +52,7 @@ void Spin(Meteor& meteor) {
 void TestCollisions(int i) {
     Meteor& meteor = *meteors[i];
     if (HitsBareCraft(meteorSprite.get())) {
-        Ship.hull -= 15;
+        Ship.hull -= kHullLost;
         Ship.hitFlash = 1;
         BounceOffMeteor(i);
         meteor.Destroy();
@@ -69,10 +80,10 @@ void Meteor::Reset() {
     alive = 1;
     exploding = 0;
     spinForward = GameRand() % 2;
-    x = static_cast<float>(RandomRange(16, 754));
+    x = static_cast<float>(RandomRange(kStartLeft, kStartRight));
     // -9998 to 1: up to 9998 pixels above the top of the level.
-    y = static_cast<float>(RandomOneTo(-10000));
-    vy = RandomFloat(3.0f, 5.0f);
+    y = static_cast<float>(RandomOneTo(-kHighestStart));
+    vy = RandomFloat(kSlowest, kFastest);
 }
 
 void Meteor::Update() {
@@ -80,16 +91,16 @@ void Meteor::Update() {
         return;
     }
     float row = ScreenRow(y);
-    if (row - kTailLength < 600.0f && tailSprite != nullptr) {
+    if (row - kTailLength < kScreenHeight && tailSprite != nullptr) {
         tailSprite->SetFrame(tailColumn, tailRow);
         if (Cheats.altSprites) {
-            tailSprite->Draw(static_cast<int32_t>(x - 6.0f),
-                             static_cast<int32_t>(row - kTailLength - 6.0f));
+            tailSprite->Draw(static_cast<int32_t>(x - kAltTailShift),
+                             static_cast<int32_t>(row - kTailLength - kAltTailShift));
         } else {
             tailSprite->Draw(static_cast<int32_t>(x), static_cast<int32_t>(row - kTailLength));
         }
     }
-    if (row < 600.0f && headSprite != nullptr) {
+    if (row < kScreenHeight && headSprite != nullptr) {
         headSprite->SetFrame(headColumn, headRow);
         headSprite->Draw(static_cast<int32_t>(x), static_cast<int32_t>(row));
     }
@@ -138,7 +149,7 @@ void UpdateMeteors() {
         if (meteor == nullptr || !meteor->alive) {
             continue;
         }
-        if (static_cast<int32_t>(meteor->y) >= depth + 785) {
+        if (static_cast<int32_t>(meteor->y) >= depth + kStartOverBelow) {
             meteor->Reset();
         }
         meteor->Update();

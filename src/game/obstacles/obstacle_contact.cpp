@@ -6,6 +6,7 @@
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/ship.h"
+#include "game/view.h"
 #include "render/collision.h"
 
 int32_t ViewTop() {
@@ -18,7 +19,7 @@ float ScreenRow(float worldY) {
 
 bool RowOnScreen(float worldY) {
     float row = ScreenRow(worldY);
-    return row >= 0.0f && row < 600.0f;
+    return row >= 0.0f && row < kScreenHeight;
 }
 
 bool ShieldActive() {

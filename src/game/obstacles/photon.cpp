@@ -15,11 +15,12 @@
 namespace {
 
 constexpr uint32_t kFrameMs = 15;
+constexpr int32_t kHullLost = 10;  // an unshielded hit
 constexpr FrameCycle kPhotonFrames{7, 4, 3};
 
 void TestCollisions(Photon& photon) {
     if (HitsBareCraft(photonSprite.get())) {
-        Ship.hull -= 10;
+        Ship.hull -= kHullLost;
         Ship.hitFlash = 1;
         photon.Stop();
         PlayObstacleSound(photonHitSound);

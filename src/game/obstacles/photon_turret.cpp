@@ -9,6 +9,7 @@
 #include "game/random.h"
 #include "game/records.h"
 #include "game/tick_time.h"
+#include "game/view.h"
 #include "render/sprite.h"
 
 namespace {
@@ -20,17 +21,28 @@ constexpr int32_t kPhotonSize = 28;
 constexpr int32_t kMuzzle = 64;  // photons start this far from the turret's centre
 constexpr uint32_t kShotMs = 750;
 constexpr uint32_t kRepeatHitMs = 200;
+constexpr int32_t kHullLost = 20;  // an unshielded touch
+constexpr int32_t kFrameColumns = 7;
+constexpr double kDegreesPerHalfTurn = 180.0;
+constexpr double kPhotonSpeed = 2.0;
+// Where a turret stands: its corner in these columns, and rows from the second screen down
+// to this far above the planet surface.
+constexpr int32_t kFirstColumn = 60;
+constexpr int32_t kLastColumn = 624;
+constexpr int32_t kFirstRow = 800;
+constexpr int32_t kSurfaceMargin = 200;
 
 bool PhotonGone(const Photon& photon) {
     float row = ScreenRow(photon.y);
-    return photon.x < -kPhotonSize || photon.x > 800.0f || row < -kPhotonSize || row > 600.0f;
+    return photon.x < -kPhotonSize || photon.x > kScreenWidth || row < -kPhotonSize ||
+           row > kScreenHeight;
 }
 
 void TestCollisions(int i) {
     PhotonTurret& turret = *photonTurrets[i];
     if (HitsBareCraft(photonTurretSprite.get())) {
         if (TickNow() - turret.lastHit >= kRepeatHitMs) {
-            Ship.hull -= 20;
+            Ship.hull -= kHullLost;
             Ship.hitFlash = 1;
             BounceOffTurret(i);
             PlayObstacleSound(hitSound);
@@ -52,18 +64,18 @@ PhotonTurret::PhotonTurret(Sprite* turretSprite, Sprite* photonSprite, int32_t x
 }
 
 int32_t PhotonTurret::FrameIndex() const {
-    return (row - 1) * 7 + column;
+    return (row - 1) * kFrameColumns + column;
 }
 
 void PhotonTurret::SetFrameIndex(int32_t n) {
-    if (n < 8) {
+    if (n <= kFrameColumns) {
         column = n;
         row = 1;
-    } else if (n <= 41) {
-        column = n % 7;
-        row = n / 7 + 1;
+    } else if (n <= kTurretDirections) {
+        column = n % kFrameColumns;
+        row = n / kFrameColumns + 1;
         if (column == 0) {
-            column = 7;
+            column = kFrameColumns;
             --row;
         }
     } else {
@@ -74,15 +86,15 @@ void PhotonTurret::SetFrameIndex(int32_t n) {
 
 bool PhotonTurret::OnScreen() const {
     int32_t row = y - ViewTop();
-    return row >= -kSize && row <= 600;
+    return row >= -kSize && row <= kScreenHeight;
 }
 
 float PhotonTurret::AimAngle(int32_t shipX, int32_t shipY) const {
-    double dx = (shipX + 19) - (x + kHalf);
-    double dy = (shipY + 14) - (y - ViewTop() + kHalf);
-    double degrees = std::atan2(-dy, dx) * 180.0 / kPi;
+    double dx = (shipX + kCraftCentreX) - (x + kHalf);
+    double dy = (shipY + kCraftCentreY) - (y - ViewTop() + kHalf);
+    double degrees = std::atan2(-dy, dx) * kDegreesPerHalfTurn / kPi;
     if (degrees < 0.0) {
-        degrees += 360.0;
+        degrees += kDegreesPerTurn;
     }
     return static_cast<float>(degrees);
 }
@@ -91,7 +103,7 @@ void PhotonTurret::Update(int32_t shipX, int32_t shipY) {
     if (alive && OnScreen()) {
         int32_t n = static_cast<int32_t>(AimAngle(shipX, shipY) / angleStep);
         if (n == 0) {
-            n = 41;  // straight right is the last frame
+            n = kTurretDirections;  // straight right is the last frame
         }
         if (n != FrameIndex()) {
             SetFrameIndex(n);
@@ -109,13 +121,13 @@ void PhotonTurret::Update(int32_t shipX, int32_t shipY) {
 }
 
 void PhotonTurret::Fire(int32_t shipX, int32_t shipY) {
-    double a = AimAngle(shipX, shipY) * kPi / 180.0;
+    double a = AimAngle(shipX, shipY) * kPi / kDegreesPerHalfTurn;
     float px = static_cast<float>(
         static_cast<int32_t>(kMuzzle * std::cos(a) + x + kHalf - kPhotonSize / 2));
     float py = static_cast<float>(
         static_cast<int32_t>(-kMuzzle * std::sin(a) + y + kHalf - kPhotonSize / 2));
-    float vx = static_cast<float>(2.0 * std::cos(a));
-    float vy = static_cast<float>(-2.0 * std::sin(a));
+    float vx = static_cast<float>(kPhotonSpeed * std::cos(a));
+    float vy = static_cast<float>(-kPhotonSpeed * std::sin(a));
     photons.push_back(std::make_unique<Photon>(photonSprite, px, py, vx, vy));
     PlayObstacleSound(photonShootSound);
 }
@@ -137,8 +149,8 @@ void LoadPhotonTurrets() {
     photonDieSprite = CreateLevelSprite("PHOTONDIE");
     int32_t depth = LevelState.depth;
     for (int i = 0; i < PhotonTurretsInUse(); ++i) {
-        int32_t x = RandomRange(60, 624);
-        int32_t y = RandomRange(800, depth - 200);
+        int32_t x = RandomRange(kFirstColumn, kLastColumn);
+        int32_t y = RandomRange(kFirstRow, depth - kSurfaceMargin);
         photonTurrets[i] =
             std::make_unique<PhotonTurret>(photonTurretSprite.get(), photonSprite.get(), x, y);
     }
@@ -154,7 +166,7 @@ void UpdatePhotonTurrets() {
         }
         turret->Update(shipX, shipY);
         int32_t row = turret->y - ViewTop();
-        if (turret->alive && row >= 0 && row < 600) {
+        if (turret->alive && row >= 0 && row < kScreenHeight) {
             TestCollisions(i);
         }
     }

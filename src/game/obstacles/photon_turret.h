@@ -11,6 +11,10 @@
 
 class Sprite;
 
+// The directions a turret shows, one frame each, round the full turn.
+constexpr int32_t kTurretDirections = 41;
+constexpr float kDegreesPerTurn = 360.0f;
+
 class PhotonTurret {
 public:
     PhotonTurret(Sprite* turretSprite, Sprite* photonSprite, int32_t x, int32_t y);
@@ -35,7 +39,7 @@ public:
     int32_t exploding = 0;
     std::vector<std::unique_ptr<Photon>> photons;  // fired and still on the screen
     uint32_t lastShot = 0;
-    float angleStep = 360.0f / 41.0f;
+    float angleStep = kDegreesPerTurn / kTurretDirections;
     Sprite* turretSprite = nullptr;
     Sprite* photonSprite = nullptr;
 };

@@ -58,10 +58,10 @@ void UpdateSmallDebris() {
             continue;
         }
         RecycleDebris(piece->y);
-        if (piece->x < 16.0f) {
+        if (piece->x < kShaftLeft) {
             piece->MoveRight();
         }
-        if (piece->x + kSize > 784.0f) {
+        if (piece->x + kSize > kShaftRight) {
             piece->MoveLeft();
         }
         if (piece->y <= 0.0f) {

@@ -13,6 +13,9 @@ namespace {
 // Both kinds take a 40-pixel box here, small pieces too.
 constexpr int32_t kPieceBox = 40;
 constexpr int32_t kStormSize = 100;
+// A storm's corner lies in these columns, and from the top down to a storm's size above the
+// bottom of the world.
+constexpr int32_t kLastColumn = 700;
 
 // A crossed edge: a fresh speed R of 1 to 2 sends the cruise speed across the edge back
 // inside (`inward` +1 or -1), and the other cruise component takes R with its old sign.
@@ -78,8 +81,8 @@ void CreateSpaceStorms() {
     int32_t depth = LevelState.depth;
     for (int s = 0; s < StormsInUse(); ++s) {
         SpaceStorm& storm = spaceStorms[s];
-        storm.left = RandomOneTo(700);
-        storm.top = RandomOneTo(depth - 100);
+        storm.left = RandomOneTo(kLastColumn);
+        storm.top = RandomOneTo(depth - kStormSize);
         storm.right = storm.left + kStormSize;
         storm.bottom = storm.top + kStormSize;
         storm.members = 0;

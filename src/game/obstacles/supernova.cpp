@@ -16,6 +16,7 @@
 #include "game/random.h"
 #include "game/records.h"
 #include "game/tick_time.h"
+#include "game/view.h"
 #include "render/sprite.h"
 
 namespace {
@@ -26,6 +27,36 @@ constexpr uint32_t kBlastFrameMs = 40;
 constexpr int32_t kLastBlastFrame = kNovaExplodeFrames - 1;
 constexpr float kFling = 4.0f;
 constexpr float kKick = 2.0f;
+// The still picture, 100 x 95, and its centre, from which the shockwave goes out.
+constexpr int32_t kStillCentre = 50;
+constexpr int32_t kStillHeight = 90;  // as the waits and the view reckon it
+// Large pieces are 90 high and their centre 45 in; the shockwave reckons medium and small
+// pieces alike, by a 40-pixel box.
+constexpr int32_t kLargeHeight = 90;
+constexpr float kLargeCentre = 45.0f;
+constexpr int32_t kDriftingHeight = 40;
+constexpr float kDriftingCentre = 20.0f;
+// Where the pulsating and the blast pictures sit, from the still picture's corner.
+constexpr int32_t kPulseLeft = 25;
+constexpr int32_t kPulseUp = 24;
+constexpr int32_t kBlastLeft = 110;
+constexpr int32_t kBlastUp = 64;
+// A supernova's corner lies in these columns, and rows from the second screen down to this
+// far above the planet surface.
+constexpr int32_t kFirstColumn = 100;
+constexpr int32_t kLastColumn = 600;
+constexpr int32_t kFirstRow = 600;
+constexpr int32_t kSurfaceMargin = 200;
+// In a hundred: how many are duds, and how many of the others skip the still wait.
+constexpr int32_t kPercent = 100;
+constexpr int32_t kDudsInAHundred = 25;
+constexpr int32_t kQuickInAHundred = 33;
+// The still wait is 1000 to 1999 ms, the pulsating 1000 to 1499 ms.
+constexpr int32_t kStillShortestMs = 1000;
+constexpr int32_t kStillLongestMs = 2000;  // exclusive
+constexpr int32_t kPulseShortestMs = 1000;
+constexpr int32_t kPulseLongestMs = 1500;  // exclusive
+constexpr size_t kBlastNameBytes = 20;
 
 bool Elapsed(int32_t start, int32_t duration) {
     return MsSinceShifted(static_cast<uint32_t>(start)) >= static_cast<uint32_t>(duration);
@@ -33,7 +64,7 @@ bool Elapsed(int32_t start, int32_t duration) {
 
 // The waits count while the star's top row lies from 90 above the screen to its bottom.
 bool InView(int32_t screenRow) {
-    return screenRow >= -90 && screenRow < 600;
+    return screenRow >= -kStillHeight && screenRow < kScreenHeight;
 }
 
 // One axis of the craft's fling: all of it away from the centre, none toward it.
@@ -44,20 +75,20 @@ void Fling(bool craftBeforeCentre, Shared<float>& backward, Shared<float>& forwa
 
 // Distance does not matter: the craft's centre only picks the directions.
 void FlingCraft(int32_t cx, int32_t cy) {
-    Fling(Ship.x + 19.0f <= static_cast<float>(cx), Ship.leftSpeed, Ship.rightSpeed);
-    Fling(Ship.y + 14.0f <= static_cast<float>(cy), Ship.climbSpeed, Ship.fallSpeed);
+    Fling(Ship.x + kCraftCentreX <= static_cast<float>(cx), Ship.leftSpeed, Ship.rightSpeed);
+    Fling(Ship.y + kCraftCentreY <= static_cast<float>(cy), Ship.climbSpeed, Ship.fallSpeed);
 }
 
 // Large pieces keep their speed and only change direction.
 void SendAway(LargeDebris& piece, int32_t cx, int32_t cy) {
-    if (piece.x + 45.0f <= static_cast<float>(cx)) {
+    if (piece.x + kLargeCentre <= static_cast<float>(cx)) {
         if (piece.IsMovingRight()) {
             piece.MoveLeft();
         }
     } else if (!piece.IsMovingRight()) {
         piece.MoveRight();
     }
-    bool above = piece.y + 45.0f - static_cast<float>(ViewTop()) <= static_cast<float>(cy);
+    bool above = piece.y + kLargeCentre - static_cast<float>(ViewTop()) <= static_cast<float>(cy);
     if (above ? piece.vy >= 0.0f : piece.vy < 0.0f) {
         piece.vy = -piece.vy;
     }
@@ -65,9 +96,10 @@ void SendAway(LargeDebris& piece, int32_t cx, int32_t cy) {
 
 // Medium and small pieces are kicked at 2 and steer back ten times more slowly.
 void Kick(DriftingDebris& piece, int32_t cx, int32_t cy, float cruiseScale) {
-    piece.vx = piece.x + 20.0f <= static_cast<float>(cx) ? -kKick : kKick;
-    piece.vy =
-        piece.y + 20.0f - static_cast<float>(ViewTop()) <= static_cast<float>(cy) ? -kKick : kKick;
+    piece.vx = piece.x + kDriftingCentre <= static_cast<float>(cx) ? -kKick : kKick;
+    piece.vy = piece.y + kDriftingCentre - static_cast<float>(ViewTop()) <= static_cast<float>(cy)
+                   ? -kKick
+                   : kKick;
     piece.cruiseVx = WithSignOf(DrawDebrisSpeed(cruiseScale, 0.2f), piece.vx);
     piece.cruiseVy = WithSignOf(DrawDebrisSpeed(cruiseScale, 0.2f), piece.vy);
     piece.accel = DriftingDebris::kShockwaveAccel;
@@ -77,17 +109,17 @@ void Kick(DriftingDebris& piece, int32_t cx, int32_t cy, float cruiseScale) {
 // medium or small one from 40 above; the rows are the pieces' float rows, not truncated.
 bool InShockwave(const LargeDebris& piece) {
     float row = ScreenRow(piece.y);
-    return row >= -90.0f && row < 600.0f;
+    return row >= -kLargeHeight && row < kScreenHeight;
 }
 
 bool KickRange(const DriftingDebris& piece) {
     float row = ScreenRow(piece.y);
-    return piece.alive && row >= -40.0f && row < 600.0f;
+    return piece.alive && row >= -kDriftingHeight && row < kScreenHeight;
 }
 
 void Explode(Supernova& nova, int32_t screenRow) {
-    int32_t cx = nova.x + 50;
-    int32_t cy = screenRow + 50;
+    int32_t cx = nova.x + kStillCentre;
+    int32_t cy = screenRow + kStillCentre;
     FlingCraft(cx, cy);
     Shockwave(cx, cy);
     nova.state = Supernova::kBlast;
@@ -107,13 +139,13 @@ void Draw(const Supernova& nova, int32_t screenRow) {
             if (sprite != nullptr) {
                 sprite->SetFrame(nova.pulseColumn, nova.pulseRow);
             }
-            x -= 25;
-            y -= 24;
+            x -= kPulseLeft;
+            y -= kPulseUp;
             break;
         case Supernova::kBlast:
             sprite = novaExplodeSprites[nova.blastFrame].get();
-            x -= 110;
-            y -= 64;
+            x -= kBlastLeft;
+            y -= kBlastUp;
             break;
         default:
             break;
@@ -126,9 +158,9 @@ void Draw(const Supernova& nova, int32_t screenRow) {
 }  // namespace
 
 Supernova::Supernova(int32_t dud) : dud(dud) {
-    x = RandomRange(100, 600);
-    y = RandomRange(600, LevelState.depth - 200);
-    if (!dud && RandomOneTo(100) <= 33) {
+    x = RandomRange(kFirstColumn, kLastColumn);
+    y = RandomRange(kFirstRow, LevelState.depth - kSurfaceMargin);
+    if (!dud && RandomOneTo(kPercent) <= kQuickInAHundred) {
         quick = 1;
         pulseColumn = RandomRange(1, 6);
         pulseRow = RandomRange(1, 5);
@@ -140,7 +172,7 @@ void Supernova::StillTick() {
         stillStart = static_cast<int32_t>(TickNow());
     }
     if (stillDuration == kNotSet) {
-        stillDuration = quick ? 0 : RandomRange(1000, 2000);
+        stillDuration = quick ? 0 : RandomRange(kStillShortestMs, kStillLongestMs);
     }
     if (Elapsed(stillStart, stillDuration) && !dud) {
         state = kPulsating;
@@ -152,7 +184,7 @@ void Supernova::PulseTick() {
         pulseStart = static_cast<int32_t>(TickNow());
     }
     if (pulseDuration == kNotSet) {
-        pulseDuration = RandomRange(1000, 1500);
+        pulseDuration = RandomRange(kPulseShortestMs, kPulseLongestMs);
     }
     if (Elapsed(pulseStart, pulseDuration)) {
         state = kExploding;
@@ -180,14 +212,14 @@ int SupernovasInUse() {
 
 void CreateSupernovas() {
     for (int i = 0; i < SupernovasInUse(); ++i) {
-        int32_t dud = RandomOneTo(100) <= 25 ? 1 : 0;
+        int32_t dud = RandomOneTo(kPercent) <= kDudsInAHundred ? 1 : 0;
         supernovas[i] = std::make_unique<Supernova>(dud);
     }
 }
 
 void LoadSupernovas() {
     for (int i = 0; i < kNovaExplodeFrames; ++i) {
-        char name[20];
+        char name[kBlastNameBytes];
         std::snprintf(name, sizeof name, "NOVAEXPLODE%04d", i);
         novaExplodeSprites[i] = CreateLevelSprite(name);
     }
@@ -230,7 +262,7 @@ void UpdateSupernovas() {
             continue;
         }
         int32_t sy = nova->y - ViewTop();
-        if (frozen || sy < -90 || sy > 600) {
+        if (frozen || sy < -kStillHeight || sy > kScreenHeight) {
             nova->ResetTimers();
         }
         if (nova->state == Supernova::kStill && InView(sy) && !frozen) {

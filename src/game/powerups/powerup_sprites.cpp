@@ -5,12 +5,22 @@
 #include "game/records.h"
 #include "render/sprite.h"
 
+namespace {
+
+// A powerup lies in these columns, and rows this far from the top and the bottom of the
+// world.
+constexpr int32_t kFirstColumn = 60;
+constexpr int32_t kLastColumn = 692;  // exclusive
+constexpr int32_t kEndMargin = 500;
+
+}  // namespace
+
 int32_t RandomPowerupX() {
-    return RandomRange(60, 692);
+    return RandomRange(kFirstColumn, kLastColumn);
 }
 
 int32_t RandomPowerupY() {
-    return RandomRange(500, LevelState.depth - 500);
+    return RandomRange(kEndMargin, LevelState.depth - kEndMargin);
 }
 
 int32_t PowerupScreenRow(int32_t y) {

@@ -6,6 +6,7 @@
 #include "game/powerups/powerup_sprites.h"
 #include "game/powerups/powerup_tables.h"
 #include "game/records.h"
+#include "game/view.h"
 #include "render/collision.h"
 
 namespace {
@@ -13,7 +14,6 @@ namespace {
 // Where the score multiplier in effect is shown.
 constexpr int32_t kMultiplierIconX = 223;
 constexpr int32_t kPowerupSize = 48;
-constexpr int32_t kScreenHeight = 600;
 
 struct PowerupPicture {
     std::unique_ptr<Sprite>* sprite;
