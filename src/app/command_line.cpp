@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/printable.h"
+
 #ifndef TARSOLAN_VERSION
 #error "TARSOLAN_VERSION comes from the project's version in CMakeLists.txt"
 #endif
@@ -61,10 +63,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         const Flag* flag = FindFlag(arg);
         if (flag == nullptr) {
             line.action = Action::kBadUsage;
+            // The argument is quoted escaped: it may hold any bytes, a terminal's own
+            // escape sequences among them.
             line.problem = arg.starts_with(kScalePrefix)
                                ? "tarsolan: --scale takes fit or integer, not `" +
-                                     std::string(arg.substr(kScalePrefix.size())) + "`"
-                               : "tarsolan: unknown option `" + std::string(arg) + "`";
+                                     platform::Printable(arg.substr(kScalePrefix.size())) + "`"
+                               : "tarsolan: unknown option `" + platform::Printable(arg) + "`";
             return line;
         }
         flag->apply(&line);
