@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/printable.h"
+
 namespace {
 
 platform::DesktopSettings stored;  // as in the file
@@ -37,6 +39,6 @@ void RememberWindowSettings(const platform::WindowSettings& now) {
     const std::string path = platform::DesktopSettingsPath();
     if (!platform::SaveDesktopSettings(path, stored)) {
         std::fprintf(stderr, "%s: cannot be written; the change holds for this run only\n",
-                     path.c_str());
+                     platform::Printable(path).c_str());
     }
 }

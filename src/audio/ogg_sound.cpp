@@ -1,6 +1,7 @@
 #include "audio/ogg_sound.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "audio/sound_hold.h"
 #include "platform/file_locations.h"
+#include "platform/file_read.h"
+#include "platform/printable.h"
 
 namespace {
 
@@ -97,16 +100,24 @@ bool OggSound::Open(const char* fileName, platform::SoundDevice* device) {
     return CreateBuffer();
 }
 
-// Seekable single-stream files only: a chained file is refused.
+// Seekable single-stream files only: a chained file is refused. The file is opened as the
+// game's other files are: a FIFO or a device under the sound's name is refused at once
+// (the decoder would wait on it for ever, or read without end).
 bool OggSound::OpenDecoder(const char* fileName, int64_t* fileBytes) {
-    FILE* file = std::fopen(SoundPath(fileName).c_str(), "rb");
+    const std::string path = SoundPath(fileName);
+    FILE* file = platform::OpenFileForReading(path, fileBytes);
     if (file == nullptr) {
         return false;
     }
-    std::fseek(file, 0, SEEK_END);
-    *fileBytes = std::ftell(file);
-    std::rewind(file);
-    if (ov_open(file, &vorbisFile, nullptr, 0) != 0) {
+    errno = 0;
+    const int opened = ov_open(file, &vorbisFile, nullptr, 0);
+    const int error = errno;
+    if (opened != 0) {
+        if (std::ferror(file)) {  // not a damaged sound (that is silent): a failing read
+            std::fprintf(stderr, "%s: cannot be read (%s); the sound is silent\n",
+                         platform::Printable(path).c_str(),
+                         std::generic_category().message(error != 0 ? error : EIO).c_str());
+        }
         std::fclose(file);  // the decoder keeps a file only once it has opened it
         return false;
     }

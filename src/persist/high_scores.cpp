@@ -1,9 +1,7 @@
 #include "persist/high_scores.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +9,8 @@
 #include "persist/little_endian.h"
 #include "platform/atomic_write.h"
 #include "platform/file_locations.h"
+#include "platform/file_read.h"
+#include "platform/printable.h"
 
 HighScoreEntry highScores[kHighScoreEntries] = {};
 
@@ -63,18 +63,6 @@ void TableFromBytes(const uint8_t* bytes, HighScoreEntry* records) {
     }
 }
 
-bool ReadAll(int fd, uint8_t* bytes, size_t size) {
-    while (size > 0) {
-        ssize_t got = read(fd, bytes, size);
-        if (got <= 0) {
-            return false;
-        }
-        bytes += got;
-        size -= static_cast<size_t>(got);
-    }
-    return true;
-}
-
 // A whole new copy written beside its file, unless the file is read-only.
 platform::PendingFile WriteCopy(const fs::path& path, const uint8_t* bytes) {
     if (platform::IsReadOnly(path.string())) {
@@ -83,30 +71,43 @@ platform::PendingFile WriteCopy(const fs::path& path, const uint8_t* bytes) {
     return platform::PendingFile(path.string(), bytes, kFileSize);
 }
 
+void SayNotSaved(const fs::path& path, const std::string& problem) {
+    if (path.empty()) {
+        return;  // no user dir: the start said that nothing is saved
+    }
+    std::fprintf(stderr, "%s: cannot be written (%s); the high scores are not saved\n",
+                 platform::Printable(path.string()).c_str(), platform::Printable(problem).c_str());
+}
+
 // Writes the table to the three copies. Every new copy is written and flushed beside its
 // file before any replaces the old one, so no copy is ever left empty or half written.
-// When a write fails (a full disk), no copy is replaced: the old three still agree and the
-// table they hold survives. A copy that cannot be opened at all (read-only, no such place)
-// fails the save, while the others are still brought up to date.
+// When any copy cannot be written (a full disk, a read-only copy, one that cannot be read
+// and so is kept), no copy is replaced: the old three still agree and the table they hold
+// survives, where bringing only the others up to date would leave copies that disagree
+// and so lose the table at the next load.
 bool SaveToAll(const HighScorePaths& paths, const HighScoreEntry* records) {
     uint8_t bytes[kFileSize];
     TableToBytes(records, bytes);
-    using State = platform::PendingFile::State;
+    const fs::path places[] = {paths.first, paths.second, *paths.third};
     std::vector<platform::PendingFile> copies;
-    copies.push_back(WriteCopy(paths.first, bytes));
-    copies.push_back(WriteCopy(paths.second, bytes));
-    copies.push_back(WriteCopy(*paths.third, bytes));
-    const bool writeFailed = std::any_of(
-        copies.begin(), copies.end(),
-        [](const platform::PendingFile& c) { return c.state() == State::kWriteFailed; });
-    if (writeFailed) {
-        return false;  // the new copies go unrenamed
+    for (const fs::path& place : places) {
+        copies.push_back(WriteCopy(place, bytes));
     }
-    bool ok = true;
-    for (platform::PendingFile& copy : copies) {
-        ok = copy.Replace() && ok;
+    for (size_t i = 0; i < copies.size(); ++i) {
+        if (copies[i].state() != platform::PendingFile::State::kWritten) {
+            SayNotSaved(places[i], platform::IsReadOnly(places[i].string())
+                                       ? std::string("read-only")
+                                       : copies[i].problem());
+            return false;  // the new copies go unrenamed
+        }
     }
-    return ok;
+    for (size_t i = 0; i < copies.size(); ++i) {
+        if (!copies[i].Replace()) {
+            SayNotSaved(places[i], copies[i].problem());
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SameEntry(const HighScoreEntry& a, const HighScoreEntry& b) {
@@ -197,23 +198,16 @@ void DefaultHighScores(HighScoreEntry* records) {
     }
 }
 
+// Read only: a save alone writes the copies, so a read-only copy (or user dir) still shows
+// its table. A missing copy is not made here: the defaults' save that follows writes it
+// whole, and a program killed between the two must not leave it empty.
 int ReadHighScoreFile(const fs::path& path, HighScoreEntry* records) {
-    if (platform::IsReadOnly(path.string())) {
+    std::vector<uint8_t> bytes;
+    if (platform::ReadFileStart(path.string(), kFileSize, &bytes) != platform::FileRead::kRead ||
+        bytes.size() != kFileSize) {
         return 0;
     }
-    // A missing copy is not made here: the defaults' save that follows writes it whole, and a
-    // program killed between the two must not leave it empty.
-    int fd = open(path.c_str(), O_RDWR);
-    if (fd < 0) {
-        return 0;
-    }
-    uint8_t bytes[kFileSize];
-    bool ok = ReadAll(fd, bytes, kFileSize);
-    close(fd);
-    if (!ok) {
-        return 0;
-    }
-    TableFromBytes(bytes, records);
+    TableFromBytes(bytes.data(), records);
     return 1;
 }
 

@@ -21,17 +21,20 @@ static_assert(sizeof(HighScoreEntry) == 24);
 extern HighScoreEntry highScores[kHighScoreEntries];
 
 // 1 if the three copies agreed and the table came from them; 0 if the defaults were put in
-// place (written to all three copies where that works). Copies that agree on a damaged
-// table (ranks not 1 to 15 once each, or not following the scores) count as disagreeing.
+// place (written to all three copies when all three can be written; else to none). Copies that
+// agree on a damaged table (ranks not 1 to 15 once each, or not following the scores) count as
+// disagreeing.
 int LoadHighScores();
 
 // Files (score, level) under `name` (its first 10 characters) if it beats an entry, and
 // saves the table to all three copies. 1 if nothing needed saving or the table was saved; 0
-// if saving failed.
+// if saving failed (no copy is then replaced, and a line on standard error says which copy
+// could not be written).
 int AddHighScore(const char* name, int32_t score, int32_t level);
 
 // 1 if the file at `path` holds 15 whole records, read into `records`; 0 otherwise (also
-// for a file that cannot be opened for writing). A missing file stays missing.
+// for a file that cannot be read: a FIFO, a folder, a device, a read error). The file is
+// only read, so a read-only one reads; a missing one stays missing.
 int ReadHighScoreFile(const std::filesystem::path& path, HighScoreEntry* records);
 
 // The three copies' places. The third is absent when the Windows directory cannot be had.

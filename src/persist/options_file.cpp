@@ -1,15 +1,13 @@
 #include "persist/options_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <string>
-#include <system_error>
+#include <vector>
 
 #include "persist/little_endian.h"
 #include "platform/atomic_write.h"
 #include "platform/file_locations.h"
+#include "platform/file_read.h"
 
 OptionsRecord Options;
 
@@ -64,31 +62,24 @@ void OptionsFromBytes(const uint8_t* bytes, int count) {
 }
 
 void LoadOptionsFile(const fs::path& path) {
-    int fd = platform::IsReadOnly(path.string()) ? -1 : open(path.c_str(), O_RDONLY);
-    if (fd < 0) {
+    // A read-only file is one the game cannot open as it opens this one, to read and write.
+    if (platform::IsReadOnly(path.string())) {
         SetDefaultOptions();
-        std::error_code error;
-        if (!fs::exists(path, error) && !error) {
-            SaveOptionsFile(path);
-        }
         return;
     }
-    uint8_t bytes[kOptionsFileSize];
-    int count = 0;
-    while (count < kOptionsFileSize) {
-        ssize_t got = read(fd, bytes + count, kOptionsFileSize - count);
-        if (got <= 0) {
-            break;
-        }
-        count += static_cast<int>(got);
+    std::vector<uint8_t> bytes;
+    const platform::FileRead read =
+        platform::ReadFileStart(path.string(), kOptionsFileSize, &bytes);
+    if (read == platform::FileRead::kRefused) {
+        SetDefaultOptions();  // and the file, whatever it is, is left alone
+        return;
     }
-    close(fd);
-    if (count == 0) {
+    if (bytes.empty()) {  // missing or empty
         SetDefaultOptions();
         SaveOptionsFile(path);
         return;
     }
-    OptionsFromBytes(bytes, count);
+    OptionsFromBytes(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 int SaveOptionsFile(const fs::path& path) {

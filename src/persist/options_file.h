@@ -30,8 +30,9 @@ void OptionsToBytes(uint8_t bytes[kOptionsFileSize]);
 void OptionsFromBytes(const uint8_t* bytes, int count);
 
 // Reads the settings: a missing or empty file gets the defaults, written back at once; a
-// file that cannot be opened (read-only, unreadable) gives the defaults and is left alone;
-// a short file replaces only the bytes it holds; bytes past the 32nd are ignored.
+// file that cannot be opened or read (read-only, unreadable, a FIFO, a folder, a device)
+// gives the defaults and is left alone; a short file replaces only the bytes it holds;
+// bytes past the 32nd are not read.
 void LoadOptionsFile(const std::filesystem::path& path);
 // Replaces the file atomically with the image of Options. 1 when written, 0 when the
 // file is read-only or any write, flush or rename fails (the old file then stays).

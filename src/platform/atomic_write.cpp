@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/file_locations.h"
+#include "platform/file_read.h"
 
 namespace platform {
 namespace {
@@ -42,27 +45,41 @@ void RemoveLeftovers(const std::string& path) {
     }
 }
 
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
 }  // namespace
 
 PendingFile::PendingFile(const std::string& path, const void* data, size_t size) : path_(path) {
+    if (!MayReplace(path, &problem_)) {
+        return;
+    }
     if (!MakeParentDirs(path)) {
+        problem_ = "its folder cannot be made";
         return;
     }
     RemoveLeftovers(path);
     std::string temp = path + kTempSuffix;
     int fd = mkstemp(temp.data());
     if (fd < 0) {
+        problem_ = ErrorText(errno);
         return;
     }
     temp_ = std::move(temp);
+    errno = 0;
     bool ok = WriteAll(fd, static_cast<const char*>(data), size) && fchmod(fd, 0644) == 0 &&
               fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     state_ = ok ? State::kWritten : State::kWriteFailed;
+    problem_ = ok ? std::string() : ErrorText(errno == 0 ? EIO : errno);
 }
 
 PendingFile::PendingFile(PendingFile&& other) noexcept
-    : state_(other.state_), path_(std::move(other.path_)), temp_(std::move(other.temp_)) {
+    : state_(other.state_),
+      problem_(std::move(other.problem_)),
+      path_(std::move(other.path_)),
+      temp_(std::move(other.temp_)) {
     other.temp_.clear();
 }
 
@@ -74,6 +91,9 @@ bool PendingFile::Replace() {
     if (state_ == State::kWritten && std::rename(temp_.c_str(), path_.c_str()) == 0) {
         temp_.clear();
         return true;
+    }
+    if (state_ == State::kWritten) {
+        problem_ = ErrorText(errno);
     }
     Discard();
     return false;

@@ -1,8 +1,9 @@
 #pragma once
 // Files replaced atomically: the new version is written in full beside the old one,
 // flushed, and renamed over it, so a crash or a full disk never leaves a file empty or half
-// written. Folders are made on the way, and a new version a killed program left beside its
-// file goes at the file's next write.
+// written. Folders are made on the way. Only a missing file or a regular one that reads is
+// replaced: a FIFO, a device, a folder or a file whose read fails stays as it is. A new
+// version a killed program left beside its file goes at the file's next write.
 #include <cstddef>
 #include <string>
 
@@ -14,7 +15,8 @@ namespace platform {
 class PendingFile {
 public:
     enum class State {
-        kCannotOpen,   // nothing written: no temporary file could be made there
+        kCannotOpen,   // nothing written: the file is not one to replace, or no temporary
+                       // file could be made beside it
         kWritten,      // whole and flushed, ready to replace the file
         kWriteFailed,  // made, but a write, flush or close failed (a full disk)
     };
@@ -30,6 +32,8 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
 
     State state() const { return state_; }
+    // Why it was not written, in a few words; empty once written.
+    const std::string& problem() const { return problem_; }
     // Renames the written file over its path. False when it was not written whole or the
     // rename fails; the old file then stays as it was.
     bool Replace();
@@ -38,6 +42,7 @@ private:
     void Discard();
 
     State state_ = State::kCannotOpen;
+    std::string problem_ = "nothing to write";
     std::string path_;
     std::string temp_;  // empty once renamed or removed
 };

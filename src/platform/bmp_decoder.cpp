@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstring>
+
+#include "platform/file_read.h"
 
 namespace platform {
 namespace {
@@ -144,24 +145,6 @@ bool ConvertTo565(SDL_Surface* loaded, Bitmap* out) {
     return out->width > 0 && out->height > 0;
 }
 
-// The whole file, unless it is larger than any picture we read.
-bool ReadPictureFile(const std::string& path, std::vector<uint8_t>* bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    bytes->clear();
-    uint8_t piece[65536];
-    size_t got = 0;
-    while ((got = std::fread(piece, 1, sizeof piece, file)) > 0 &&
-           bytes->size() + got <= kMaxFileBytes) {
-        bytes->insert(bytes->end(), piece, piece + got);
-    }
-    const bool whole = got == 0 && !std::ferror(file);
-    std::fclose(file);
-    return whole;
-}
-
 }  // namespace
 
 bool BmpHeaderIsReadable(const uint8_t* data, size_t size) {
@@ -179,8 +162,10 @@ bool DecodeBmp(const void* data, size_t size, Bitmap* out) {
 }
 
 bool DecodeBmpFile(const std::string& path, Bitmap* out) {
+    // The whole file, unless it is larger than any picture we read.
     std::vector<uint8_t> bytes;
-    return ReadPictureFile(path, &bytes) && DecodeBmp(bytes.data(), bytes.size(), out);
+    return ReadWholeFile(path, kMaxFileBytes, &bytes) == FileRead::kRead &&
+           DecodeBmp(bytes.data(), bytes.size(), out);
 }
 
 }  // namespace platform

@@ -2,14 +2,18 @@
 
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "platform/atomic_write.h"
 #include "platform/file_locations.h"
+#include "platform/file_read.h"
+#include "platform/printable.h"
 
 namespace platform {
 namespace {
+
+// Far more than every setting with a comment takes; a larger file is not a settings file.
+constexpr size_t kMostFileBytes = 64 * 1024;
 
 std::string_view Trim(std::string_view text) {
     const char* blanks = " \t\r";
@@ -95,15 +99,16 @@ const char* ReadSetting(std::string_view key, std::string_view value, DesktopSet
     return "";
 }
 
+// `what` quotes the line's own bytes, which may be anything: they are printed escaped.
 void Complain(std::string_view fileName, int line, std::string_view what) {
-    std::fprintf(stderr, "%.*s, line %d: %.*s\n", static_cast<int>(fileName.size()),
-                 fileName.data(), line, static_cast<int>(what.size()), what.data());
+    std::fprintf(stderr, "%s, line %d: %s\n", Printable(fileName).c_str(), line,
+                 Printable(what).c_str());
 }
 
 }  // namespace
 
 std::string DesktopSettingsPath() {
-    return (std::filesystem::path(UserDir()) / "tarsolan.ini").string();
+    return GamePath("tarsolan.ini");
 }
 
 DesktopSettings ParseDesktopSettings(std::string_view text, std::string_view fileName) {
@@ -155,13 +160,8 @@ std::string DesktopSettingsText(const DesktopSettings& settings) {
 }
 
 DesktopSettings LoadDesktopSettings(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        return DesktopSettings{};
-    }
     std::vector<uint8_t> bytes;
-    if (!std::filesystem::is_regular_file(path, error) || !ReadWholeFile(path, &bytes)) {
-        std::fprintf(stderr, "%s: cannot be read; the default settings are used\n", path.c_str());
+    if (ReadWholeFile(path, kMostFileBytes, &bytes) != FileRead::kRead) {
         return DesktopSettings{};
     }
     return ParseDesktopSettings(

@@ -18,7 +18,7 @@ struct DesktopSettings {
     bool operator==(const DesktopSettings&) const = default;
 };
 
-// <user dir>/tarsolan.ini
+// <user dir>/tarsolan.ini (empty without a user dir)
 std::string DesktopSettingsPath();
 
 // The settings in `text`, starting from the defaults. A line it cannot read (an unknown
@@ -28,8 +28,8 @@ DesktopSettings ParseDesktopSettings(std::string_view text, std::string_view fil
 // The file's text for these settings, every key written.
 std::string DesktopSettingsText(const DesktopSettings& settings);
 
-// The file at `path`; the defaults when it is missing (silently) or cannot be read (with a
-// line on standard error).
+// The file at `path`; the defaults when it is missing (silently) or cannot be read (a FIFO,
+// a folder, a read error, over 64 KB; with a line on standard error).
 DesktopSettings LoadDesktopSettings(const std::string& path);
 // Replaces the file atomically. False (the old file as it was) on failure.
 bool SaveDesktopSettings(const std::string& path, const DesktopSettings& settings);

@@ -3,8 +3,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace platform {
@@ -136,15 +134,6 @@ bool MakeParentDirs(const std::string& path) {
     std::error_code error;
     fs::create_directories(parent, error);
     return fs::is_directory(parent, error);
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 bool IsReadOnly(const std::string& path) {

@@ -2,11 +2,8 @@
 // Where the game's files live on Linux. The game names its files as designed
 // ("music\\Loading.ogg", "options.dat", "hs.dat", "C:\\zotqe.dat", the Windows directory
 // followed by "\\hbrk.dat"); this is the one place that knows the mapping.
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -30,9 +27,6 @@ std::string GamePath(std::string_view designed);
 
 // Makes the folder a file will go into (and its parents). False if it cannot.
 bool MakeParentDirs(const std::string& path);
-
-// The whole file. False if it cannot be read.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out);
 
 // A file with no write permission at all: the read-only file of the game's home system,
 // which the game neither opens for writing nor replaces (even for a user who could).

@@ -7,6 +7,7 @@
 
 #include "platform/atomic_write.h"
 #include "platform/file_locations.h"
+#include "platform/file_read.h"
 
 namespace platform {
 namespace {
@@ -17,6 +18,9 @@ using Values = std::map<std::string, SettingValue, std::less<>>;
 using Keys = std::map<std::string, Values, std::less<>>;
 
 std::mutex fileMutex;  // one writer of the file at a time within the program
+
+// Far more than the game's two values ever take; a larger file is not one it wrote.
+constexpr size_t kMostFileBytes = 64 * 1024;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') {
@@ -106,20 +110,18 @@ void ParseLine(std::string_view line, std::string* key, Keys* keys) {
     }
 }
 
-Keys ReadKeys() {
-    Keys keys;
+// Every key the file holds. A file that cannot be read holds none, as a missing one.
+FileRead ReadKeys(Keys* keys) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(SettingsStore::FilePath(), &bytes)) {
-        return keys;
-    }
+    const FileRead read = ReadWholeFile(SettingsStore::FilePath(), kMostFileBytes, &bytes);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::string key;
     while (!text.empty()) {
         size_t end = text.find('\n');
-        ParseLine(text.substr(0, end), &key, &keys);
+        ParseLine(text.substr(0, end), &key, keys);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
-    return keys;
+    return read;
 }
 
 bool WriteKeys(const Keys& keys) {
@@ -139,7 +141,7 @@ bool WriteKeys(const Keys& keys) {
 }  // namespace
 
 std::string SettingsStore::FilePath() {
-    return UserDir() + "/registry.ini";
+    return GamePath("registry.ini");
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(std::string_view key) {
@@ -151,7 +153,8 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(std::string_view key) {
 
 bool SettingsStore::Query(std::string_view name, SettingValue* out) const {
     std::lock_guard lock(fileMutex);
-    Keys keys = ReadKeys();
+    Keys keys;
+    ReadKeys(&keys);
     auto key = keys.find(key_);
     if (key == keys.end()) {
         return false;
@@ -169,7 +172,12 @@ bool SettingsStore::Set(std::string_view name, SettingType type, std::string_vie
         return false;
     }
     std::lock_guard lock(fileMutex);
-    Keys keys = ReadKeys();
+    Keys keys;
+    // What a file holds that could not be read is not known, so it is not written over:
+    // every other value in it would be lost.
+    if (ReadKeys(&keys) == FileRead::kRefused) {
+        return false;
+    }
     keys[key_][std::string(name)] = SettingValue{type, std::string(data)};
     return WriteKeys(keys);
 }

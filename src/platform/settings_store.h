@@ -1,7 +1,9 @@
 #pragma once
 // The per-user store that stands in for the registry key: named values with a type and
 // raw data, kept in <user dir>/registry.ini. Every change rewrites the file atomically.
-// A damaged file, or a damaged line in it, reads as missing values.
+// A damaged file, or a damaged line in it, reads as missing values; so does a file that
+// cannot be read (a FIFO, a folder, a read error, over 64 KB), which no change then writes
+// over.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,7 +29,8 @@ public:
 
     // False when the value is missing.
     bool Query(std::string_view name, SettingValue* out) const;
-    // Writes the value through to the file at once. False when the file cannot be written.
+    // Writes the value through to the file at once. False when the file cannot be written,
+    // or is there but cannot be read.
     bool Set(std::string_view name, SettingType type, std::string_view data);
 
     // The file that holds every key.

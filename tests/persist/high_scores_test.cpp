@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -393,15 +394,83 @@ TEST_F(HighScoresTest, ReadingAFile) {
     }
 }
 
-TEST_F(HighScoresTest, ReadOnlyCopyCannotBeReadNorSavedYetTheOthersAreNotEmptied) {
+// A copy is only read, so read-only copies (a read-only user dir) still show their table;
+// only a save needs to write, and it fails with a line naming the copy, replacing none.
+TEST_F(HighScoresTest, ReadOnlyCopiesAreReadAndOnlyASaveNeedsToWrite) {
     DefaultBytes();
-    fs::permissions(paths_.second, fs::perms::owner_read);
-    HighScoreEntry records[15];
-    EXPECT_EQ(ReadHighScoreFile(paths_.second, records), 0);
-    EXPECT_EQ(AddHighScoreTo(paths_, "Pilot", 9000, 30), 0);
-    EXPECT_EQ(ReadBytes(paths_.first).size(), 360u);
-    EXPECT_EQ(ReadBytes(paths_.third.value()).size(), 360u);
-    fs::permissions(paths_.second, fs::perms::owner_all);
+    ASSERT_EQ(AddHighScoreTo(paths_, "Pilot", 9000, 30), 1);
+    const Bytes saved = ReadBytes(paths_.second);
+    for (const bool all : {true, false}) {
+        SCOPED_TRACE(all ? "all three read-only" : "the second alone read-only");
+        for (const fs::path& copy : Copies()) {
+            fs::permissions(copy, all || copy == paths_.second
+                                      ? fs::perms::owner_read | fs::perms::group_read
+                                      : fs::perms::owner_read | fs::perms::owner_write);
+        }
+        HighScoreEntry records[15];
+        EXPECT_EQ(ReadHighScoreFile(paths_.second, records), 1);
+        EXPECT_EQ(LoadHighScoresFrom(paths_), 1);
+        EXPECT_EQ(FindByRank(4)->score, 9000);
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(AddHighScoreTo(paths_, "Pilot", 12000, 31), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const fs::path named = all ? paths_.first : paths_.second;
+        EXPECT_EQ(said, named.string() +
+                            ": cannot be written (read-only); the high scores are not saved\n");
+        for (const fs::path& copy : Copies()) {
+            EXPECT_EQ(ReadBytes(copy), saved) << copy << " is as it was";
+        }
+        EXPECT_EQ(LoadHighScoresFrom(paths_), 1) << "the three still agree";
+        EXPECT_EQ(FindByRank(4)->score, 9000);
+    }
+    for (const fs::path& copy : Copies()) {
+        fs::permissions(copy, fs::perms::owner_all);
+    }
+}
+
+// A copy that is not a file (a FIFO, a folder, a device) or fails to read counts as a
+// missing one: the table in memory is the defaults. It is not written over (what it holds
+// is not known), and so neither are the other two, which keep the player's table until the
+// copy reads again.
+TEST_F(HighScoresTest, ACopyThatCannotBeReadNeitherHangsNorCostsTheOthersTheirTable) {
+    DefaultBytes();
+    ASSERT_EQ(AddHighScoreTo(paths_, "Pilot", 9000, 30), 1);
+    const Bytes saved = ReadBytes(paths_.first);
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a link to a file whose read fails",
+         [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(paths_.second);
+        c.make(paths_.second);
+        HighScoreEntry records[15];
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ReadHighScoreFile(paths_.second, records), 0);
+        EXPECT_EQ(LoadHighScoresFrom(paths_), 0);
+        EXPECT_EQ(AddHighScoreTo(paths_, "Next", 12000, 31), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(paths_.second.string() + ": cannot be read ("), std::string::npos)
+            << said;
+        EXPECT_NE(said.find(paths_.second.string() + ": cannot be written ("), std::string::npos)
+            << said;
+        EXPECT_STREQ(highScores[0].name, "Vok") << "the defaults, shown";
+        EXPECT_EQ(FindByRank(3)->score, 12000) << "with the result, from memory";
+        EXPECT_EQ(ReadBytes(paths_.first), saved);
+        EXPECT_EQ(ReadBytes(*paths_.third), saved);
+        fs::remove_all(paths_.second);
+        WriteBytes(paths_.second, saved);
+        EXPECT_EQ(LoadHighScoresFrom(paths_), 1) << "the copy back, the table is back";
+        EXPECT_EQ(FindByRank(4)->score, 9000);
+    }
 }
 
 TEST_F(HighScoresTest, UnwritablePlaceFailsTheSaveButShowsTheDefaults) {
@@ -410,8 +479,9 @@ TEST_F(HighScoresTest, UnwritablePlaceFailsTheSaveButShowsTheDefaults) {
     paths_.first = dir_ / "blocked" / "zotqe.dat";
     EXPECT_EQ(LoadHighScoresFrom(paths_), 0);
     EXPECT_STREQ(highScores[0].name, "Vok");
-    EXPECT_EQ(ReadBytes(paths_.second).size(), 360u);  // the writable copies get the defaults
-    EXPECT_EQ(ReadBytes(paths_.third.value()).size(), 360u);
+    // No copy is written while one cannot be: the others would disagree with it anyway.
+    EXPECT_FALSE(fs::exists(paths_.second));
+    EXPECT_FALSE(fs::exists(*paths_.third));
     EXPECT_EQ(AddHighScoreTo(paths_, "Pilot", 9000, 30), 0);
     EXPECT_EQ(FindByRank(4)->score, 9000);     // shown from memory
     EXPECT_EQ(LoadHighScoresFrom(paths_), 0);  // the copies can never agree

@@ -1,5 +1,7 @@
 #include "platform/atomic_write.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +68,39 @@ TEST_F(PendingFileTest, ANewVersionLeftByAKilledWriteGoesAtTheFilesNextWrite) {
     EXPECT_EQ(Folder(), (std::vector<std::string>{"a.dat", "a.dat.tmp-Ab12Cd.kept",
                                                   "a.dat.tmp-short", "b.dat.tmp-Ab12Cd"}));
     EXPECT_EQ(Read(root_ / "a.dat"), "new");
+}
+
+// Only nothing, or a regular file that reads, is replaced: what else stands under the
+// name stays as it was, and the write fails.
+TEST_F(PendingFileTest, AFifoAFolderADeviceOrAFileThatCannotBeReadIsNotReplaced) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a link to a file whose read fails",
+         [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }},
+    };
+    const fs::path path = root_ / "options.dat";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path);
+        c.make(path);
+        const fs::file_type before = fs::symlink_status(path).type();
+        const fs::path target = fs::is_symlink(path) ? fs::read_symlink(path) : fs::path();
+        PendingFile copy(path.string(), "x", 1);
+        EXPECT_EQ(copy.state(), PendingFile::State::kCannotOpen);
+        EXPECT_FALSE(copy.problem().empty());
+        EXPECT_FALSE(copy.Replace());
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+        if (!target.empty()) {
+            EXPECT_EQ(fs::read_symlink(path), target);
+        }
+        EXPECT_EQ(Folder(), std::vector<std::string>{"options.dat"}) << "no new version made";
+    }
 }
 
 TEST_F(PendingFileTest, APlaceThatCannotHoldAFileHasNothingToReplace) {

@@ -90,6 +90,17 @@ TEST(DesktopSettings, ABadValueKeepsTheDefaultAndSaysSo) {
     }
 }
 
+// A line is quoted as it stands, NUL bytes and terminal escapes written as \xNN: the quote
+// is neither cut short nor able to play tricks on the terminal.
+TEST(DesktopSettings, ABadLineIsQuotedWholeWithItsRawBytesEscaped) {
+    const std::string text = std::string("vol\0ume = 5\n", 12) + "scale = \x1b[2Jfit\n";
+    std::string said = ErrorOutput([&] { platform::ParseDesktopSettings(text, "t\x1b.ini"); });
+    EXPECT_EQ(said,
+              "t\\x1b.ini, line 1: unknown setting `vol\\x00ume`; ignored\n"
+              "t\\x1b.ini, line 2: cannot read scale = `\\x1b[2Jfit` (fit or integer); the "
+              "default is used\n");
+}
+
 TEST(DesktopSettings, WhatIsWrittenReadsBackTheSame) {
     DesktopSettings s;
     s.window.fullscreen = false;
@@ -133,6 +144,22 @@ TEST_F(DesktopSettingsFile, AnUnreadableFileGivesTheDefaultsAndSaysSo) {
     EXPECT_EQ(s, DesktopSettings{});
     EXPECT_FALSE(platform::SaveDesktopSettings(path_, s));
     EXPECT_TRUE(std::filesystem::is_directory(path_)) << "a failed write leaves it as it was";
+}
+
+// A read that fails (before, the C++ library's exception ended the program before its
+// window), and a file larger than any settings file: the defaults, and a line.
+TEST_F(DesktopSettingsFile, AFailingReadOrAnOversizedFileGivesTheDefaultsAndSaysSo) {
+    std::filesystem::create_symlink("/proc/self/mem", path_);
+    DesktopSettings s;
+    std::string said = ErrorOutput([&] { s = platform::LoadDesktopSettings(path_); });
+    EXPECT_EQ(said, path_ + ": cannot be read (Input/output error); the game goes on without it\n");
+    EXPECT_EQ(s, DesktopSettings{});
+    std::filesystem::remove(path_);
+
+    std::ofstream(path_) << "volume = 3\n" << std::string(70000, '#') << "\n";
+    said = ErrorOutput([&] { s = platform::LoadDesktopSettings(path_); });
+    EXPECT_NE(said.find("(larger than 65536 bytes)"), std::string::npos) << said;
+    EXPECT_EQ(s.volume, 100);
 }
 
 TEST_F(DesktopSettingsFile, ASaveReplacesTheWholeFileAtomically) {

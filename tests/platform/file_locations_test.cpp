@@ -1,5 +1,6 @@
 #include "platform/file_locations.h"
 #include "platform/atomic_write.h"
+#include "platform/file_read.h"
 #include "support/scratch_dirs.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST_F(FileLocationsTest, AtomicWriteMakesFoldersAndReplacesTheFile) {
     ASSERT_TRUE(platform::WriteFileAtomically(path, "first", 5));
     ASSERT_TRUE(platform::WriteFileAtomically(path, "second", 6));
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(platform::ReadWholeFile(path, &bytes));
+    ASSERT_EQ(platform::ReadWholeFile(path, 100, &bytes), platform::FileRead::kRead);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "second");
     // Nothing but the file is left beside it.
     int entries = 0;
@@ -112,9 +113,10 @@ TEST_F(FileLocationsTest, AFailedWriteReportsAndKeepsTheOldFile) {
     // A file where a folder should be cannot be written into.
     EXPECT_FALSE(platform::WriteFileAtomically(path + "/under.dat", "x", 1));
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(platform::ReadWholeFile(path, &bytes));
+    ASSERT_EQ(platform::ReadWholeFile(path, 100, &bytes), platform::FileRead::kRead);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "keep");
-    EXPECT_FALSE(platform::ReadWholeFile(platform::GamePath("missing.dat"), &bytes));
+    EXPECT_EQ(platform::ReadWholeFile(platform::GamePath("missing.dat"), 100, &bytes),
+              platform::FileRead::kMissing);
 }
 
 TEST_F(FileLocationsTest, ReadOnlyMeansNoWriteBitAtAll) {

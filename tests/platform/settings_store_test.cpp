@@ -99,4 +99,48 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeMadeIsRefused) {
     std::filesystem::remove(blocker);
 }
 
+// A file that cannot be read (before, a folder or a failing read ended the program at Play,
+// and /dev/zero read until memory ran out) holds no values; a change is refused rather than
+// written over it, since every value in it would be lost.
+TEST_F(SettingsStoreTest, AFileThatCannotBeReadHoldsNoValuesAndIsNotWrittenOver) {
+    const std::string path = SettingsStore::FilePath();
+    struct Case {
+        const char* what;
+        void (*make)(const std::string&);
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& p) { std::filesystem::create_directories(p); }},
+        {"a link to /dev/zero",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a link to a file whose read fails",
+         [](const std::string& p) { std::filesystem::create_symlink("/proc/self/mem", p); }},
+        {"a file of 64 KB and a byte",
+         [](const std::string& p) {
+             std::ofstream(p) << "[SOFTWARE\\Quillmoor\\Tarsolan\\1.0]\nPlayerName=sz:Ann\n"
+                              << std::string(65537 - 50, '#');
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(path);
+        c.make(path);
+        const auto kind = std::filesystem::symlink_status(path).type();
+        const auto size =
+            kind == std::filesystem::file_type::regular ? std::filesystem::file_size(path) : 0;
+        auto store = SettingsStore::Open(kKey);
+        ASSERT_NE(store, nullptr);
+        SettingValue value;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(store->Query("PlayerName", &value));
+        EXPECT_FALSE(store->Set("ShowReminder", SettingType::kString, "True"));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.rfind(path + ": cannot be read (", 0), 0u) << said;
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind);
+        if (kind == std::filesystem::file_type::regular) {
+            EXPECT_EQ(std::filesystem::file_size(path), size);
+        }
+    }
+    std::filesystem::remove_all(path);
+}
+
 }  // namespace

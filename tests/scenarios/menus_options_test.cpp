@@ -17,6 +17,7 @@
 #include "game/shell_flags.h"
 #include "persist/options_file.h"
 #include "platform/file_locations.h"
+#include "platform/file_read.h"
 #include "support/game_run.h"
 #include "support/menu_player.h"
 #include "support/player_input.h"
@@ -27,7 +28,7 @@ using namespace menu_player;
 
 std::vector<uint8_t> OptionsFile() {
     std::vector<uint8_t> bytes;
-    platform::ReadWholeFile(platform::GamePath("options.dat"), &bytes);
+    platform::ReadWholeFile(platform::GamePath("options.dat"), 4096, &bytes);
     return bytes;
 }
 

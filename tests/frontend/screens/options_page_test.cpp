@@ -19,6 +19,7 @@
 #include "game/records.h"
 #include "persist/options_file.h"
 #include "platform/file_locations.h"
+#include "platform/file_read.h"
 #include "platform/keyboard.h"
 #include "platform/sound_device.h"
 
@@ -34,7 +35,7 @@ std::string OptionsPath() {
 
 std::vector<uint8_t> OptionsFile() {
     std::vector<uint8_t> bytes;
-    platform::ReadWholeFile(OptionsPath(), &bytes);
+    platform::ReadWholeFile(OptionsPath(), 4096, &bytes);
     return bytes;
 }
 

@@ -13,6 +13,7 @@
 #include "game/records.h"
 #include "persist/options_file.h"
 #include "platform/file_locations.h"
+#include "platform/file_read.h"
 #include "platform/sound_device.h"
 #include "render/display_surfaces.h"
 
@@ -58,7 +59,8 @@ TEST_F(PauseScreenTest, TheSwitchAloneChangesNothingApplySetsEverySoundAndSaves)
     }
     EXPECT_FALSE(IsTicked(*ButtonById(kMusicBox))) << "the options page shows it too";
     std::vector<uint8_t> file;
-    ASSERT_TRUE(platform::ReadWholeFile(platform::GamePath("options.dat"), &file));
+    ASSERT_EQ(platform::ReadWholeFile(platform::GamePath("options.dat"), 4096, &file),
+              platform::FileRead::kRead);
     ASSERT_EQ(file.size(), 32u);
     EXPECT_EQ(file[0], 0) << "written at once";
 
