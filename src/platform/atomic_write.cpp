@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,16 +31,26 @@ bool WriteAll(int fd, const char* bytes, size_t size) {
 
 constexpr char kTempSuffix[] = ".tmp-XXXXXX";  // mkstemp fills in the six X
 
-// New versions of the file left beside it by a program killed while it wrote them: they
-// were never renamed and never will be.
+// A new version is written and renamed within moments; one an hour old is a killed
+// program's and will never be renamed. A younger one may belong to a program writing the
+// same file right now (two copies of the game, or the game and a tool), and goes later.
+constexpr auto kLeftoverAge = std::chrono::hours(1);
+
+// New versions of the file left beside it by a program killed while it wrote them.
 void RemoveLeftovers(const std::string& path) {
     namespace fs = std::filesystem;
     const fs::path file(path);
     const std::string prefix = file.filename().string() + ".tmp-";
+    const auto oldEnough = fs::file_time_type::clock::now() - kLeftoverAge;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0 ||
+            !entry.is_regular_file(error)) {
+            continue;
+        }
+        const auto written = entry.last_write_time(error);
+        if (!error && written < oldEnough) {
             fs::remove(entry.path(), error);
         }
     }

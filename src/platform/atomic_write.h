@@ -3,7 +3,8 @@
 // flushed, and renamed over it, so a crash or a full disk never leaves a file empty or half
 // written. Folders are made on the way. Only a missing file or a regular one that reads is
 // replaced: a FIFO, a device, a folder or a file whose read fails stays as it is. A new
-// version a killed program left beside its file goes at the file's next write.
+// version a killed program left beside its file goes at one of the file's later writes,
+// once it is an hour old: a younger one may be another program's, still being written.
 #include <cstddef>
 #include <string>
 

@@ -1,4 +1,5 @@
-// The game's saves killed (SIGKILL) at random moments, hundreds of times. A driver program
+// The game's saves killed (SIGKILL) at random moments, hundreds of times, and two programs
+// saving side by side (at the end). A driver program
 // (save_driver/) saves the options and enters high scores with the game's own code, step
 // after step, until the kill; the test takes the same steps on copies of the files, so it
 // knows each file's old content (after the last whole step) and its new one (after the step
@@ -128,6 +129,17 @@ std::vector<uint8_t> DefaultTableBytes(const fs::path& scratch) {
     return *Read(files.scores.first);
 }
 
+// The new versions a kill left beside their files, made an hour and a minute old: as if the
+// next run came that much later (a younger one is left alone, as another program's).
+void AgeLeftovers(const fs::path& home) {
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(61);
+    for (const auto& entry : fs::recursive_directory_iterator(home)) {
+        if (entry.path().filename().string().find(".tmp-") != std::string::npos) {
+            fs::last_write_time(entry.path(), longAgo);
+        }
+    }
+}
+
 TEST(SaveUnderKill, EveryFileIsItsOldOrItsNewContentAfterEveryKill) {
     ScratchDirs dirs{"save-under-kill"};
     const fs::path home = platform::UserDir();  // the driver's, through TARSOLAN_HOME
@@ -186,10 +198,11 @@ TEST(SaveUnderKill, EveryFileIsItsOldOrItsNewContentAfterEveryKill) {
             return;
         }
         model.CopyFrom(real);
+        AgeLeftovers(home);
     }
     // A kill while a new version was being written leaves it beside its file; the file's
-    // next write takes it away. What is left is the last kill's: the options and the three
-    // copies at most.
+    // next write takes it away once it is an hour old (as every run here makes them). What is
+    // left is the last kill's: the options and the three copies at most.
     int leftBeside = 0;
     for (const auto& entry : fs::recursive_directory_iterator(home)) {
         leftBeside += entry.path().filename().string().find(".tmp-") != std::string::npos;
@@ -199,6 +212,50 @@ TEST(SaveUnderKill, EveryFileIsItsOldOrItsNewContentAfterEveryKill) {
         "%d kills at steps 0 to %d; %d between the high-score copies' renames; %d new "
         "versions left beside their files\n",
         kKills, step, cutBetweenCopies, leftBeside);
+}
+
+// Two programs saving the same files at once (two copies of the game, which its lock keeps
+// apart, or the game and a tool): each save is written beside its file and renamed, so
+// neither removes the other's new version while it is being written, and no save of one
+// fails through the other. Each driver ends with status 2 at a failing save; both must still
+// be saving when they are killed, each with many saves made, and the files whole.
+TEST(TwoSavers, NoSaveOfOneFailsThroughTheOther) {
+    ScratchDirs dirs{"two-savers"};
+    const fs::path home = platform::UserDir();
+    fs::create_directories(home);
+    constexpr int32_t kSecondFirstStep = 1 << 24;
+    const pid_t drivers[] = {StartDriver(0), StartDriver(kSecondFirstStep)};
+    ASSERT_GT(drivers[0], 0);
+    ASSERT_GT(drivers[1], 0);
+    // How long they save side by side; not a limit on anything.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    for (const pid_t driver : drivers) {
+        int status = 0;
+        EXPECT_EQ(waitpid(driver, &status, WNOHANG), 0)
+            << "a driver ended by itself, status " << WEXITSTATUS(status) << ": a save failed";
+        kill(driver, SIGKILL);
+        waitpid(driver, &status, 0);
+    }
+    int stepsOfEach[2] = {0, 0};
+    for (const int32_t step : StepsDone(home / "steps.done")) {
+        ++stepsOfEach[step >= kSecondFirstStep ? 1 : 0];
+    }
+    EXPECT_GE(stepsOfEach[0], 10) << "the first saved side by side with the second";
+    EXPECT_GE(stepsOfEach[1], 10) << "and the second with the first";
+
+    const SavedFiles real{platform::GamePath("options.dat"), PlayerHighScorePaths()};
+    const std::vector<Contents> found = real.Read();
+    ASSERT_TRUE(found[0].has_value());
+    ASSERT_EQ(found[0]->size(), 32u);
+    for (size_t field = 1; field < 8; ++field) {
+        EXPECT_EQ(std::memcmp(found[0]->data(), found[0]->data() + 4 * field, 4), 0)
+            << "options.dat holds one step's eight equal fields";
+    }
+    for (size_t i = 1; i < found.size(); ++i) {
+        ASSERT_TRUE(found[i].has_value());
+        EXPECT_EQ(found[i]->size(), 360u) << real.All()[i];
+    }
+    std::printf("side by side for 2 s: %d and %d steps saved\n", stepsOfEach[0], stepsOfEach[1]);
 }
 
 }  // namespace

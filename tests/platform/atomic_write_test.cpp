@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,16 +58,36 @@ TEST_F(PendingFileTest, ReplacesItsFileOnlyWhenAskedAndLeavesNothingWhenDropped)
     EXPECT_EQ(Folder(), (std::vector<std::string>{"a.dat", "b.dat"}));
 }
 
-// A program killed while it wrote a new version leaves it beside the file; the file's next
-// write takes it away, and only what such a write of that file leaves.
-TEST_F(PendingFileTest, ANewVersionLeftByAKilledWriteGoesAtTheFilesNextWrite) {
-    for (const char* name : {"a.dat.tmp-Ab12Cd", "a.dat.tmp-zzzzzz", "b.dat.tmp-Ab12Cd",
-                             "a.dat.tmp-short", "a.dat.tmp-Ab12Cd.kept"}) {
-        std::ofstream(root_ / name) << "half";
+// A program killed while it wrote a new version leaves it beside the file; a later write
+// of the file takes it away once it is an hour old, and only what such a write of that file
+// leaves. A younger one may be another program's, still being written, and stays.
+TEST_F(PendingFileTest, ANewVersionLeftByAKilledWriteGoesOnceItIsAnHourOld) {
+    const auto now = fs::file_time_type::clock::now();
+    struct Left {
+        const char* name;
+        std::chrono::minutes age;
+        bool goes;
+    };
+    const Left left[] = {
+        {"a.dat.tmp-Ab12Cd", std::chrono::minutes(61), true},
+        {"a.dat.tmp-zzzzzz", std::chrono::minutes(24 * 60), true},
+        {"a.dat.tmp-Young1", std::chrono::minutes(59), false},
+        {"a.dat.tmp-Young2", std::chrono::minutes(0), false},
+        {"b.dat.tmp-Ab12Cd", std::chrono::minutes(120), false},
+        {"a.dat.tmp-short", std::chrono::minutes(120), false},
+        {"a.dat.tmp-Ab12Cd.kept", std::chrono::minutes(120), false},
+    };
+    std::vector<std::string> staying = {"a.dat"};
+    for (const Left& l : left) {
+        std::ofstream(root_ / l.name) << "half";
+        fs::last_write_time(root_ / l.name, now - l.age);
+        if (!l.goes) {
+            staying.push_back(l.name);
+        }
     }
+    std::sort(staying.begin(), staying.end());
     ASSERT_TRUE(platform::WriteFileAtomically((root_ / "a.dat").string(), "new", 3));
-    EXPECT_EQ(Folder(), (std::vector<std::string>{"a.dat", "a.dat.tmp-Ab12Cd.kept",
-                                                  "a.dat.tmp-short", "b.dat.tmp-Ab12Cd"}));
+    EXPECT_EQ(Folder(), staying);
     EXPECT_EQ(Read(root_ / "a.dat"), "new");
 }
 

@@ -1,7 +1,8 @@
 // The game's saves, step after step (save_steps.h), on the player's files in the user dir,
 // until the process is killed. It says "ready" on standard output as the saving begins, and
 // appends each whole step's number to <user dir>/steps.done. The first step's number is
-// the argument.
+// the argument. A save that fails (on a disk that works, only another program's doing) ends
+// it at once with status 2.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,7 +25,10 @@ int main(int argc, char** argv) {
     std::puts("ready");
     std::fflush(stdout);
     for (;; ++step) {
-        SaveStep(step, options, scores);
+        if (!SaveStep(step, options, scores)) {
+            std::fprintf(stderr, "save_driver: a save of step %d failed\n", step);
+            return 2;
+        }
         if (write(journal, &step, sizeof step) != sizeof step) {
             return 1;
         }
