@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "app/desktop_config.h"
 #include "app/devices.h"
@@ -20,7 +21,10 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/faults.h"
+#include "platform/file_locations.h"
 #include "platform/message_box.h"
+#include "platform/printable.h"
+#include "platform/user_dir_lock.h"
 #include "render/display_surfaces.h"
 #include "render/fonts.h"
 #include "render/pixel_format.h"
@@ -109,6 +113,13 @@ bool StartFrontEndThread() {
         return false;
     }
     return true;
+}
+
+// The box has no window to be owned by; without a display only standard error gets it.
+void SayAlreadyRunning() {
+    const std::string text = "Tarsolan is already running with this user dir (" +
+                             platform::Printable(platform::UserDir()) + ").";
+    platform::ShowMessageBox("Error!", text.c_str(), false);
 }
 
 }  // namespace
@@ -221,6 +232,12 @@ void ReleaseAll() {
 }
 
 int WinMain(const CommandLine& commandLine) {
+    // Before anything is read or written: a second copy on the same user dir touches nothing.
+    const platform::UserDirLock userDirLock;
+    if (userDirLock.state() == platform::UserDirLock::State::kHeldElsewhere) {
+        SayAlreadyRunning();
+        return kStartupFailed;
+    }
     const platform::DesktopSettings& settings = LoadRunSettings(commandLine);
     platform::SetGamepadBindingSource(CurrentGamepadBindings);
     GameSrand(static_cast<uint32_t>(std::time(nullptr)));

@@ -4,9 +4,11 @@
 #include "platform/display.h"
 
 // Brings the program up in its fixed order, runs the main loop until the window is
-// closed, and takes everything down. The desktop settings (tarsolan.ini, with the command
-// line's overrides) come first: they say how the window opens and how loud the mixer
-// plays. Returns the process's exit status: the main loop's after a normal run,
+// closed, and takes everything down. The run holds its user dir's lock throughout; when
+// another running game holds it, a box (and standard error) says that Tarsolan is already
+// running with this user dir, and nothing else happens. The desktop settings (tarsolan.ini,
+// with the command line's overrides) come next: they say how the window opens and how loud
+// the mixer plays. Returns the process's exit status: the main loop's after a normal run,
 // kStartupFailed after a start-up failure (its box shown).
 int WinMain(const CommandLine& commandLine = CommandLine{});
 constexpr int kStartupFailed = 1;

@@ -4,6 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -18,6 +23,7 @@
 #include "platform/message_box.h"
 #include "platform/sound_device.h"
 #include "platform/surface.h"
+#include "platform/user_dir_lock.h"
 #include "render/display_surfaces.h"
 #include "render/fonts.h"
 
@@ -182,6 +188,44 @@ TEST_F(StartupTest, MissingMusicAndSoundsDoNotStopTheStartUp) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(platform::TakeRecordedMessageBoxes().empty());
     ExpectAllReleased();
+}
+
+// Everything in a user dir: each name with its bytes.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().string()] =
+            entry.is_regular_file() ? std::string(std::istreambuf_iterator<char>(in), {}) : "/";
+    }
+    return files;
+}
+
+// Another game holds the user dir (a lock of its own, as another process has it): this one
+// says so in its box and on standard error, and ends before it opens a window or reads
+// or writes a file.
+TEST_F(StartupTest, ASecondGameOnTheSameUserDirIsRefusedAndTouchesNothing) {
+    const std::string home = std::getenv("TARSOLAN_HOME");
+    std::optional<platform::UserDirLock> first;
+    first.emplace();
+    ASSERT_EQ(first->state(), platform::UserDirLock::State::kHeld);
+    std::ofstream(home + "/tarsolan.ini") << "volume = 5x\n";  // would be complained of
+    const auto before = Snapshot(home);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WinMain(), kStartupFailed);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string text = "Tarsolan is already running with this user dir (" + home + ").";
+    EXPECT_EQ(platform::TakeRecordedMessageBoxes(), std::vector<std::string>{text});
+    EXPECT_EQ(captionAtBox, "Error!");
+    EXPECT_FALSE(boxOwned.load());
+    EXPECT_EQ(said, text + "\n") << "the one line, nothing else read";
+    EXPECT_EQ(Snapshot(home), before);
+    ExpectAllReleased();
+
+    first.reset();  // the first game ended: the next one starts
+    std::thread closer(CloseWhenShown);
+    EXPECT_EQ(WinMain(), 0);
+    closer.join();
 }
 
 TEST_F(StartupTest, WithoutASoundOutputTheGameStartsSilent) {
