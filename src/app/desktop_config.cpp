@@ -37,6 +37,9 @@ void RememberWindowSettings(const platform::WindowSettings& now) {
         return;
     }
     const std::string path = platform::DesktopSettingsPath();
+    if (path.empty()) {
+        return;  // no user dir: nothing is saved, as the start said
+    }
     if (!platform::SaveDesktopSettings(path, stored)) {
         std::fprintf(stderr, "%s: cannot be written; the change holds for this run only\n",
                      platform::Printable(path).c_str());

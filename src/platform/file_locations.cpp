@@ -1,9 +1,16 @@
 #include "platform/file_locations.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -68,18 +75,52 @@ std::string Join(const std::string& dir, std::string_view rest) {
     return (fs::path(dir) / WithSlashes(rest)).string();
 }
 
+// The home directory the password database gives this user, when it gives one: a folder
+// named from the root, never one relative to where the game was started.
+std::string HomeFromPasswordDatabase() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < (1u << 20)) {
+        buffer.resize(buffer.size() * 2);
+    }
+    if (found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') {
+        return {};
+    }
+    return found->pw_dir;
+}
+
+void SayNoHome() {
+    static std::once_flag said;
+    std::call_once(said, [] {
+        std::fprintf(stderr,
+                     "tarsolan: no home directory (HOME is not set, and the password database "
+                     "has none for user %u); nothing will be saved\n",
+                     static_cast<unsigned>(getuid()));
+    });
+}
+
 }  // namespace
 
 std::string UserDir() {
-    std::string home = FromEnv("TARSOLAN_HOME");
-    if (!home.empty()) {
-        return home;
+    std::string own = FromEnv("TARSOLAN_HOME");
+    if (!own.empty()) {
+        return own;
     }
     std::string xdg = FromEnv("XDG_DATA_HOME");
     if (!xdg.empty()) {
         return (fs::path(xdg) / "tarsolan").string();
     }
-    return (fs::path(FromEnv("HOME")) / ".local" / "share" / "tarsolan").string();
+    std::string home = FromEnv("HOME");
+    if (home.empty()) {
+        home = HomeFromPasswordDatabase();
+    }
+    if (home.empty()) {
+        SayNoHome();
+        return {};
+    }
+    return (fs::path(home) / ".local" / "share" / "tarsolan").string();
 }
 
 std::string DataDir() {
@@ -115,15 +156,19 @@ std::string GamePath(std::string_view designed) {
     if (StartsWithNoCase(designed, "music\\") || StartsWithNoCase(designed, "sounds\\")) {
         return Join(DataDir(), designed);
     }
+    const std::string userDir = UserDir();
+    if (userDir.empty()) {
+        return {};
+    }
     if (StartsWithNoCase(designed, kWindowsDirectory) &&
         (designed.size() == kWindowsDirectory.size() ||
          designed[kWindowsDirectory.size()] == '\\' || designed[kWindowsDirectory.size()] == '/')) {
-        return Join(UserDir() + "/windows", designed.substr(kWindowsDirectory.size()));
+        return Join(userDir + "/windows", designed.substr(kWindowsDirectory.size()));
     }
     if (StartsWithNoCase(designed, "C:\\")) {
-        return Join(UserDir() + "/drive_c", designed.substr(3));
+        return Join(userDir + "/drive_c", designed.substr(3));
     }
-    return Join(UserDir(), designed);
+    return Join(userDir, designed);
 }
 
 bool MakeParentDirs(const std::string& path) {

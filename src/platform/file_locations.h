@@ -8,7 +8,10 @@
 namespace platform {
 
 // The player's own files: $TARSOLAN_HOME, else $XDG_DATA_HOME/tarsolan, else
-// ~/.local/share/tarsolan.
+// ~/.local/share/tarsolan, with the home directory from $HOME or, without it, from the
+// password database. Empty when there is no home directory at all: nothing is then saved
+// (rather than into whatever folder the game was started from), and the first call says so
+// on standard error.
 std::string UserDir();
 // The read-only music and sounds: $TARSOLAN_DATA, else the installed data dir beside the
 // executable's folder (below), else the folder of the executable.
@@ -22,7 +25,8 @@ std::string WindowsDirectory();
 
 // The Linux path of a designed name: music\ and sounds\ in the data dir; "C:\..." under
 // <user dir>/drive_c; the Windows directory under <user dir>/windows; any other name in
-// the user dir. Backslashes become slashes.
+// the user dir. Backslashes become slashes. Empty for a file of the user dir when there is
+// none.
 std::string GamePath(std::string_view designed);
 
 // Makes the folder a file will go into (and its parents). False if it cannot.

@@ -145,7 +145,8 @@ std::string SettingsStore::FilePath() {
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(std::string_view key) {
-    if (key.empty() || !MakeParentDirs(FilePath())) {
+    const std::string path = FilePath();
+    if (key.empty() || path.empty() || !MakeParentDirs(path)) {
         return nullptr;
     }
     return std::unique_ptr<SettingsStore>(new SettingsStore(key));

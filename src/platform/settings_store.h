@@ -24,7 +24,7 @@ struct SettingValue {
 class SettingsStore {
 public:
     // Opens (creates when missing) the key of that name. Null when its folder cannot be
-    // made.
+    // made, or there is no user dir.
     static std::unique_ptr<SettingsStore> Open(std::string_view key);
 
     // False when the value is missing.

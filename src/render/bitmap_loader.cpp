@@ -16,6 +16,9 @@ bool FindPicture(const char* name, platform::Bitmap* out) {
         }
     }
     for (const std::string& dir : {platform::UserDir(), platform::DataDir()}) {
+        if (dir.empty()) {
+            continue;  // no user dir
+        }
         std::string path = dir + "/" + name;
         if (platform::DecodeBmpFile(path, out) || platform::DecodeBmpFile(path + ".bmp", out)) {
             return true;

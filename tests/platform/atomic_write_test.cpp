@@ -124,6 +124,19 @@ TEST_F(PendingFileTest, AFifoAFolderADeviceOrAFileThatCannotBeReadIsNotReplaced)
     }
 }
 
+// Without a user dir a file's path is empty: nothing is written, least of all into the
+// folder the game was started from.
+TEST_F(PendingFileTest, AnEmptyPathIsNoPlaceToWrite) {
+    const fs::path cwd = fs::current_path();
+    fs::current_path(root_);
+    PendingFile copy("", "x", 1);
+    EXPECT_EQ(copy.state(), PendingFile::State::kCannotOpen);
+    EXPECT_FALSE(copy.Replace());
+    EXPECT_FALSE(platform::WriteFileAtomically("", "x", 1));
+    EXPECT_TRUE(Folder().empty());
+    fs::current_path(cwd);
+}
+
 TEST_F(PendingFileTest, APlaceThatCannotHoldAFileHasNothingToReplace) {
     std::ofstream(root_ / "blocked") << "a file where a folder should be";
     PendingFile copy((root_ / "blocked" / "c.dat").string(), "x", 1);

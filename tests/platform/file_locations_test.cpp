@@ -3,8 +3,13 @@
 #include "platform/file_read.h"
 #include "support/scratch_dirs.h"
 
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +90,85 @@ TEST_F(FileLocationsTest, AnInstalledProgramFindsItsDataBesideItsFolder) {
     for (const Case& c : cases) {
         EXPECT_EQ(platform::InstalledDataDir(c.exeDir.string()), c.data) << c.exeDir;
     }
+}
+
+// Restores an environment variable as the test found it.
+class SavedEnv {
+public:
+    explicit SavedEnv(const char* name) : name_(name) {
+        const char* value = std::getenv(name);
+        set_ = value != nullptr;
+        value_ = set_ ? value : "";
+    }
+    ~SavedEnv() {
+        if (set_) {
+            setenv(name_, value_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    bool set_ = false;
+    std::string value_;
+};
+
+TEST_F(FileLocationsTest, WithoutHomeTheHomeDirectoryComesFromThePasswordDatabase) {
+    SavedEnv home("HOME"), own("TARSOLAN_HOME"), xdg("XDG_DATA_HOME");
+    unsetenv("TARSOLAN_HOME");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr) << "the user running the tests has an entry";
+    const std::string dir = std::string(entry->pw_dir) + "/.local/share/tarsolan";
+    EXPECT_EQ(platform::UserDir(), dir);
+    EXPECT_EQ(platform::GamePath("options.dat"), dir + "/options.dat");
+}
+
+// A user the password database does not know, with no HOME: there is no user dir, every
+// file of it maps to nothing, and one line says that nothing will be saved. (Run in a child
+// process that becomes such a user, which takes root.)
+TEST_F(FileLocationsTest, WithNoHomeAtAllNothingMapsIntoTheWorkingDirectory) {
+    constexpr uid_t kUnknownUser = 54321;
+    if (geteuid() != 0 || getpwuid(kUnknownUser) != nullptr) {
+        GTEST_SKIP() << "needs root, to become a user without an entry";
+    }
+    SavedEnv home("HOME"), own("TARSOLAN_HOME"), xdg("XDG_DATA_HOME");
+    unsetenv("TARSOLAN_HOME");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    int errors[2];
+    ASSERT_EQ(pipe(errors), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(errors[1], STDERR_FILENO);
+        close(errors[0]);
+        if (setgid(kUnknownUser) != 0 || setuid(kUnknownUser) != 0) {
+            _exit(3);
+        }
+        const bool none = platform::UserDir().empty() && platform::UserDir().empty() &&
+                          platform::GamePath("options.dat").empty() &&
+                          platform::GamePath("C:\\zotqe.dat").empty() &&
+                          platform::GamePath(platform::WindowsDirectory() + "\\hbrk.dat").empty() &&
+                          !platform::GamePath("music\\Title.ogg").empty() &&
+                          !platform::WriteFileAtomically(platform::GamePath("hs.dat"), "x", 1);
+        _exit(none ? 0 : 1);
+    }
+    close(errors[1]);
+    std::string said;
+    char piece[256];
+    for (ssize_t got; (got = read(errors[0], piece, sizeof piece)) > 0;) {
+        said.append(piece, static_cast<size_t>(got));
+    }
+    close(errors[0]);
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(said,
+              "tarsolan: no home directory (HOME is not set, and the password database has "
+              "none for user 54321); nothing will be saved\n")
+        << "once, however often it is asked";
 }
 
 TEST_F(FileLocationsTest, AtomicWriteMakesFoldersAndReplacesTheFile) {
