@@ -1,8 +1,14 @@
 #include "audio/sound_catalogue.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "audio/sound_manager.h"
+#include "platform/file_locations.h"
+#include "platform/printable.h"
 
 platform::SoundDevice* directSound = nullptr;
 
@@ -78,6 +84,48 @@ const EffectEntry<MenuSounds> kMenuEffects[] = {
     {&MenuSounds::miscSound, "sounds\\Misc.ogg"},
 };
 
+constexpr int kTracks = 9;
+
+std::string TrackFile(int track) {
+    char fileName[32];
+    std::snprintf(fileName, sizeof fileName, "music\\Tarsolan%d.ogg", track);
+    return fileName;
+}
+
+// Every sound file the game plays, by its designed name.
+std::vector<std::string> EverySoundFile() {
+    std::vector<std::string> files = {"music\\Loading.ogg", "sounds\\LoadSound.ogg",
+                                      "music\\Title.ogg",   "music\\Credits.ogg",
+                                      kBoosterSoundFile,    kGameOverMusicFile};
+    for (const EffectEntry<MenuSounds>& entry : kMenuEffects) {
+        files.emplace_back(entry.file);
+    }
+    for (const EffectEntry<LevelSounds>& entry : kLevelEffects) {
+        files.emplace_back(entry.file);
+    }
+    for (int track = 1; track <= kTracks; ++track) {
+        files.push_back(TrackFile(track));
+    }
+    return files;
+}
+
+// A missing sound is silent and says nothing when it is made; a data dir without its sounds
+// (not installed, or the wrong TARSOLAN_DATA) is said once, as the run starts.
+void SayWhatIsMissing() {
+    const std::vector<std::string> files = EverySoundFile();
+    int missing = 0;
+    for (const std::string& file : files) {
+        std::error_code error;
+        missing += !std::filesystem::exists(platform::GamePath(file), error);
+    }
+    if (missing > 0) {
+        std::fprintf(stderr,
+                     "tarsolan: %d of the %zu sound files are missing from %s (music/ and "
+                     "sounds/); those sounds stay silent\n",
+                     missing, files.size(), platform::Printable(platform::DataDir()).c_str());
+    }
+}
+
 void SetVolumeIfMade(OggSound* sound, int32_t volume) {
     if (sound != nullptr) {
         sound->SetVolume(volume);
@@ -107,6 +155,7 @@ OggSound* CreateEffect(const char* fileName, bool soundOn) {
 }
 
 void LoadRunSounds(bool soundOn) {
+    SayWhatIsMissing();
     loadingMusic.Reset(CreateMusic("music\\Loading.ogg", soundOn));
     loadSound.Reset(CreateEffect("sounds\\LoadSound.ogg", soundOn));
     RegisterSound(loadingMusic);
@@ -133,9 +182,7 @@ void FreeFrontEndSounds() {
 // Loading runs at normal priority: the audio thread is parked meanwhile and the game
 // thread has the processor to itself.
 bool LoadLevelSounds(int track, bool soundOn, bool (*stillWanted)()) {
-    char fileName[32];
-    std::snprintf(fileName, sizeof fileName, "music\\Tarsolan%d.ogg", track);
-    levelMusic.Reset(CreateMusic(fileName, soundOn));
+    levelMusic.Reset(CreateMusic(TrackFile(track).c_str(), soundOn));
     for (const EffectEntry<LevelSounds>& entry : kLevelEffects) {
         if (!stillWanted()) {
             return false;

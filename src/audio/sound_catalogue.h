@@ -97,12 +97,19 @@ extern OwnedSound& photonHitSound;
 extern OwnedSound& gameOverMusic;
 extern Shared<uint32_t>& bounceBaseFrequency;
 
+// The two level sounds made outside LoadLevelSounds: the booster (by the level set-up) and
+// the game-over music (at game over).
+constexpr char kBoosterSoundFile[] = "sounds\\Booster.ogg";
+constexpr char kGameOverMusicFile[] = "music\\GameOver.ogg";
+
 // A streaming sound, looping; muted when the sound is switched off. Not registered.
 OggSound* CreateMusic(const char* fileName, bool soundOn);
 // A static sound, not looping, primed at its start; muted when the sound is switched off.
 OggSound* CreateEffect(const char* fileName, bool soundOn);
 
-// The loading music (registered) and the load sound.
+// The loading music (registered) and the load sound. First, when any of the game's sound
+// files is missing from the data dir, one line on standard error says how many are and
+// where they were looked for.
 void LoadRunSounds(bool soundOn);
 void FreeRunSounds();
 

@@ -151,7 +151,7 @@ bool LoadLevel(Sprite* loading) {
 }
 
 void CreateBoosterSound() {
-    OggSound* booster = CreateEffect("sounds\\Booster.ogg", Options.music != 0);
+    OggSound* booster = CreateEffect(kBoosterSoundFile, Options.music != 0);
     if (booster != nullptr) {
         booster->SetLooping(1);
     }

@@ -174,7 +174,7 @@ void DrawResultScreen() {
 
 void StartGameOver() {
     ShowScreen(Screen::kGameOver);
-    OggSound* music = new OggSound("music\\GameOver.ogg", directSound, 1);
+    OggSound* music = new OggSound(kGameOverMusicFile, directSound, 1);
     music->SetLooping(0);
     music->Play(0, 0);
     if (!Options.music) {

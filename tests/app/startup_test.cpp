@@ -177,17 +177,22 @@ TEST_F(StartupTest, ClosingTheWindowEndsTheRunWithStatusZero) {
     ExpectAllReleased();
 }
 
+// The game plays silent, and says once where it looked for its sounds.
 TEST_F(StartupTest, MissingMusicAndSoundsDoNotStopTheStartUp) {
     std::string saved = std::getenv("TARSOLAN_DATA");
     std::string empty = std::string(std::getenv("TARSOLAN_HOME")) + "/no-data";
     setenv("TARSOLAN_DATA", empty.c_str(), 1);
+    testing::internal::CaptureStderr();
     std::thread closer(CloseWhenShown);
     int status = WinMain();
     closer.join();
+    const std::string said = testing::internal::GetCapturedStderr();
     setenv("TARSOLAN_DATA", saved.c_str(), 1);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(platform::TakeRecordedMessageBoxes().empty());
     ExpectAllReleased();
+    EXPECT_EQ(said, "tarsolan: 37 of the 37 sound files are missing from " + empty +
+                        " (music/ and sounds/); those sounds stay silent\n");
 }
 
 // Everything in a user dir: each name with its bytes.
