@@ -3,7 +3,7 @@
 // all three are the rest of the input (copies that agree, on whatever table), else three
 // pieces of 360 bytes of it. Whatever the copies held, the table taken is one that can be:
 // ranks 1 to 15 once each, following the scores. The result entered into it keeps it so,
-// and the three copies then agree with it.
+// and the three copies then agree with it (as the game compares them).
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -50,14 +50,27 @@ Bytes ReadCopy(const std::filesystem::path& path) {
     return Bytes((std::istreambuf_iterator<char>(in)), {});
 }
 
-// Whole and the same in their 15 records; what a copy holds beyond them is ignored.
+// A copy's 15 records as the game compares them: each name over its first 10 bytes, up to a
+// NUL (the bytes after it and the last two are not read), then rank, score and level.
+Bytes AsCompared(Bytes copy) {
+    copy.resize(kCopyBytes);
+    for (size_t record = 0; record < kHighScoreEntries; ++record) {
+        uint8_t* name = copy.data() + record * 24;
+        const size_t length = strnlen(reinterpret_cast<const char*>(name), kHighScoreNameLength);
+        std::memset(name + length, 0, 12 - length);
+    }
+    return copy;
+}
+
+// Whole and the same in their 15 records, as the game compares them; what a copy holds
+// beyond them is ignored.
 bool CopiesAgree(const HighScorePaths& paths) {
     Bytes copies[] = {ReadCopy(paths.first), ReadCopy(paths.second), ReadCopy(*paths.third)};
     for (Bytes& copy : copies) {
         if (copy.size() < kCopyBytes) {
             return false;
         }
-        copy.resize(kCopyBytes);
+        copy = AsCompared(copy);
     }
     return copies[1] == copies[0] && copies[2] == copies[0];
 }
