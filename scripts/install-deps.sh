@@ -15,9 +15,10 @@ play=(
   libsdl2-dev libogg-dev libvorbis-dev libcairo2-dev fonts-dejavu-core
 )
 deb=(dpkg-dev)
+# xfonts-base: the fonts SDL's error box is drawn in on a bare X server (the journeys').
 test=(
   libgtest-dev libgmock-dev
-  xvfb xauth xdotool imagemagick sox python3
+  xvfb xauth xdotool xfonts-base imagemagick sox python3
   desktop-file-utils appstream
   lintian man-db groff-base mandoc
 )

@@ -13,6 +13,7 @@ import subprocess
 import time
 
 from frame import Frame, Window, game_to_window
+from saved_files import snapshot
 from slowness import describe, factor, guard
 
 WINDOW_TITLE = "Tarsolan!"
@@ -32,32 +33,79 @@ _SHIFTED_ON = dict(zip('~!@#$%^&*()_+{}|:"<>?', (
 _SHIFT_HOLD_SECONDS = 0.1
 
 
+class Start:
+    """How a journey's program is started where it differs from a fresh user dir, the
+    build's data dir and the player's own account. Each part is a function of the journey's
+    folders: `home(home)` fills the user dir first; `data(work_dir)` makes a data dir and
+    returns it; `cwd(work_dir)` the folder the program starts in; `environment` sets
+    variables (a value of None unsets one); `wrap(home)` the command the program is started
+    under (one that ends in the program itself, so its status is the program's); and
+    `finish(home)` runs once it has ended."""
+
+    def __init__(self, home=None, data=None, cwd=None, environment=None, wrap=None,
+                 finish=None):
+        self.home = home or (lambda home: None)
+        self.data = data
+        self.cwd = cwd or (lambda work_dir: work_dir)
+        self.environment = environment or {}
+        self.wrap = wrap or (lambda home: [])
+        self.finish = finish or (lambda home: None)
+
+
 class Game:
-    def __init__(self, xvfb, x_display, binary, data_dir, work_dir, args=(), home_files=None):
+    def __init__(self, xvfb, x_display, binary, data_dir, work_dir, args=(), home_files=None,
+                 start=None):
         self.xvfb = xvfb
         self.x_display = x_display
+        self.start = start or Start()
+        self.binary = binary
+        self.args = args
         self.home = os.path.join(work_dir, "home")
         os.makedirs(self.home)
         # What the player's user dir holds before the game starts (name -> text).
         for name, text in (home_files or {}).items():
             with open(os.path.join(self.home, name), "w") as f:
                 f.write(text)
+        self.start.home(self.home)
+        self.data_dir = self.start.data(work_dir) if self.start.data else data_dir
+        self.cwd = self.start.cwd(work_dir)
+        # What the two folders held as the program started, to find what it changed.
+        self.home_before = snapshot(self.home)
+        self.data_before = snapshot(self.data_dir) if self.start.data else None
+        self.cwd_before = snapshot(self.cwd)
         self.stderr_path = os.path.join(work_dir, "stderr.txt")
         self.last_frame = None
         self.status = None
         self.expected_status = 0  # what the journey wants the program to end with
         self._closed_at = None
         x_display.paint_root(DESKTOP)
-        with open(self.stderr_path, "wb") as err:
-            self._process = subprocess.Popen(
-                [binary, *args], env=self._environment(binary, data_dir), cwd=work_dir,
-                stdin=subprocess.DEVNULL, stdout=err, stderr=subprocess.STDOUT)
-        self.wait_for(lambda frame: set(frame.window_colours()) != {DESKTOP}, 10,
-                      "the game's window drawn")
-        # No window manager runs: give the window the focus as one would.
-        self._on_window(lambda window_id: self._xdotool("windowfocus", window_id))
+        self._process = self.start_copy(self.stderr_path)
+        try:
+            self.wait_for(lambda frame: set(frame.window_colours()) != {DESKTOP}, 10,
+                          "the game's window drawn")
+            # No window manager runs: give the window the focus as one would.
+            self._on_window(lambda window_id: self._xdotool("windowfocus", window_id))
+        except BaseException:
+            self.stop()
+            raise
 
-    def _environment(self, binary, data_dir):
+    def start_copy(self, stderr_path, environment=None):
+        """The program started as the journey's start says, its output into the file;
+        `environment` changes it further (a value of None unsets a variable). The journey
+        starts its game with this, and may start another copy beside it."""
+        env = self._environment()
+        for name, value in (environment or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
+        with open(stderr_path, "wb") as err:
+            return subprocess.Popen(
+                [*self.start.wrap(self.home), self.binary, *self.args],
+                env=env, cwd=self.cwd, stdin=subprocess.DEVNULL, stdout=err,
+                stderr=subprocess.STDOUT)
+
+    def _environment(self):
         env = dict(os.environ)
         for name in ("SDL_VIDEODRIVER", "WAYLAND_DISPLAY"):
             env.pop(name, None)
@@ -65,13 +113,18 @@ class Game:
                    # The journeys never play through the speakers of the machine they run on.
                    SDL_AUDIODRIVER="dummy")
         # An installed program is given no data dir: it finds its own.
-        if data_dir:
-            env["TARSOLAN_DATA"] = data_dir
+        if self.data_dir:
+            env["TARSOLAN_DATA"] = self.data_dir
         else:
             env.pop("TARSOLAN_DATA", None)
         _add_options(env, "LSAN_OPTIONS", f"suppressions={SUPPRESSIONS}")
         _add_options(env, "UBSAN_OPTIONS", "print_stacktrace=1")
-        _keep_gl_driver_loaded(binary, env)
+        _keep_gl_driver_loaded(self.binary, env)
+        for name, value in self.start.environment.items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         return env
 
     # --- the window -------------------------------------------------------------------
@@ -228,19 +281,23 @@ class Game:
 
     def stop(self):
         """Ends the program however it stands: a close request, then a kill."""
-        if not self.running():
-            return
-        try:
-            self.close_window()
-            self._process.wait(guard(3))
-        except Exception:
-            self._process.kill()
-            self._process.wait()
-        self.status = self._process.poll()
+        if self.running():
+            try:
+                self.close_window()
+                self._process.wait(guard(3))
+            except Exception:
+                self._process.kill()
+                self._process.wait()
+            self.status = self._process.poll()
+        self.start.finish(self.home)
 
     def stderr_tail(self, lines=60):
         with open(self.stderr_path, errors="replace") as err:
             return "".join(err.readlines()[-lines:])
+
+    def stderr_lines(self):
+        with open(self.stderr_path, errors="replace") as err:
+            return err.read().splitlines()
 
     def sanitizer_report(self):
         """The first sanitizer report the program wrote, or None."""

@@ -1,12 +1,13 @@
 """The harness's own arithmetic, which needs no X server: where the 800x600 picture lies in
-a window, which window pixel stands for a game pixel, and when the game's files are whole."""
+a window, which window pixel stands for a game pixel, when the game's files are whole, and
+what changed in a folder."""
 
 import os
 import tempfile
 import unittest
 
 from frame import GAME_HEIGHT, GAME_WIDTH, Box, game_to_window, letterbox
-from saved_files import not_whole
+from saved_files import changes, not_whole, snapshot
 
 
 class Letterbox(unittest.TestCase):
@@ -76,6 +77,49 @@ class WholeFiles(unittest.TestCase):
                         with open(os.path.join(home, name), "wb") as f:
                             f.write(contents)
                 self.assertEqual(len(not_whole(home)), problems, not_whole(home))
+
+
+def _write(folder, name, data=b""):
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def _relink(folder, name, target):
+    os.remove(os.path.join(folder, name))
+    os.symlink(target, os.path.join(folder, name))
+
+
+class FolderChanges(unittest.TestCase):
+    """A snapshot never opens what is not a regular file (a FIFO would hold it, a device
+    read for ever), and the comparison finds every file changed, replaced, gone or come."""
+
+    CASES = [
+        ("nothing", lambda home: None, 0),
+        ("a file rewritten", lambda home: _write(home, "options.dat", bytes(31)), 1),
+        ("a file's permissions", lambda home: os.chmod(os.path.join(home, "options.dat"),
+                                                       0o444), 1),
+        ("the FIFO replaced by a file", lambda home: (os.remove(os.path.join(home,
+                                                                             "registry.ini")),
+                                                      _write(home, "registry.ini")), 1),
+        ("the link pointed elsewhere", lambda home: _relink(home, "hs.dat", "/dev/null"), 1),
+        ("a file gone", lambda home: os.remove(os.path.join(home, "windows/hbrk.dat")), 1),
+        ("a file come", lambda home: _write(home, "new.dat"), 1),
+        ("the lock file come, allowed", lambda home: _write(home, "tarsolan.lock"), 0),
+    ]
+
+    def test_each_change_is_found(self):
+        for what, change, found in self.CASES:
+            with self.subTest(what), tempfile.TemporaryDirectory() as home:
+                os.makedirs(os.path.join(home, "windows"))
+                _write(home, "options.dat", bytes(32))
+                _write(home, "windows/hbrk.dat", bytes(360))
+                os.mkfifo(os.path.join(home, "registry.ini"))
+                os.symlink("/dev/zero", os.path.join(home, "hs.dat"))
+                before = snapshot(home)
+                change(home)
+                after = snapshot(home)
+                self.assertEqual(len(changes(before, after, ("tarsolan.lock",))), found,
+                                 changes(before, after))
 
 
 if __name__ == "__main__":

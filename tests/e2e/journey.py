@@ -11,7 +11,9 @@
         main(JOURNEYS, screen=(1024, 768))
 
 Each journey gets a virtual screen of that size, a fresh user dir (holding `home_files`,
-name -> text, when main is given them) and the program started on it, with `args`. After the last step the program must have ended with status 0 (or the status its
+name -> text, when main is given them) and the program started on it, with `args`; a
+journey named in main's `starts` is started as its game.Start says instead (a user dir or
+a data dir made first, another user, a read-only user dir). After the last step the program must have ended with status 0 (or the status its
 `exits` step expects; it is asked to close if it still runs), and its standard error must
 hold no sanitizer report. The screen, the program's
 output and its user dir stay in the journey's folder (TARSOLAN_E2E_ARTIFACTS/<journey>,
@@ -33,7 +35,7 @@ import time
 import unittest
 
 from game import Game
-from saved_files import not_whole
+from saved_files import changes, not_whole, snapshot
 from slowness import describe, guard
 from x_display import XDisplay
 from xvfb import Xvfb
@@ -157,6 +159,40 @@ def closes_at_a_random_moment(longest, rng, meanwhile=()):
     return Step(f"close the window {delay:.2f} s on", close)
 
 
+def _as_it_was(what, before, folder, allowed_new=()):
+    def check(game):
+        found = changes(before(game), snapshot(folder(game)), allowed_new)
+        if found:
+            raise AssertionError("; ".join(found))
+    return Step(what, check)
+
+
+def leaves_the_user_dir_as_it_was():
+    """After the end: the user dir holds what it held as the program started, byte for
+    byte and kind for kind."""
+    return _as_it_was("find the user dir as it was", lambda game: game.home_before,
+                      lambda game: game.home)
+
+
+def leaves_the_data_dir_as_it_was():
+    return _as_it_was("find the data dir as it was", lambda game: game.data_before,
+                      lambda game: game.data_dir)
+
+
+def leaves_the_working_dir_as_it_was():
+    return _as_it_was("find nothing new in the folder the program started in",
+                      lambda game: game.cwd_before, lambda game: game.cwd,
+                      allowed_new=("stderr.txt",))
+
+
+def says(line):
+    """The program's standard error holds this line."""
+    def check(game):
+        if line not in game.stderr_lines():
+            raise AssertionError(f"no line {line!r} on standard error:\n{game.stderr_tail()}")
+    return Step(f"find {line!r} on standard error", check)
+
+
 def leaves_every_file_whole():
     """After the end: every file the game writes in its user dir is whole (saved_files.py)."""
     def check(game):
@@ -177,13 +213,14 @@ def exits(status=0, within=1):
 
 
 class Journey(unittest.TestCase):
-    def __init__(self, name, steps, screen, args, home_files):
+    def __init__(self, name, steps, screen, args, home_files, start=None):
         super().__init__()
         self.name = name
         self.steps = steps
         self.screen = screen
         self.args = args
         self.home_files = home_files
+        self.start = start
 
     def __str__(self):
         return self.name
@@ -208,7 +245,7 @@ class Journey(unittest.TestCase):
             x_display = XDisplay(xvfb.display)
             game = Game(xvfb, x_display, os.environ["TARSOLAN_E2E_GAME"],
                         os.environ.get("TARSOLAN_E2E_DATA"), folder, self.args,
-                        self.home_files)
+                        self.home_files, self.start)
             self._play(game)
         except BaseException:
             _capture_what_is_shown(game)
@@ -259,7 +296,7 @@ def _journey_folder(name):
     return folder
 
 
-def main(journeys, screen=(1024, 768), args=(), home_files=None):
+def main(journeys, screen=(1024, 768), args=(), home_files=None, starts=None):
     missing = [tool for tool in ("Xvfb", "xdotool") if shutil.which(tool) is None]
     if missing:
         print(f"SKIPPED: the end-to-end journeys need {' and '.join(missing)} "
@@ -269,7 +306,8 @@ def main(journeys, screen=(1024, 768), args=(), home_files=None):
         if not os.environ.get(name):
             sys.exit(f"{name} is not set: run the journeys through ctest, or say which "
                      "program to play (see tests/e2e/journey.py)")
-    suite = unittest.TestSuite(Journey(name, steps, screen, args, home_files)
+    starts = starts or {}
+    suite = unittest.TestSuite(Journey(name, steps, screen, args, home_files, starts.get(name))
                                for name, steps in journeys.items())
     result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
     sys.exit(0 if result.wasSuccessful() else 1)

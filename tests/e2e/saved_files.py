@@ -6,6 +6,7 @@ saves nothing it does not finish before it ends, so after a clean exit all of it
 
 import os
 import re
+import stat
 
 OPTIONS = "options.dat"
 OPTIONS_BYTES = 32
@@ -54,3 +55,57 @@ def _read(home, name):
             return f.read()
     except FileNotFoundError:
         return None
+
+
+def snapshot(folder):
+    """What stands in `folder` and below, by relative name: a regular file's permissions
+    and bytes, and for anything else what it is (a link's target, a folder, a FIFO, a
+    device), found without opening it: a FIFO would wait, a device read for ever."""
+    found = {}
+    for below, folders, names in os.walk(folder):
+        for name in folders + names:
+            path = os.path.join(below, name)
+            found[os.path.relpath(path, folder)] = _what_stands(path)
+    return found
+
+
+def _what_stands(path):
+    mode = os.lstat(path).st_mode
+    if stat.S_ISLNK(mode):
+        return f"a link to {os.readlink(path)}"
+    if stat.S_ISDIR(mode):
+        return "a folder"
+    if stat.S_ISFIFO(mode):
+        return "a FIFO"
+    if not stat.S_ISREG(mode):
+        return "something else"
+    permissions = f"mode {stat.S_IMODE(mode):o}"
+    try:
+        with open(path, "rb") as f:
+            return permissions, f.read()
+    except PermissionError:
+        # Unreadable to whoever runs the tests too: a file replaced is a new file.
+        return permissions, f"unreadable, file {os.lstat(path).st_ino}".encode()
+
+
+def changes(before, after, allowed_new=()):
+    """How `after` (a snapshot) differs from `before`, one sentence each: what changed, went
+    or came (but for the names in `allowed_new`)."""
+    found = []
+    for name in sorted(set(before) | set(after)):
+        if name not in after:
+            found.append(f"{name} is gone")
+        elif name not in before:
+            if name not in allowed_new:
+                found.append(f"{name} came")
+        elif before[name] != after[name]:
+            was, now = (_short(before[name]), _short(after[name]))
+            found.append(f"{name} changed from {was} to {now}")
+    return found
+
+
+def _short(what):
+    if isinstance(what, str):
+        return what
+    mode, content = what
+    return f"{len(content)} bytes {content[:40]!r} ({mode})"

@@ -1,6 +1,6 @@
 """The few things the journeys need from the X server that xdotool does not do: paint the
-root window, ask a window to close as a window manager does, and read the screen's
-pixels. Plain Xlib calls through ctypes, so nothing beyond the standard library is needed.
+root window, find a window by the title xdotool does not read, ask a window to close as a
+window manager does, and read the screen's pixels. Plain Xlib calls through ctypes, so nothing beyond the standard library is needed.
 """
 
 import ctypes
@@ -86,6 +86,16 @@ def _load_xlib():
     xlib.XDestroyImage.argtypes = [ctypes.POINTER(_Image)]
     xlib.XSetErrorHandler.restype = ctypes.c_void_p
     xlib.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
+    xlib.XQueryTree.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+        ctypes.POINTER(ctypes.c_uint)]
+    xlib.XGetWindowProperty.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+        ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+    xlib.XFree.argtypes = [ctypes.c_void_p]
     return xlib
 
 
@@ -139,6 +149,36 @@ class XDisplay:
         self._xlib.XSendEvent(self._display, window, 0, 0, ctypes.byref(event))
         self._xlib.XSync(self._display, 0)
         return _errors == errors
+
+    def windows_titled(self, title):
+        """The windows on the screen whose title (_NET_WM_NAME, which SDL's error box sets
+        alone, where xdotool looks for another) is `title`."""
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not self._xlib.XQueryTree(self._display, self._root, ctypes.byref(root),
+                                     ctypes.byref(parent), ctypes.byref(children),
+                                     ctypes.byref(count)):
+            return []
+        windows = [children[i] for i in range(count.value)]
+        if children:
+            self._xlib.XFree(children)
+        return [window for window in windows if self._title(window) == title]
+
+    def _title(self, window):
+        name = self._xlib.XInternAtom(self._display, b"_NET_WM_NAME", 0)
+        utf8 = self._xlib.XInternAtom(self._display, b"UTF8_STRING", 0)
+        kind, size, items, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), \
+            ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        if self._xlib.XGetWindowProperty(self._display, window, name, 0, 256, 0, utf8,
+                                         ctypes.byref(kind), ctypes.byref(size),
+                                         ctypes.byref(items), ctypes.byref(left),
+                                         ctypes.byref(data)) != 0 or not data:
+            return None
+        try:
+            return ctypes.string_at(data, items.value).decode(errors="replace")
+        finally:
+            self._xlib.XFree(data)
 
     def screenshot(self, width, height):
         """The whole screen as the player sees it, every window on it included."""
