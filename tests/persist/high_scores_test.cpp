@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,8 @@
 #include <vector>
 
 #include "platform/file_locations.h"
+#include "support/standard_error.h"
+#include "support/unreadable_files.h"
 
 namespace {
 
@@ -412,9 +413,8 @@ TEST_F(HighScoresTest, ReadOnlyCopiesAreReadAndOnlyASaveNeedsToWrite) {
         EXPECT_EQ(LoadHighScoresFrom(paths_), 1);
         EXPECT_EQ(FindByRank(4)->score, 9000);
 
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(AddHighScoreTo(paths_, "Pilot", 12000, 31), 0);
-        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string said =
+            ErrorOutput([&] { EXPECT_EQ(AddHighScoreTo(paths_, "Pilot", 12000, 31), 0); });
         const fs::path named = all ? paths_.first : paths_.second;
         EXPECT_EQ(said, named.string() +
                             ": cannot be written (read-only); the high scores are not saved\n");
@@ -437,27 +437,16 @@ TEST_F(HighScoresTest, ACopyThatCannotBeReadNeitherHangsNorCostsTheOthersTheirTa
     DefaultBytes();
     ASSERT_EQ(AddHighScoreTo(paths_, "Pilot", 9000, 30), 1);
     const Bytes saved = ReadBytes(paths_.first);
-    struct Case {
-        const char* what;
-        void (*make)(const fs::path&);
-    };
-    const Case cases[] = {
-        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
-        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
-        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
-        {"a link to a file whose read fails",
-         [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }},
-    };
-    for (const Case& c : cases) {
+    for (const UnreadableKind& c : kUnreadableKinds) {
         SCOPED_TRACE(c.what);
         fs::remove(paths_.second);
         c.make(paths_.second);
         HighScoreEntry records[15];
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(ReadHighScoreFile(paths_.second, records), 0);
-        EXPECT_EQ(LoadHighScoresFrom(paths_), 0);
-        EXPECT_EQ(AddHighScoreTo(paths_, "Next", 12000, 31), 0);
-        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string said = ErrorOutput([&] {
+            EXPECT_EQ(ReadHighScoreFile(paths_.second, records), 0);
+            EXPECT_EQ(LoadHighScoresFrom(paths_), 0);
+            EXPECT_EQ(AddHighScoreTo(paths_, "Next", 12000, 31), 0);
+        });
         EXPECT_NE(said.find(paths_.second.string() + ": cannot be read ("), std::string::npos)
             << said;
         EXPECT_NE(said.find(paths_.second.string() + ": cannot be written ("), std::string::npos)

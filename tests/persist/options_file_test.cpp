@@ -1,7 +1,5 @@
 #include "persist/options_file.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +8,9 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/standard_error.h"
+#include "support/unreadable_files.h"
 
 namespace fs = std::filesystem;
 
@@ -121,28 +122,16 @@ TEST_F(OptionsFileTest, ReadOnlyFileGivesDefaultsAndStaysUntouched) {
 // Before, a FIFO held the start-up before any window, and a failing read threw out of it. A
 // file that cannot be read is one that cannot be opened: the defaults, and it stays.
 TEST_F(OptionsFileTest, AFileThatCannotBeReadGivesDefaultsAtOnceAndStaysAsItIs) {
-    struct Case {
-        const char* what;
-        void (*make)(const fs::path&);
-    };
-    const Case cases[] = {
-        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
-        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
-        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
-        {"a link to a file whose read fails",
-         [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }},
-    };
-    for (const Case& c : cases) {
+    for (const UnreadableKind& c : kUnreadableKinds) {
         SCOPED_TRACE(c.what);
         fs::remove_all(path);
         c.make(path);
         const fs::file_type kind = fs::symlink_status(path).type();
         ZeroOptions();
-        testing::internal::CaptureStderr();
-        LoadOptionsFile(path);
-        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string said = ErrorOutput([&] { LoadOptionsFile(path); });
         EXPECT_EQ(Values(), kDefaults);
-        EXPECT_EQ(said.rfind(path.string() + ": cannot be read (", 0), 0u) << said;
+        EXPECT_EQ(said, path.string() + ": cannot be read (" + c.reason +
+                            "); the game goes on without it\n");
         EXPECT_EQ(fs::symlink_status(path).type(), kind) << "left as it was";
         EXPECT_EQ(SaveOptionsFile(path), 0) << "and a save does not replace it";
         EXPECT_EQ(fs::symlink_status(path).type(), kind);

@@ -1,7 +1,5 @@
 #include "platform/atomic_write.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "support/scratch_dirs.h"
+#include "support/unreadable_files.h"
 
 namespace {
 
@@ -94,19 +93,8 @@ TEST_F(PendingFileTest, ANewVersionLeftByAKilledWriteGoesOnceItIsAnHourOld) {
 // Only nothing, or a regular file that reads, is replaced: what else stands under the
 // name stays as it was, and the write fails.
 TEST_F(PendingFileTest, AFifoAFolderADeviceOrAFileThatCannotBeReadIsNotReplaced) {
-    struct Case {
-        const char* what;
-        void (*make)(const fs::path&);
-    };
-    const Case cases[] = {
-        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
-        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
-        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
-        {"a link to a file whose read fails",
-         [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }},
-    };
     const fs::path path = root_ / "options.dat";
-    for (const Case& c : cases) {
+    for (const UnreadableKind& c : kUnreadableKinds) {
         SCOPED_TRACE(c.what);
         fs::remove_all(path);
         c.make(path);

@@ -8,19 +8,12 @@
 #include <sstream>
 
 #include "platform/file_locations.h"
+#include "support/standard_error.h"
 
 namespace {
 
 using platform::DesktopSettings;
 using platform::Scaling;
-
-// What standard error receives while `run` runs.
-template <typename Run>
-std::string ErrorOutput(Run run) {
-    testing::internal::CaptureStderr();
-    run();
-    return testing::internal::GetCapturedStderr();
-}
 
 TEST(DesktopSettings, EveryKeyIsRead) {
     DesktopSettings s = platform::ParseDesktopSettings(

@@ -17,65 +17,39 @@
 
 #include "support/scratch_dirs.h"
 #include "support/slowness.h"
+#include "support/standard_error.h"
+#include "support/unreadable_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::FileRead;
 
-// What standard error receives while `run` runs.
-template <typename Run>
-std::string ErrorOutput(Run run) {
-    testing::internal::CaptureStderr();
-    run();
-    return testing::internal::GetCapturedStderr();
-}
-
-// What can stand under a file's name.
-enum class Kind { kMissing, kFile, kFifo, kFolder, kDevice, kReadError };
-
+// What can stand under a file's name: nothing, a file of twelve bytes, or one of the kinds
+// the game cannot read.
 struct KindCase {
-    Kind kind;
     const char* what;
+    void (*make)(const fs::path&);
     const char* reason;  // in the line on standard error; null: nothing is said
+    bool missing;
+    bool opens;  // as a regular file
 };
 
-const KindCase kKinds[] = {
-    {Kind::kMissing, "nothing", nullptr},
-    {Kind::kFile, "a regular file", nullptr},
-    {Kind::kFifo, "a FIFO nobody writes to", "a FIFO, not a file"},
-    {Kind::kFolder, "a folder", "a folder, not a file"},
-    {Kind::kDevice, "a link to /dev/zero, which never ends", "a device, not a file"},
-    // Reading the process's own memory at address 0 fails: a file that opens and then fails
-    // to read, for any user (root reads every file the permissions would keep from others).
-    {Kind::kReadError, "a link to /proc/self/mem, whose read fails", "Input/output error"},
-};
+std::vector<KindCase> EveryKind() {
+    std::vector<KindCase> kinds = {
+        {"nothing", [](const fs::path&) {}, nullptr, true, false},
+        {"a regular file",
+         [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "twelve bytes"; }, nullptr,
+         false, true},
+    };
+    for (const UnreadableKind& kind : kUnreadableKinds) {
+        kinds.push_back({kind.what, kind.make, kind.reason, false, kind.opens});
+    }
+    return kinds;
+}
 
 class FileReadTest : public testing::Test {
 protected:
-    // Makes `kind` stand at `path`.
-    void Make(const fs::path& path, Kind kind) {
-        switch (kind) {
-            case Kind::kMissing:
-                break;
-            case Kind::kFile:
-                std::ofstream(path, std::ios::binary) << "twelve bytes";
-                break;
-            case Kind::kFifo:
-                ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
-                break;
-            case Kind::kFolder:
-                fs::create_directories(path / "inside");
-                break;
-            case Kind::kDevice:
-                fs::create_symlink("/dev/zero", path);
-                break;
-            case Kind::kReadError:
-                fs::create_symlink("/proc/self/mem", path);
-                break;
-        }
-    }
-
     ScratchDirs dirs_{"file-read"};
     const fs::path& root_ = dirs_.Root();
 };
@@ -116,14 +90,14 @@ private:
 };
 
 TEST_F(FileReadTest, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnceWithALine) {
-    for (const KindCase& c : kKinds) {
+    for (const KindCase& c : EveryKind()) {
         SCOPED_TRACE(c.what);
         const fs::path path = root_ / "settings.dat";
         fs::remove_all(path);
-        Make(path, c.kind);
-        const FileRead expected = c.kind == Kind::kMissing ? FileRead::kMissing
-                                  : c.kind == Kind::kFile  ? FileRead::kRead
-                                                           : FileRead::kRefused;
+        c.make(path);
+        const FileRead expected = c.missing             ? FileRead::kMissing
+                                  : c.reason == nullptr ? FileRead::kRead
+                                                        : FileRead::kRefused;
         struct Reader {
             const char* name;
             FileRead (*read)(const std::string&, std::vector<uint8_t>*);
@@ -160,27 +134,27 @@ TEST_F(FileReadTest, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnceWithALi
 // A decoder's stream: refused as a read is, except that a read error comes only as the
 // decoder reads (its caller tells it then).
 TEST_F(FileReadTest, AStreamOpensOnlyOnARegularFileAndNeverWaits) {
-    for (const KindCase& c : kKinds) {
+    for (const KindCase& c : EveryKind()) {
         SCOPED_TRACE(c.what);
         const fs::path path = root_ / "Title.ogg";
         fs::remove_all(path);
-        Make(path, c.kind);
-        const bool opens = c.kind == Kind::kFile || c.kind == Kind::kReadError;
+        c.make(path);
+        const bool file = c.opens && c.reason == nullptr;
         int64_t size = -1;
-        std::FILE* file = nullptr;
+        std::FILE* stream = nullptr;
         FifoWatch watch(path);
         const std::string said =
-            ErrorOutput([&] { file = platform::OpenFileForReading(path.string(), &size); });
+            ErrorOutput([&] { stream = platform::OpenFileForReading(path.string(), &size); });
         EXPECT_FALSE(watch.Stop()) << "the open waited on the FIFO";
-        EXPECT_EQ(file != nullptr, opens);
-        EXPECT_EQ(said.empty(), opens || c.kind == Kind::kMissing) << said;
-        if (file != nullptr) {
-            EXPECT_EQ(size, c.kind == Kind::kFile ? 12 : 0);
+        EXPECT_EQ(stream != nullptr, c.opens);
+        EXPECT_EQ(said.empty(), c.opens || c.missing) << said;
+        if (stream != nullptr) {
+            EXPECT_EQ(size, file ? 12 : 0);
             char piece[16];
-            const size_t got = std::fread(piece, 1, sizeof piece, file);
-            EXPECT_EQ(got, c.kind == Kind::kFile ? 12u : 0u);
-            EXPECT_EQ(std::ferror(file) != 0, c.kind == Kind::kReadError);
-            std::fclose(file);
+            const size_t got = std::fread(piece, 1, sizeof piece, stream);
+            EXPECT_EQ(got, file ? 12u : 0u);
+            EXPECT_EQ(std::ferror(stream) != 0, !file) << "a read that fails";
+            std::fclose(stream);
         }
     }
 }
@@ -221,16 +195,16 @@ TEST_F(FileReadTest, ARefusedFileIsNamedWithItsRawBytesEscaped) {
 }
 
 TEST_F(FileReadTest, OnlyNothingOrARegularFileThatReadsMayBeReplaced) {
-    for (const KindCase& c : kKinds) {
+    for (const KindCase& c : EveryKind()) {
         SCOPED_TRACE(c.what);
         const fs::path path = root_ / "hs.dat";
         fs::remove_all(path);
-        Make(path, c.kind);
+        c.make(path);
         std::string why = "unset";
         FifoWatch watch(path);
         const bool may = platform::MayReplace(path.string(), &why);
         EXPECT_FALSE(watch.Stop()) << "the look waited on the FIFO";
-        const bool expected = c.kind == Kind::kMissing || c.kind == Kind::kFile;
+        const bool expected = c.reason == nullptr;
         EXPECT_EQ(may, expected);
         EXPECT_EQ(why.empty(), expected) << why;
     }

@@ -4,8 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/file_locations.h"
+#include "support/standard_error.h"
+#include "support/unreadable_files.h"
 
 namespace {
 
@@ -106,20 +110,18 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadHoldsNoValuesAndIsNotWrittenOver)
     const std::string path = SettingsStore::FilePath();
     struct Case {
         const char* what;
-        void (*make)(const std::string&);
+        void (*make)(const std::filesystem::path&);
     };
-    const Case cases[] = {
-        {"a folder", [](const std::string& p) { std::filesystem::create_directories(p); }},
-        {"a link to /dev/zero",
-         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
-        {"a link to a file whose read fails",
-         [](const std::string& p) { std::filesystem::create_symlink("/proc/self/mem", p); }},
-        {"a file of 64 KB and a byte",
-         [](const std::string& p) {
-             std::ofstream(p) << "[SOFTWARE\\Quillmoor\\Tarsolan\\1.0]\nPlayerName=sz:Ann\n"
-                              << std::string(65537 - 50, '#');
-         }},
-    };
+    std::vector<Case> cases;
+    for (const UnreadableKind& kind : kUnreadableKinds) {
+        cases.push_back({kind.what, kind.make});
+    }
+    // The name in it would read, but for the file's size.
+    cases.push_back({"a file of 64 KB and a byte", [](const std::filesystem::path& p) {
+                         const std::string values =
+                             "[SOFTWARE\\5cQuillmoor\\5cTarsolan\\5c1.0]\nPlayerName=sz:Ann\n";
+                         std::ofstream(p) << values << std::string(65537 - values.size(), '#');
+                     }});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(path);
@@ -130,10 +132,10 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadHoldsNoValuesAndIsNotWrittenOver)
         auto store = SettingsStore::Open(kKey);
         ASSERT_NE(store, nullptr);
         SettingValue value;
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(store->Query("PlayerName", &value));
-        EXPECT_FALSE(store->Set("ShowReminder", SettingType::kString, "True"));
-        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string said = ErrorOutput([&] {
+            EXPECT_FALSE(store->Query("PlayerName", &value));
+            EXPECT_FALSE(store->Set("ShowReminder", SettingType::kString, "True"));
+        });
         EXPECT_EQ(said.rfind(path + ": cannot be read (", 0), 0u) << said;
         EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind);
         if (kind == std::filesystem::file_type::regular) {
