@@ -111,6 +111,10 @@ TEST(CommandLine, AnUnknownOrMalformedFlagIsBadUsage) {
         {{"--scale"}, "unknown option `--scale`"},
         {{"--Windowed"}, "unknown option `--Windowed`"},
         {{""}, "unknown option ``"},
+        // Quoted escaped: a terminal's own sequences (here, one setting its title) do not
+        // reach it.
+        {{"\x1b]0;owned\x07\n"}, "unknown option `\\x1b]0;owned\\x07\\x0a`"},
+        {{"--scale=\xff"}, "--scale takes fit or integer, not `\\xff`"},
     };
     for (const Case& c : cases) {
         CommandLine line = Parse(c.args);
