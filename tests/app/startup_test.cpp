@@ -216,9 +216,24 @@ TEST_F(StartupTest, ASecondGameOnTheSameUserDirIsRefusedAndTouchesNothing) {
     ASSERT_EQ(first->state(), platform::UserDirLock::State::kHeld);
     std::ofstream(home + "/tarsolan.ini") << "volume = 5x\n";  // would be complained of
     const auto before = Snapshot(home);
+    // Should the game start all the same, its window is closed, and the test fails on the
+    // status rather than waiting for ever.
+    std::atomic<bool> returned{false};
+    std::thread guard([&returned] {
+        while (!returned && platform::Display::Current() == nullptr) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!returned) {
+            SDL_Event close{};
+            close.type = SDL_QUIT;
+            SDL_PushEvent(&close);
+        }
+    });
     testing::internal::CaptureStderr();
     EXPECT_EQ(WinMain(), kStartupFailed);
     const std::string said = testing::internal::GetCapturedStderr();
+    returned = true;
+    guard.join();
     const std::string text = "Tarsolan is already running with this user dir (" + home + ").";
     EXPECT_EQ(platform::TakeRecordedMessageBoxes(), std::vector<std::string>{text});
     EXPECT_EQ(captionAtBox, "Error!");
