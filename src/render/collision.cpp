@@ -74,24 +74,26 @@ void PlaceScan(const Sprite& s, const platform::Rect& overlap, SheetScan* scan) 
     PrepareKey(s, scan);
 }
 
-// Column by column, top to bottom within a column; the first pixel both cover ends it.
+// Row by row, as the sheets lie in memory; the first row with a pixel both cover ends it.
+// Whether a pixel is a hit does not depend on the order the pixels are read in, so each
+// row is read whole without a branch, which the compiler turns into wide vector steps.
 // With both keys black (most contacts) the key bits are known to be 0, and each read folds
 // into one test of the word against the mask.
 template <bool kBlackKeys>
 bool ScanForHit(const SheetScan& a, const SheetScan& b, int32_t width, int32_t height) {
-    const uint32_t maskA = a.mask;
-    const uint32_t maskB = b.mask;
-    const uint32_t keyA = kBlackKeys ? 0 : a.keyBits;
-    const uint32_t keyB = kBlackKeys ? 0 : b.keyBits;
-    const ptrdiff_t strideA = a.stride;
-    const ptrdiff_t strideB = b.stride;
-    for (int32_t i = 0; i < width; ++i) {
-        const uint16_t* columnA = a.origin + i;
-        const uint16_t* columnB = b.origin + i;
-        for (int32_t j = 0; j < height; ++j) {
-            if ((columnA[j * strideA] & maskA) != keyA && (columnB[j * strideB] & maskB) != keyB) {
-                return true;
-            }
+    const uint16_t maskA = static_cast<uint16_t>(a.mask);
+    const uint16_t maskB = static_cast<uint16_t>(b.mask);
+    const uint16_t keyA = kBlackKeys ? 0 : static_cast<uint16_t>(a.keyBits);
+    const uint16_t keyB = kBlackKeys ? 0 : static_cast<uint16_t>(b.keyBits);
+    for (int32_t j = 0; j < height; ++j) {
+        const uint16_t* rowA = a.origin + static_cast<ptrdiff_t>(j) * a.stride;
+        const uint16_t* rowB = b.origin + static_cast<ptrdiff_t>(j) * b.stride;
+        uint16_t hits = 0;
+        for (int32_t i = 0; i < width; ++i) {
+            hits |= static_cast<uint16_t>(((rowA[i] & maskA) != keyA) & ((rowB[i] & maskB) != keyB));
+        }
+        if (hits != 0) {
+            return true;
         }
     }
     return false;
