@@ -11,7 +11,8 @@ namespace {
 // user dir, then in the data dir.
 bool FindPicture(const char* name, platform::Bitmap* out) {
     if (const EmbeddedPicture* picture = FindEmbeddedPicture(name)) {
-        if (platform::DecodeBmp(picture->data, picture->size, out)) {
+        std::vector<uint8_t> bmp;
+        if (UnpackEmbeddedPicture(*picture, &bmp) && platform::DecodeBmp(bmp.data(), bmp.size(), out)) {
             return true;
         }
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/bmp_decoder.h"
 #include "render/pixel_format.h"
@@ -128,7 +129,9 @@ TEST(BitmapCatalogue, EveryEmbeddedPictureIsDrawnToItsGrid) {
         const EmbeddedPicture* embedded = FindEmbeddedPicture(p.name);
         ASSERT_NE(embedded, nullptr);
         platform::Bitmap bitmap;
-        ASSERT_TRUE(platform::DecodeBmp(embedded->data, embedded->size, &bitmap));
+        std::vector<uint8_t> bmp;
+        ASSERT_TRUE(UnpackEmbeddedPicture(*embedded, &bmp));
+        ASSERT_TRUE(platform::DecodeBmp(bmp.data(), bmp.size(), &bitmap));
         const auto shortBy = narrower.find(p.name);
         EXPECT_EQ(bitmap.width, p.SheetWidth() - (shortBy != narrower.end() ? shortBy->second : 0));
         EXPECT_EQ(bitmap.height, p.SheetHeight());

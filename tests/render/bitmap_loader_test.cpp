@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/atomic_write.h"
 #include "resources/embedded_pictures.h"
@@ -78,7 +79,9 @@ TEST_F(BitmapLoaderTest, TheEmbeddedPictureComesFirst) {
     }
     const char* name = pictures[0].name;
     platform::Bitmap embedded;
-    ASSERT_TRUE(platform::DecodeBmp(pictures[0].data, pictures[0].size, &embedded));
+    std::vector<uint8_t> bmp;
+    ASSERT_TRUE(UnpackEmbeddedPicture(pictures[0], &bmp));
+    ASSERT_TRUE(platform::DecodeBmp(bmp.data(), bmp.size(), &embedded));
     WriteBmp((root_ / "home" / name).string(), 2, 2, [](int, int) { return 0x1234; });
     auto surface = LoadBitmapSurface(name, 0, 0);
     ASSERT_NE(surface, nullptr);
