@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/gl_stack.h"
 #include "platform/printable.h"
 
 namespace {
@@ -9,11 +10,32 @@ namespace {
 platform::DesktopSettings stored;  // as in the file
 platform::DesktopSettings run;     // as this run uses them
 
+void SaveStored() {
+    const std::string path = platform::DesktopSettingsPath();
+    if (path.empty()) {
+        return;  // no user dir: nothing is saved, as the start said
+    }
+    if (!platform::SaveDesktopSettings(path, stored)) {
+        std::fprintf(stderr, "%s: cannot be written; the change holds for this run only\n",
+                     platform::Printable(path).c_str());
+    }
+}
+
+// A finding of the game's own about the renderer, made with a GL stack that has changed
+// since.
+bool FindingIsStale() {
+    return stored.window.renderer == platform::Renderer::kSoftware && !stored.glStack.empty() &&
+           stored.glStack != platform::GlStackFingerprint();
+}
+
 }  // namespace
 
 const platform::DesktopSettings& LoadRunSettings(const CommandLine& commandLine) {
     stored = platform::LoadDesktopSettings(platform::DesktopSettingsPath());
     run = WithOverrides(stored, commandLine);
+    if (FindingIsStale()) {
+        run.window.renderer = platform::Renderer::kAuto;
+    }
     return run;
 }
 
@@ -36,12 +58,22 @@ void RememberWindowSettings(const platform::WindowSettings& now) {
     if (file == before) {
         return;
     }
-    const std::string path = platform::DesktopSettingsPath();
-    if (path.empty()) {
-        return;  // no user dir: nothing is saved, as the start said
+    SaveStored();
+}
+
+void RememberRendererFinding(bool softwareOpenGl) {
+    if (run.window.renderer != platform::Renderer::kAuto) {
+        return;
     }
-    if (!platform::SaveDesktopSettings(path, stored)) {
-        std::fprintf(stderr, "%s: cannot be written; the change holds for this run only\n",
-                     platform::Printable(path).c_str());
+    if (softwareOpenGl) {
+        stored.window.renderer = platform::Renderer::kSoftware;
+        stored.glStack = platform::GlStackFingerprint();
+    } else if (stored.window.renderer == platform::Renderer::kSoftware && !stored.glStack.empty()) {
+        // The stack changed and now has a GPU renderer: the old finding goes.
+        stored.window.renderer = platform::Renderer::kAuto;
+        stored.glStack.clear();
+    } else {
+        return;
     }
+    SaveStored();
 }

@@ -14,3 +14,9 @@ const platform::DesktopSettings& RunSettings();
 // The window's settings as they are now: what changed since the last call (or the start)
 // goes into the file.
 void RememberWindowSettings(const platform::WindowSettings& now);
+
+// What the display found out when it was asked to (renderer `auto`): whether OpenGL is one of
+// Mesa's software rasterisers. That finding goes into the file with the GL stack it was made
+// with (`renderer = software`), so the next start loads no OpenGL; a finding the display made
+// again on a changed stack that now has a GPU renderer takes the old one out.
+void RememberRendererFinding(bool softwareOpenGl);

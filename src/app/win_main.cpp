@@ -134,6 +134,7 @@ int InitDirectDraw() {
         platform::ShowError("Couldn't create DirectDraw object.");
         return 0;
     }
+    RememberRendererFinding(displayDevice->FoundSoftwareOpenGl());
     if (!displayDevice->SetExclusiveMode()) {
         ReleaseAll();
         platform::ShowError("Couldn't set DirectDraw cooperative level.");

@@ -77,6 +77,25 @@ bool ReadScaling(std::string_view value, Scaling* out) {
     return false;
 }
 
+bool ReadRenderer(std::string_view value, Renderer* out) {
+    for (Renderer renderer : {Renderer::kAuto, Renderer::kGpu, Renderer::kSoftware}) {
+        if (value == RendererName(renderer)) {
+            *out = renderer;
+            return true;
+        }
+    }
+    return false;
+}
+
+// 16 hex digits, as GlStackFingerprint writes them.
+bool ReadFingerprint(std::string_view value, std::string* out) {
+    if (value.size() != 16 || value.find_first_not_of("0123456789abcdef") != std::string::npos) {
+        return false;
+    }
+    *out = std::string(value);
+    return true;
+}
+
 // One `key = value`; what a good value should look like when it is not one.
 const char* ReadSetting(std::string_view key, std::string_view value, DesktopSettings* s) {
     if (key == "fullscreen") {
@@ -95,6 +114,12 @@ const char* ReadSetting(std::string_view key, std::string_view value, DesktopSet
     }
     if (key == "volume") {
         return ReadInt(value, 0, 100, &s->volume) ? nullptr : "a whole number from 0 to 100";
+    }
+    if (key == "renderer") {
+        return ReadRenderer(value, &s->window.renderer) ? nullptr : "auto, gpu or software";
+    }
+    if (key == "gl_stack") {
+        return ReadFingerprint(value, &s->glStack) ? nullptr : "16 hex digits";
     }
     return "";
 }
@@ -142,9 +167,21 @@ DesktopSettings ParseDesktopSettings(std::string_view text, std::string_view fil
     return settings;
 }
 
+const char* RendererName(Renderer renderer) {
+    switch (renderer) {
+        case Renderer::kGpu:
+            return "gpu";
+        case Renderer::kSoftware:
+            return "software";
+        case Renderer::kAuto:
+            break;
+    }
+    return "auto";
+}
+
 std::string DesktopSettingsText(const DesktopSettings& settings) {
     const WindowSettings& s = settings.window;
-    char text[512];
+    char text[768];
     std::snprintf(text, sizeof text,
                   "# Tarsolan's desktop settings (the game's own are in options.dat).\n"
                   "# fullscreen: true or false; window: the window's size when not full "
@@ -152,11 +189,18 @@ std::string DesktopSettingsText(const DesktopSettings& settings) {
                   "# scale: fit (largest 4:3 picture) or integer (whole multiples of "
                   "800x600);\n"
                   "# vsync: true or false; volume: 0 to 100.\n"
-                  "fullscreen = %s\nwindow = %dx%d\nscale = %s\nvsync = %s\nvolume = %d\n",
+                  "# renderer: auto (a GPU renderer where there is one), gpu, or software (no\n"
+                  "# OpenGL at all); gl_stack: the GL libraries the game found it with itself.\n"
+                  "fullscreen = %s\nwindow = %dx%d\nscale = %s\nvsync = %s\nvolume = %d\n"
+                  "renderer = %s\n",
                   s.fullscreen ? "true" : "false", s.width, s.height,
                   s.scaling == Scaling::kInteger ? "integer" : "fit", s.vsync ? "true" : "false",
-                  settings.volume);
-    return text;
+                  settings.volume, RendererName(s.renderer));
+    std::string written = text;
+    if (!settings.glStack.empty()) {
+        written += "gl_stack = " + settings.glStack + "\n";
+    }
+    return written;
 }
 
 DesktopSettings LoadDesktopSettings(const std::string& path) {

@@ -14,6 +14,9 @@ namespace platform {
 struct DesktopSettings {
     WindowSettings window;
     int32_t volume = 100;  // master volume, 0 (silent) to 100 (as mixed)
+    // The GL stack (gl_stack.h) with which the game itself found `window.renderer`; empty
+    // when the player chose it. A finding is checked again once the stack has changed.
+    std::string glStack;
 
     bool operator==(const DesktopSettings&) const = default;
 };
@@ -25,7 +28,9 @@ std::string DesktopSettingsPath();
 // key, a bad value, no `=`) leaves that setting at its default and says so in one line on
 // standard error, naming `fileName` and the line.
 DesktopSettings ParseDesktopSettings(std::string_view text, std::string_view fileName);
-// The file's text for these settings, every key written.
+// A renderer's name in the file: "auto", "gpu" or "software".
+const char* RendererName(Renderer renderer);
+// The file's text for these settings, every key written (gl_stack only when there is one).
 std::string DesktopSettingsText(const DesktopSettings& settings);
 
 // The file at `path`; the defaults when it is missing (silently) or cannot be read (a FIFO,

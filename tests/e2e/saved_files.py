@@ -14,7 +14,7 @@ HIGH_SCORE_COPIES = ("drive_c/zotqe.dat", "hs.dat", "windows/hbrk.dat")
 HIGH_SCORE_BYTES = 360
 REGISTRY = "registry.ini"
 DESKTOP = "tarsolan.ini"
-_DESKTOP_LINE = re.compile(rb"#[^\n]*|[a-z]+ = [0-9a-z]+")
+_DESKTOP_LINE = re.compile(rb"#[^\n]*|[a-z_]+ = [0-9a-z]+")
 # "[key]" or "name=type:data": printable ASCII, with '\\', '[' and '=' written as \xx, as
 # are the bytes outside it.
 _CHAR = rb"([\x20-\x3c\x3e-\x5a\x5d-\x7e]|\\[0-9a-f]{2})"

@@ -23,7 +23,9 @@ TEST(DesktopSettings, EveryKeyIsRead) {
         "\n"
         "scale = integer\n"
         "vsync = off\n"
-        "volume = 35\n",
+        "volume = 35\n"
+        "renderer = software\n"
+        "gl_stack = 0123456789abcdef\n",
         "tarsolan.ini");
     EXPECT_FALSE(s.window.fullscreen);
     EXPECT_EQ(s.window.width, 1280);
@@ -31,6 +33,15 @@ TEST(DesktopSettings, EveryKeyIsRead) {
     EXPECT_EQ(s.window.scaling, Scaling::kInteger);
     EXPECT_FALSE(s.window.vsync);
     EXPECT_EQ(s.volume, 35);
+    EXPECT_EQ(s.window.renderer, platform::Renderer::kSoftware);
+    EXPECT_EQ(s.glStack, "0123456789abcdef");
+    for (auto [text, renderer] : {std::pair("auto", platform::Renderer::kAuto),
+                                  std::pair("gpu", platform::Renderer::kGpu)}) {
+        EXPECT_EQ(platform::ParseDesktopSettings(std::string("renderer = ") + text, "t.ini")
+                      .window.renderer,
+                  renderer)
+            << text;
+    }
 }
 
 TEST(DesktopSettings, AnEmptyFileGivesTheDefaults) {
@@ -40,6 +51,8 @@ TEST(DesktopSettings, AnEmptyFileGivesTheDefaults) {
     EXPECT_EQ(s.window.scaling, Scaling::kFit);
     EXPECT_TRUE(s.window.vsync);
     EXPECT_EQ(s.volume, 100);
+    EXPECT_EQ(s.window.renderer, platform::Renderer::kAuto);
+    EXPECT_EQ(s.glStack, "");
 }
 
 // Each bad line: its setting keeps the default, one line on standard error names it, and
@@ -62,6 +75,9 @@ TEST(DesktopSettings, ABadValueKeepsTheDefaultAndSaysSo) {
         {"volume = -1", "cannot read volume"},
         {"volume = 50%", "cannot read volume"},
         {"volume =", "cannot read volume = ``"},
+        {"renderer = opengl", "cannot read renderer = `opengl` (auto, gpu or software)"},
+        {"gl_stack = 12ab", "cannot read gl_stack = `12ab` (16 hex digits)"},
+        {"gl_stack = 0123456789ABCDEF", "cannot read gl_stack"},
         {"colour = blue", "line 2: unknown setting `colour`; ignored"},
         {"just words", "line 2: not a `key = value` line; ignored"},
     };
@@ -80,6 +96,8 @@ TEST(DesktopSettings, ABadValueKeepsTheDefaultAndSaysSo) {
         EXPECT_EQ(s.window.width, 1024) << c.line;
         EXPECT_EQ(s.window.height, 768) << c.line;
         EXPECT_EQ(s.window.scaling, Scaling::kFit) << c.line;
+        EXPECT_EQ(s.window.renderer, platform::Renderer::kAuto) << c.line;
+        EXPECT_EQ(s.glStack, "") << c.line;
     }
 }
 
@@ -102,12 +120,20 @@ TEST(DesktopSettings, WhatIsWrittenReadsBackTheSame) {
     s.window.scaling = Scaling::kInteger;
     s.window.vsync = false;
     s.volume = 0;
-    std::string said;
-    DesktopSettings back;
-    said = ErrorOutput(
-        [&] { back = platform::ParseDesktopSettings(platform::DesktopSettingsText(s), "t.ini"); });
-    EXPECT_EQ(back, s);
-    EXPECT_EQ(said, "");
+    for (platform::Renderer renderer :
+         {platform::Renderer::kAuto, platform::Renderer::kGpu, platform::Renderer::kSoftware}) {
+        for (const char* stack : {"", "00ff00ff00ff00ff"}) {
+            s.window.renderer = renderer;
+            s.glStack = stack;
+            std::string said;
+            DesktopSettings back;
+            said = ErrorOutput([&] {
+                back = platform::ParseDesktopSettings(platform::DesktopSettingsText(s), "t.ini");
+            });
+            EXPECT_EQ(back, s) << platform::RendererName(renderer) << " " << stack;
+            EXPECT_EQ(said, "");
+        }
+    }
 }
 
 class DesktopSettingsFile : public testing::Test {

@@ -1,0 +1,97 @@
+#include "platform/gl_stack.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsGlLibrary(std::string_view name) {
+    for (std::string_view prefix :
+         {"libGL", "libEGL", "libOpenGL", "libgallium", "libnvidia-gl"}) {
+        if (name.starts_with(prefix) && name.find(".so") != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// FNV-1a, 64 bits.
+void Mix(uint64_t* hash, std::string_view bytes) {
+    for (unsigned char c : bytes) {
+        *hash = (*hash ^ c) * 0x100000001B3ull;
+    }
+    *hash = (*hash ^ 0xFF) * 0x100000001B3ull;  // ends each field
+}
+
+void MixFile(uint64_t* hash, const fs::directory_entry& entry) {
+    std::error_code error;
+    Mix(hash, entry.path().string());
+    Mix(hash, std::to_string(entry.is_regular_file(error) ? entry.file_size(error) : 0));
+    const auto written = entry.last_write_time(error);
+    Mix(hash, std::to_string(error ? 0 : written.time_since_epoch().count()));
+}
+
+// The names in one folder, sorted, so the fingerprint does not depend on the listing's order.
+std::vector<fs::directory_entry> SortedEntries(const fs::path& dir) {
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
+        entries.push_back(entry);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+}  // namespace
+
+std::vector<std::string> LibraryDirs() {
+    std::vector<std::string> dirs;
+    if (const char* path = std::getenv("LD_LIBRARY_PATH")) {
+        std::string_view rest = path;
+        while (!rest.empty()) {
+            size_t colon = rest.find(':');
+            if (colon != 0) {
+                dirs.emplace_back(rest.substr(0, colon));
+            }
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        }
+    }
+    for (const char* base : {"/usr/local/lib", "/usr/lib", "/lib"}) {
+        dirs.emplace_back(base);
+        for (const fs::directory_entry& entry : SortedEntries(base)) {
+            if (entry.path().filename().string().ends_with("-linux-gnu")) {
+                dirs.push_back(entry.path().string());
+            }
+        }
+    }
+    dirs.emplace_back("/usr/lib64");
+    return dirs;
+}
+
+std::string GlStackFingerprint(const std::vector<std::string>& dirs) {
+    uint64_t hash = 0xCBF29CE484222325ull;
+    for (const std::string& dir : dirs) {
+        for (const fs::directory_entry& entry : SortedEntries(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (IsGlLibrary(name)) {
+                MixFile(&hash, entry);
+            } else if (name == "dri") {
+                for (const fs::directory_entry& driver : SortedEntries(entry.path())) {
+                    MixFile(&hash, driver);
+                }
+            }
+        }
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+}  // namespace platform
