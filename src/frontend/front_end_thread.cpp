@@ -20,17 +20,22 @@ namespace {
 Shared<uint32_t> frontEndLastTick{0};
 Shared<uint32_t> frontEndLastFrame{0};
 FrontEndScreens screens = kMenuScreens;
+platform::FramePacer presents;
 
-void DrawFrame() {
+// Each pass draws its frame; the display shows at most one a refresh, so only the frames
+// it can show are presented.
+void DrawFrame(uint32_t now) {
     std::lock_guard<std::mutex> hold(BackBufferLock());
-    ClearSurface(backBuffer);
+    if (screens.coversFrame == nullptr || !screens.coversFrame()) {
+        ClearSurface(backBuffer);
+    }
     if (screens.draw != nullptr) {
         screens.draw();
     }
     if (screens.drawOverlays != nullptr) {
         screens.drawOverlays();
     }
-    PresentBackBuffer();
+    PresentBackBufferAtRefresh(&presents, now);
 }
 
 }  // namespace
@@ -64,7 +69,7 @@ bool FrontEndPass(uint32_t now) {
     if (platform::WindowActive() && FrontEndOwnsScreen(Game.screen, LevelState.paused) &&
         platform::FrameWanted(now - frontEndLastFrame)) {
         frontEndLastFrame = now;
-        DrawFrame();
+        DrawFrame(now);
     }
     return true;
 }
@@ -77,11 +82,10 @@ void FrontEndThreadProc() {
     while (ShellFlags.frontEndRunning) {
         uint32_t now = platform::GetTickCount();
         if (!FrontEndPass(now)) {
-            // Not due yet: sleep, a millisecond at a time so the flags are seen at once;
-            // while the window is unfocused, until the next tick, which still comes on time.
+            // Not due yet: sleep until the next pass, which still comes on time (the flags
+            // the loop reads are read at each pass).
             uint32_t untilDue = kFramePeriodMs - (now - frontEndLastTick);
-            platform::Sleep(platform::WindowFocused() ? 1
-                                                      : std::clamp(untilDue, 1u, kFramePeriodMs));
+            platform::Sleep(std::clamp(untilDue, 1u, kFramePeriodMs));
         }
     }
     if (screens.destroy != nullptr) {

@@ -14,14 +14,16 @@ extern Shared<uint32_t> menuStepTick;
 
 // What the front end does beyond the loop: build its screens; draw a frame in two parts
 // on the cleared back buffer, the screen that is up (with the pointer's hot spot) and then
-// what lies over it (the open dialogs and the pointer); and free everything. The thread
-// runs the menus (screens/front_end.h) unless a test installs others; with none installed
-// it draws a black screen.
+// what lies over it (the open dialogs and the pointer); and free everything. A screen whose
+// first draw covers the whole frame with opaque pixels (`coversFrame` says so) is drawn
+// without the clear, which it would hide. The thread runs the menus (screens/front_end.h)
+// unless a test installs others; with none installed it draws a black screen.
 struct FrontEndScreens {
     void (*build)() = nullptr;
     void (*draw)() = nullptr;
     void (*drawOverlays)() = nullptr;
     void (*destroy)() = nullptr;
+    bool (*coversFrame)() = nullptr;
 };
 void SetFrontEndScreens(const FrontEndScreens& screens);
 

@@ -8,6 +8,7 @@
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "game/view.h"
+#include "platform/clock.h"
 #include "render/display_surfaces.h"
 #include "render/fonts.h"
 #include "render/pixel_format.h"
@@ -15,6 +16,10 @@
 std::array<std::unique_ptr<Sprite>, kNewPlanetPictures> newPlanetPictures;
 
 namespace {
+
+// The picture and the briefing are drawn at each of the main loop's wakes and presented at
+// the display's refresh.
+platform::FramePacer presents;
 
 constexpr const char* kNewPlanetNames[kNewPlanetPictures] = {
     "NEWPLANET01", "NEWPLANET02", "NEWPLANET03", "NEWPLANET04", "NEWPLANET05"};
@@ -162,7 +167,7 @@ void DrawBriefing() {
             PrintText(line.x, line.y, line.text.c_str());
         }
     }
-    PresentBackBuffer();
+    PresentBackBufferAtRefresh(&presents, platform::GetTickCount());
 }
 
 void DrawNewPlanetPicture() {
@@ -171,5 +176,5 @@ void DrawNewPlanetPicture() {
     if (Sprite* picture = newPlanetPictures[PlanetOfLevel(Game.level) - 1].get()) {
         picture->Draw(0, 0);
     }
-    PresentBackBuffer();
+    PresentBackBufferAtRefresh(&presents, platform::GetTickCount());
 }

@@ -31,6 +31,9 @@ namespace {
 constexpr int32_t kOutcomeX = 264;
 constexpr int32_t kOutcomeY = 288;
 
+// A play frame is drawn on every tick and presented at the display's refresh.
+platform::FramePacer presents;
+
 bool EndTickSet() {
     return LevelState.endTick != kTimeNotSet;
 }
@@ -86,7 +89,7 @@ void DrawFrame() {
     DrawHud(LevelTimeMs(), Options.altimeter != 0);
     DrawPowerupIcons();
     DrawOutcome();
-    PresentBackBuffer();
+    PresentBackBufferAtRefresh(&presents, TickNow());
 }
 
 // Back to the custom-level screen, with the menus' music.

@@ -20,6 +20,10 @@
 
 namespace {
 
+// The result screen and the game-over picture are drawn on every tick and presented at the
+// display's refresh.
+platform::FramePacer presents;
+
 constexpr int32_t kLargeAdvance = 16;
 constexpr int32_t kSmallAdvance = 10;
 constexpr size_t kLineBytes = 64;
@@ -169,7 +173,7 @@ void DrawResultScreen() {
     if (Sprite* picture = ResultMultiplierSprite(&x, &y)) {
         picture->Draw(x, y);
     }
-    PresentBackBuffer();
+    PresentBackBufferAtRefresh(&presents, TickNow());
 }
 
 void StartGameOver() {
@@ -189,7 +193,7 @@ void UpdateGameOver() {
     if (gameOverSprite != nullptr) {
         gameOverSprite->Draw(0, 0);
     }
-    PresentBackBuffer();
+    PresentBackBufferAtRefresh(&presents, TickNow());
     if (TickNow() - LevelState.gameOverTick < kGameOverMs) {
         return;
     }

@@ -52,11 +52,17 @@ std::unique_ptr<Display> Display::Create() {
     std::unique_ptr<Display> display(new Display());
     const WindowSettings& settings = MainWindowSettings();
     display->vsync_ = settings.vsync;
-    uint32_t flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    display->renderer_ = SDL_CreateRenderer(MainSdlWindow(), -1, flags);
-    if (display->renderer_ != nullptr && IsSoftwareOpenGl(display->renderer_)) {
+    // Without a GPU our own scaling needs no OpenGL: none is loaded, no context made.
+    if (settings.renderer != Renderer::kSoftware) {
+        uint32_t flags =
+            SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        display->renderer_ = SDL_CreateRenderer(MainSdlWindow(), -1, flags);
+    }
+    if (display->renderer_ != nullptr && settings.renderer == Renderer::kAuto &&
+        IsSoftwareOpenGl(display->renderer_)) {
         SDL_DestroyRenderer(display->renderer_);
         display->renderer_ = nullptr;
+        display->foundSoftwareOpenGl_ = true;
     }
     if (display->renderer_ == nullptr && !display->UseWindowSurface()) {
         display->renderer_ = SDL_CreateRenderer(MainSdlWindow(), -1, SDL_RENDERER_SOFTWARE);
@@ -69,6 +75,7 @@ std::unique_ptr<Display> Display::Create() {
     int index = SDL_GetWindowDisplayIndex(MainSdlWindow());
     if (index >= 0 && SDL_GetDesktopDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0) {
         display->refreshMs_ = static_cast<uint32_t>(1000 / mode.refresh_rate);
+        display->refreshHz_ = static_cast<uint32_t>(mode.refresh_rate);
     }
     currentDisplay.store(display.get());
     return display;
@@ -100,6 +107,31 @@ Display::~Display() {
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
     }
+}
+
+bool FramePacer::Due(uint32_t nowMs, uint32_t hz) {
+    if (hz == 0) {
+        return true;
+    }
+    if (started_) {
+        // Refresh n comes n * 1000 / hz ms after the start of its second.
+        const uint32_t next = startMs_ + (refreshes_ + 1) * 1000 / hz;
+        if (static_cast<int32_t>(nowMs - next) < 0) {
+            return false;
+        }
+        if (nowMs - next < 1000 / hz) {
+            if (++refreshes_ == hz) {
+                startMs_ += 1000;
+                refreshes_ = 0;
+            }
+            return true;
+        }
+    }
+    // The first tick, or one more than a refresh late: the refreshes count from it.
+    started_ = true;
+    startMs_ = nowMs;
+    refreshes_ = 0;
+    return true;
 }
 
 Display* Display::Current() {
@@ -157,25 +189,42 @@ std::unique_ptr<Surface> Display::CreateBackBuffer() {
 }
 
 Result Display::Present(const Surface& back) {
-    Result result;
+    bool changed = false;
     {
         std::lock_guard lock(presentMutex_);
         if (primary_ == nullptr) {
             return kFail;
         }
-        // The menus draw the same picture every 7 ms: a frame like the one on the screen
-        // is not shown again (once one has been shown at all).
-        if (framesShown_.load() > 0 && !primary_->IsLost() && !back.IsLost() &&
-            std::memcmp(primary_->Pixels(), back.Pixels(),
-                        sizeof(uint16_t) * kScreenWidth * kScreenHeight) == 0) {
-            return kOk;
+        if (primary_->IsLost() || back.IsLost()) {
+            return kSurfaceLost;
         }
-        result = primary_->Copy(back, Rect{0, 0, back.Width(), back.Height()}, 0, 0, false);
+        if (back.Width() != kScreenWidth || back.Height() != kScreenHeight) {
+            return kInvalidRect;
+        }
+        // Row by row, only what differs from the screen is copied, and marked to be shown:
+        // the menus draw the same picture again and again, and an unchanged frame is not
+        // shown again (once one has been shown at all).
+        const bool firstFrame = framesShown_.load() == 0;
+        const uint16_t* from = back.Pixels();
+        uint16_t* to = primary_->MutablePixels();
+        constexpr size_t kRowBytes = sizeof(uint16_t) * kScreenWidth;
+        for (int32_t y = 0; y < kScreenHeight; ++y) {
+            const size_t at = static_cast<size_t>(y) * kScreenWidth;
+            if (std::memcmp(to + at, from + at, kRowBytes) != 0) {
+                std::memcpy(to + at, from + at, kRowBytes);
+                changedRows_[y] = 1;
+                changed = true;
+            }
+        }
+        if (firstFrame) {
+            wholeFrameChanged_ = true;
+            changed = true;
+        }
     }
-    if (result == kOk) {
+    if (changed) {
         RequestFrame();
     }
-    return result;
+    return kOk;
 }
 
 void Display::ReadPrimary(uint16_t* out) const {
@@ -206,6 +255,10 @@ int32_t Display::ShowPendingFrame() {
 
 void Display::ShowFrameNow() {
     TakeFrameRequest();
+    {
+        std::lock_guard lock(presentMutex_);
+        wholeFrameChanged_ = true;
+    }
     Render();
 }
 
@@ -217,17 +270,29 @@ void Display::RenderToWindowSurface() {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
         return;
     }
+    updated_.clear();
     {
         std::lock_guard lock(presentMutex_);
         if (primary_ != nullptr) {
-            scaler_.Draw(primary_->Pixels(), surface->pixels, surface->pitch, surface->w,
-                         surface->h, LetterboxRect(surface->w, surface->h, CurrentScaling()));
+            const bool whole = wholeFrameChanged_ || TakeWholeFrameRequest();
+            const Rect box = LetterboxRect(surface->w, surface->h, CurrentScaling());
+            for (const Rect& r : scaler_.Draw(primary_->Pixels(), surface->pixels, surface->pitch,
+                                              surface->w, surface->h, box,
+                                              whole ? nullptr : changedRows_.data())) {
+                updated_.push_back(SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top});
+            }
         }
+        changedRows_.fill(0);
+        wholeFrameChanged_ = false;
     }
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);
     }
-    SDL_UpdateWindowSurface(MainSdlWindow());
+    // Only what was drawn goes to the screen: the X server copies no more than that.
+    if (!updated_.empty()) {
+        SDL_UpdateWindowSurfaceRects(MainSdlWindow(), updated_.data(),
+                                     static_cast<int>(updated_.size()));
+    }
     ++framesShown_;
 }
 
@@ -243,6 +308,8 @@ void Display::Render() {
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
         std::lock_guard lock(presentMutex_);
+        changedRows_.fill(0);
+        wholeFrameChanged_ = false;
         if (primary_ != nullptr) {
             for (int32_t y = 0; y < kScreenHeight; ++y) {
                 std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,

@@ -2,10 +2,14 @@
 // The game's one window and the display behind it. Only the main thread opens, closes
 // and pumps the window; any thread may present a frame, which the main thread then shows
 // (at most once a display refresh), scaled to the window with 4:3 kept and sharp pixels.
+#include <SDL_rect.h>
+
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/frame_scaler.h"
 #include "platform/surface.h"
@@ -23,6 +27,11 @@ constexpr int32_t kScreenHeight = 600;
 // window pixels, the sharpest picture), or fit where even one times does not fit.
 enum class Scaling { kFit, kInteger };
 
+// How frames reach the window: `kAuto`, through a GPU renderer where OpenGL has one, else by
+// our own scaling; `kGpu`, through SDL's OpenGL renderer whatever OpenGL it finds; or
+// `kSoftware`, our own scaling into the window's framebuffer with no OpenGL loaded at all.
+enum class Renderer { kAuto, kGpu, kSoftware };
+
 // How the window shows and presents.
 struct WindowSettings {
     bool fullscreen = true;  // desktop-sized, without a video mode change
@@ -30,6 +39,7 @@ struct WindowSettings {
     int32_t height = 768;
     Scaling scaling = Scaling::kFit;
     bool vsync = true;  // with a GPU renderer: at most one frame a display refresh, no tearing
+    Renderer renderer = Renderer::kAuto;
 
     bool operator==(const WindowSettings&) const = default;
 };
@@ -110,6 +120,20 @@ void WindowToScreen(int32_t windowX, int32_t windowY, int32_t windowWidth, int32
 void WindowPointToScreen(int32_t x, int32_t y, int32_t width, int32_t height, int32_t pixelWidth,
                          int32_t pixelHeight, Scaling scaling, int32_t* screenX, int32_t* screenY);
 
+// Paces a thread that draws a frame on every tick to present at most once a display
+// refresh: Due is true on the first tick at or after each refresh of a display of `hz`
+// frames a second (every tick when hz is 0: unknown). After a pause of more than a refresh
+// the next tick is due at once, and the refreshes count on from it.
+class FramePacer {
+public:
+    bool Due(uint32_t nowMs, uint32_t hz);
+
+private:
+    bool started_ = false;
+    uint32_t startMs_ = 0;  // when refresh 0 came
+    uint32_t refreshes_ = 0;  // how many have come since (less than hz)
+};
+
 // The display device: a renderer on the main window, a streaming texture and the
 // primary surface. Created and released on the main thread.
 class Display {
@@ -146,6 +170,12 @@ public:
     uint32_t FramesShown() const { return framesShown_.load(); }
     // Whether a GPU renderer shows the frames (else our own scaling into the window).
     bool UsesGpuRenderer() const { return renderer_ != nullptr && !softwareRenderer_; }
+    // Whether, asked to find out (`Renderer::kAuto`), it found OpenGL to be one of Mesa's
+    // software rasterisers, and so shows the frames by our own scaling.
+    bool FoundSoftwareOpenGl() const { return foundSoftwareOpenGl_; }
+
+    // The display's refresh rate, frames a second.
+    uint32_t RefreshHz() const { return refreshHz_; }
 
     static Display* Current();
 
@@ -165,10 +195,17 @@ private:
     bool modeSet_ = false;
     std::unique_ptr<Surface> primary_;
     mutable std::mutex presentMutex_;
+    // Under the present lock: the primary's rows presented since the window last showed
+    // them, or the whole of it.
+    std::array<uint8_t, kScreenHeight> changedRows_{};
+    bool wholeFrameChanged_ = true;
+    std::vector<SDL_Rect> updated_;  // main thread: the window's rectangles drawn
     uint32_t lastShown_ = 0;
     uint32_t refreshMs_ = 16;
+    uint32_t refreshHz_ = 60;
     bool vsync_ = false;
     bool softwareRenderer_ = false;  // SDL's own software renderer, the last resort
+    bool foundSoftwareOpenGl_ = false;
     std::atomic<uint32_t> framesShown_{0};
 };
 

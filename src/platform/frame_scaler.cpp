@@ -1,5 +1,6 @@
 #include "platform/frame_scaler.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -55,56 +56,92 @@ void FrameScaler::PrepareColumns(int32_t boxWidth) {
     columnsFor_ = boxWidth;
 }
 
-void FrameScaler::Draw(const uint16_t* frame, void* dest, int32_t pitch, int32_t width,
-                       int32_t height, const Rect& box) {
-    PrepareColumns(box.right - box.left);
-    const int32_t boxHeight = box.bottom - box.top;
-    const int32_t boxWidth = box.right - box.left;
+// Black is all bits clear in every layout the window offers.
+void FrameScaler::PaintBars(uint8_t* rows, int32_t pitch, int32_t width, int32_t height,
+                            const Rect& box) {
     const size_t pixelBytes = static_cast<size_t>(bytesPerPixel_);
-    uint8_t* rows = static_cast<uint8_t*>(dest);
-    int32_t previousRow = -1;
-    // The bars stay black in the window's pixels from one frame to the next: they are
-    // painted again only into other pixels or around another box.
-    const Output output{dest, pitch, width, height, box.left, box.top, box.right, box.bottom};
-    const bool paintBars = !(output == barsPainted_);
-    barsPainted_ = output;
-    // Black is all bits clear in every layout the window offers.
     for (int32_t y = 0; y < height; ++y) {
         uint8_t* row = rows + static_cast<size_t>(y) * pitch;
-        if (y < box.top || y >= box.bottom || boxWidth <= 0) {
-            if (paintBars) {
-                std::memset(row, 0, static_cast<size_t>(width) * pixelBytes);
-            }
+        if (y < box.top || y >= box.bottom || box.right <= box.left) {
+            std::memset(row, 0, static_cast<size_t>(width) * pixelBytes);
             continue;
         }
-        if (paintBars) {
-            std::memset(row, 0, static_cast<size_t>(box.left) * pixelBytes);
-            std::memset(row + static_cast<size_t>(box.right) * pixelBytes, 0,
-                        static_cast<size_t>(width - box.right) * pixelBytes);
+        std::memset(row, 0, static_cast<size_t>(box.left) * pixelBytes);
+        std::memset(row + static_cast<size_t>(box.right) * pixelBytes, 0,
+                    static_cast<size_t>(width - box.right) * pixelBytes);
+    }
+}
+
+void FrameScaler::DrawRows(const uint16_t* source, uint8_t* rows, int32_t pitch, const Rect& box,
+                           int32_t first, int32_t last) {
+    const int32_t boxWidth = box.right - box.left;
+    const int32_t* columns = columns_.data();
+    auto row = [&](int32_t y) {
+        return rows + static_cast<size_t>(y) * pitch + static_cast<size_t>(box.left) * bytesPerPixel_;
+    };
+    // Scaled up, a game row covers two window rows or more: the first two are written in
+    // one go, any further ones copied from the first.
+    const int32_t second = first < last ? first + 1 : first;
+    if (bytesPerPixel_ == 4) {
+        uint32_t* a = reinterpret_cast<uint32_t*>(row(first));
+        uint32_t* b = reinterpret_cast<uint32_t*>(row(second));
+        for (int32_t x = 0; x < boxWidth; ++x) {
+            const uint32_t color = colors_[source[columns[x]]];
+            a[x] = color;
+            b[x] = color;
         }
-        int32_t sy =
-            static_cast<int32_t>(static_cast<int64_t>(y - box.top) * kScreenHeight / boxHeight);
-        // Scaled up, most game rows cover two window rows: the second is the first again.
-        if (y > box.top && sy == previousRow) {
-            std::memcpy(row + static_cast<size_t>(box.left) * pixelBytes,
-                        row - pitch + static_cast<size_t>(box.left) * pixelBytes,
-                        static_cast<size_t>(boxWidth) * pixelBytes);
-            continue;
-        }
-        previousRow = sy;
-        const uint16_t* src = frame + static_cast<size_t>(sy) * kScreenWidth;
-        if (bytesPerPixel_ == 4) {
-            uint32_t* out = reinterpret_cast<uint32_t*>(row) + box.left;
-            for (int32_t x = 0; x < boxWidth; ++x) {
-                out[x] = colors_[src[columns_[x]]];
-            }
-        } else {
-            uint16_t* out = reinterpret_cast<uint16_t*>(row) + box.left;
-            for (int32_t x = 0; x < boxWidth; ++x) {
-                out[x] = src[columns_[x]];
-            }
+    } else {
+        uint16_t* a = reinterpret_cast<uint16_t*>(row(first));
+        uint16_t* b = reinterpret_cast<uint16_t*>(row(second));
+        for (int32_t x = 0; x < boxWidth; ++x) {
+            const uint16_t color = source[columns[x]];
+            a[x] = color;
+            b[x] = color;
         }
     }
+    for (int32_t y = second + 1; y <= last; ++y) {
+        std::memcpy(row(y), row(first), static_cast<size_t>(boxWidth) * bytesPerPixel_);
+    }
+}
+
+const std::vector<Rect>& FrameScaler::Draw(const uint16_t* frame, void* dest, int32_t pitch,
+                                           int32_t width, int32_t height, const Rect& box,
+                                           const uint8_t* changedRows) {
+    written_.clear();
+    PrepareColumns(box.right - box.left);
+    uint8_t* rows = static_cast<uint8_t*>(dest);
+    // The bars stay black in the window's pixels from one frame to the next, and so does
+    // every row of the picture that did not change: all is drawn again only into other
+    // pixels or around another box.
+    const Output output{dest, pitch, width, height, box.left, box.top, box.right, box.bottom};
+    const bool newOutput = !(output == barsPainted_);
+    if (newOutput) {
+        PaintBars(rows, pitch, width, height, box);
+    }
+    barsPainted_ = output;
+    const int32_t boxHeight = box.bottom - box.top;
+    // The window rows in turn, a run at a time: those that show one game row.
+    for (int32_t y = box.top; y < box.bottom && box.right > box.left;) {
+        const int32_t sy =
+            static_cast<int32_t>(static_cast<int64_t>(y - box.top) * kScreenHeight / boxHeight);
+        const int32_t next =  // the first window row of the next game row
+            box.top + static_cast<int32_t>((static_cast<int64_t>(sy + 1) * boxHeight +
+                                            kScreenHeight - 1) / kScreenHeight);
+        const int32_t end = std::min(next, box.bottom);
+        if (newOutput || changedRows == nullptr || changedRows[sy] != 0) {
+            DrawRows(frame + static_cast<size_t>(sy) * kScreenWidth, rows, pitch, box, y, end - 1);
+            if (!written_.empty() && written_.back().bottom == y) {
+                written_.back().bottom = end;
+            } else {
+                written_.push_back(Rect{box.left, y, box.right, end});
+            }
+        }
+        y = end;
+    }
+    if (newOutput) {
+        written_.assign(1, Rect{0, 0, width, height});
+    }
+    return written_;
 }
 
 }  // namespace platform

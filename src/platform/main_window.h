@@ -12,6 +12,10 @@ void RequestFrame();
 // Whether a frame waits; and taking the request (true if one waited).
 bool FrameRequested();
 bool TakeFrameRequest();
+// Any thread: the whole window is to be drawn again (it was uncovered, resized or
+// switched), not only what changed; a frame is requested. Taking it: true if it was.
+void RequestWholeFrame();
+bool TakeWholeFrameRequest();
 
 }  // namespace platform
 

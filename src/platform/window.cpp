@@ -28,6 +28,7 @@ bool swallowEnterRelease = false;  // the Enter of an Alt+Enter does not reach t
 // SDL user events: a wake-up from another thread, and a presented frame.
 std::atomic<uint32_t> userEventBase{0};
 std::atomic<bool> framePending{false};
+std::atomic<bool> wholeFramePending{false};
 
 // A driver that shows nothing counts only when it was asked for by name.
 bool DriverIsUsable(const char* driver) {
@@ -76,6 +77,15 @@ void RequestFrame() {
     if (!framePending.exchange(true)) {
         PushUserEvent(1);
     }
+}
+
+void RequestWholeFrame() {
+    wholeFramePending.store(true);
+    RequestFrame();
+}
+
+bool TakeWholeFrameRequest() {
+    return wholeFramePending.exchange(false);
 }
 
 bool TakeFrameRequest() {
@@ -146,10 +156,10 @@ bool TranslateWindowEvent(const SDL_WindowEvent& w, WindowEvent* out) {
             out->minimized = false;
             return true;
         case SDL_WINDOWEVENT_EXPOSED:
-            RequestFrame();
+            RequestWholeFrame();
             return false;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            RequestFrame();
+            RequestWholeFrame();
             return RememberWindowSize(out);
         default:
             return false;
@@ -339,7 +349,7 @@ void SetMainWindowFullscreen(bool fullscreen) {
         SDL_SetWindowSize(mainWindow, windowSettings.width, windowSettings.height);
         SDL_SetWindowPosition(mainWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    RequestFrame();
+    RequestWholeFrame();
 }
 
 void CloseMainWindow() {

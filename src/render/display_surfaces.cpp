@@ -26,6 +26,11 @@ platform::Result PresentBackBuffer() {
     return result;
 }
 
+platform::Result PresentBackBufferAtRefresh(platform::FramePacer* pacer, uint32_t now) {
+    const uint32_t hz = displayDevice != nullptr ? displayDevice->RefreshHz() : 0;
+    return pacer->Due(now, hz) ? PresentBackBuffer() : platform::kOk;
+}
+
 std::mutex& BackBufferLock() {
     static std::mutex lock;
     return lock;

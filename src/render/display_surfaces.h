@@ -17,6 +17,10 @@ platform::Result ClearSurface(platform::Surface* surface);
 // Copies the whole back buffer to the primary, which the main thread then shows. A lost
 // primary is restored (the frame is not repeated).
 platform::Result PresentBackBuffer();
+// For a thread that draws a frame on every tick: presents the frame only when the pacer says
+// a display refresh has come since the last one it presented (kOk otherwise). The frames in
+// between could never be seen.
+platform::Result PresentBackBufferAtRefresh(platform::FramePacer* pacer, uint32_t now);
 
 // The back buffer's lock. Whoever draws a frame on the back buffer holds it for that frame:
 // the front end, the game thread for each tick, the main thread for the new-planet picture

@@ -118,4 +118,18 @@ TEST_F(FrontEndLoopTest, EachFrameStartsOnABlackScreen) {
     EXPECT_EQ(pixelSeen, 1) << "cleared to black before the screen draws";
 }
 
+// A screen whose first draw covers the whole frame is drawn on what was there: the clear
+// would be hidden anyway.
+TEST_F(FrontEndLoopTest, AScreenThatCoversTheFrameIsDrawnWithoutTheClear) {
+    surface->Fill(0xFFFF);
+    FrontEndScreens screens;
+    screens.draw = LookAtTheMiddle;
+    screens.coversFrame = [] { return true; };
+    SetFrontEndScreens(screens);
+    pixelSeen = 0;
+    now += 7;
+    FrontEndPass(now);
+    EXPECT_EQ(pixelSeen, 0xFFFF);
+}
+
 }  // namespace

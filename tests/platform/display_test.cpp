@@ -58,6 +58,36 @@ TEST(Letterbox, WindowPositionsMapIntoTheScreenClamped) {
     }
 }
 
+// A thread that draws every 7 ms presents on the first tick at or after each of the
+// display's refreshes: at 60 Hz that is 60 a second, two or three ticks apart.
+TEST(FramePacer, PresentsOncePerRefresh) {
+    platform::FramePacer pacer;
+    int due = 0;
+    std::vector<uint32_t> at;
+    for (uint32_t now = 5000; now < 7000; now += 7) {
+        if (pacer.Due(now, 60)) {
+            ++due;
+            at.push_back(now);
+        }
+    }
+    EXPECT_GE(due, 119);
+    EXPECT_LE(due, 120);
+    for (size_t i = 1; i < at.size(); ++i) {
+        EXPECT_TRUE(at[i] - at[i - 1] == 14 || at[i] - at[i - 1] == 21) << at[i] - at[i - 1];
+    }
+    // After a pause the next tick is due at once; an unknown rate presents every tick.
+    EXPECT_TRUE(pacer.Due(9000, 60));
+    EXPECT_FALSE(pacer.Due(9007, 60));
+    EXPECT_TRUE(pacer.Due(9007, 0));
+    // Ticks every millisecond: exactly one per refresh, 60 in a second.
+    platform::FramePacer fine;
+    int perSecond = 0;
+    for (uint32_t now = 0; now < 1000; ++now) {
+        perSecond += fine.Due(now, 60);
+    }
+    EXPECT_EQ(perSecond, 60);
+}
+
 TEST(MainWindow, WithoutAUsableDisplayTheWindowDoesNotOpen) {
     {
         EnvOverride driver("SDL_VIDEODRIVER", "none");

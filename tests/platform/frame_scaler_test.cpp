@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -65,6 +68,63 @@ TEST(FrameScaler, PaintsTheBarsOnlyWhereTheyAreNotYet) {
     scaler.Draw(frame.data(), other.data(), w * 2, w, h, fit);
     EXPECT_EQ(other[0], 0) << "other pixels";
     EXPECT_EQ(other[999], 0);
+}
+
+// Told which rows of the frame changed, the scaler draws only the window rows that show
+// them and says where: every window pixel then equals what drawing the whole frame gives.
+TEST(FrameScaler, DrawsOnlyTheChangedRowsAndSaysWhere) {
+    for (auto [w, h] : {std::pair(1920, 1080), std::pair(1024, 768), std::pair(640, 400),
+                        std::pair(2560, 2160)}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        platform::FrameScaler scaler;
+        platform::FrameScaler whole;
+        ASSERT_TRUE(scaler.SetLayout(4, 0x00FF0000, 0x0000FF00, 0x000000FF));
+        ASSERT_TRUE(whole.SetLayout(4, 0x00FF0000, 0x0000FF00, 0x000000FF));
+        const platform::Rect box = platform::LetterboxRect(w, h);
+        std::vector<uint16_t> frame(800 * 600, 0x1234);
+        std::vector<uint32_t> window(static_cast<size_t>(w) * h, 0xDEADBEEF);
+        std::vector<uint32_t> expected(window.size());
+        auto first = scaler.Draw(frame.data(), window.data(), w * 4, w, h, box);
+        ASSERT_EQ(first.size(), 1u) << "new pixels: the whole window";
+        EXPECT_EQ(first[0].right, w);
+        EXPECT_EQ(first[0].bottom, h);
+        std::vector<uint8_t> changed(600, 0);
+        for (int32_t row : {0, 1, 2, 300, 599}) {
+            changed[row] = 1;
+            for (int32_t x = 0; x < 800; ++x) {
+                frame[row * 800 + x] = static_cast<uint16_t>(x * 81 + row);
+            }
+        }
+        auto drawn = scaler.Draw(frame.data(), window.data(), w * 4, w, h, box, changed.data());
+        whole.Draw(frame.data(), expected.data(), w * 4, w, h, box);
+        EXPECT_TRUE(window == expected);
+        // The bands of window rows that show a changed game row, and nothing else: rows 0
+        // to 2 as one band, 300 and 599 each their own (when shown at all: scaled down, a
+        // game row may be left out).
+        std::vector<platform::Rect> bands;
+        const int32_t boxHeight = box.bottom - box.top;
+        for (int32_t y = box.top; y < box.bottom; ++y) {
+            if (changed[(y - box.top) * 600 / boxHeight] == 0) {
+                continue;
+            }
+            if (!bands.empty() && bands.back().bottom == y) {
+                bands.back().bottom = y + 1;
+            } else {
+                bands.push_back(platform::Rect{box.left, y, box.right, y + 1});
+            }
+        }
+        ASSERT_EQ(drawn.size(), bands.size());
+        for (size_t i = 0; i < bands.size(); ++i) {
+            EXPECT_EQ(drawn[i].left, bands[i].left);
+            EXPECT_EQ(drawn[i].top, bands[i].top);
+            EXPECT_EQ(drawn[i].right, bands[i].right);
+            EXPECT_EQ(drawn[i].bottom, bands[i].bottom);
+        }
+        EXPECT_GE(drawn.size(), 2u);
+        std::fill(changed.begin(), changed.end(), 0);
+        EXPECT_TRUE(scaler.Draw(frame.data(), window.data(), w * 4, w, h, box, changed.data())
+                        .empty());
+    }
 }
 
 TEST(FrameScaler, CopiesFiveSixFiveWindowsAndRefusesOtherLayouts) {

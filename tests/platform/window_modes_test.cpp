@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "platform/display.h"
 #include "platform/main_window.h"
 
@@ -105,6 +109,55 @@ TEST_F(WindowModes, AStoredSizeLargerThanTheDisplayShrinksToIt) {
     EXPECT_EQ(platform::MainWindowSettings().width, 1024);
     EXPECT_EQ(platform::MainWindowSettings().height, 700);
     ExpectPictureIn(Scaling::kFit, 1024, 700, "as opened");
+}
+
+// Presenting copies and shows only the rows that changed; the window then holds exactly
+// what the scaler draws of the whole frame, every pixel of it, and an unchanged frame is
+// not shown again.
+TEST_F(WindowModes, APresentShowsTheChangedRowsAndEveryPixelIsTheWholeFramesOwn) {
+    platform::WindowSettings settings;
+    settings.fullscreen = false;
+    settings.width = 1000;
+    settings.height = 700;
+    Open(settings);
+    auto back = display_->CreateBackBuffer();
+    uint16_t* pixels = back->MutablePixels();
+    for (int32_t i = 0; i < 800 * 600; ++i) {
+        pixels[i] = static_cast<uint16_t>(i * 7);
+    }
+    auto show = [&] {
+        const uint32_t shown = display_->FramesShown();
+        WindowEvent e;
+        for (int i = 0; i < 50 && display_->FramesShown() == shown; ++i) {
+            platform::WaitWindowEvent(&e, 10);
+        }
+        return display_->FramesShown() != shown;
+    };
+    ASSERT_EQ(display_->Present(*back), platform::kOk);
+    ASSERT_TRUE(show());
+    for (int32_t row : {0, 77, 78, 599}) {
+        for (int32_t x = 100; x < 200; ++x) {
+            back->MutablePixels()[row * 800 + x] = 0xF81F;
+        }
+    }
+    ASSERT_EQ(display_->Present(*back), platform::kOk);
+    ASSERT_TRUE(show());
+    std::vector<uint16_t> screen(800 * 600);
+    display_->ReadPrimary(screen.data());
+    EXPECT_TRUE(std::equal(screen.begin(), screen.end(), back->Pixels()));
+
+    SDL_Surface* surface = SDL_GetWindowSurface(platform::MainSdlWindow());
+    ASSERT_NE(surface, nullptr);
+    platform::FrameScaler whole;
+    const SDL_PixelFormat* f = surface->format;
+    ASSERT_TRUE(whole.SetLayout(f->BytesPerPixel, f->Rmask, f->Gmask, f->Bmask));
+    std::vector<uint8_t> expected(static_cast<size_t>(surface->pitch) * surface->h);
+    whole.Draw(back->Pixels(), expected.data(), surface->pitch, surface->w, surface->h,
+               platform::LetterboxRect(surface->w, surface->h));
+    EXPECT_EQ(std::memcmp(expected.data(), surface->pixels, expected.size()), 0);
+
+    ASSERT_EQ(display_->Present(*back), platform::kOk);
+    EXPECT_FALSE(show()) << "the same frame again";
 }
 
 TEST_F(WindowModes, AltEnterSwitchesAndAResizeIsReported) {

@@ -1,5 +1,7 @@
 #include "frontend/screens/front_end.h"
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 #include "audio/sound_catalogue.h"
@@ -36,15 +38,37 @@ constexpr void (*kScreenBuilders[])() = {
 struct ScreenDrawing {
     Screen screen;
     void (*draw)();
+    const char* background;  // the picture it draws first, at (0, 0), or null
 };
 // Screen 1 is the pause screen: the front end draws then only while the level is paused.
 constexpr ScreenDrawing kScreenDrawings[] = {
-    {Screen::kMainMenu, DrawMainMenu},          {Screen::kPlaying, DrawPauseScreen},
-    {Screen::kCustomLevel, DrawCustomScreen},   {Screen::kHelp, DrawHelpScreen},
-    {Screen::kHighScores, DrawHighScoreScreen}, {Screen::kCredits, DrawCredits},
+    {Screen::kMainMenu, DrawMainMenu, "MAINBG"},
+    {Screen::kPlaying, DrawPauseScreen, nullptr},
+    {Screen::kCustomLevel, DrawCustomScreen, "CUSTOMBG"},
+    {Screen::kHelp, DrawHelpScreen, nullptr},
+    {Screen::kHighScores, DrawHighScoreScreen, "HIGHSCORESBG"},
+    {Screen::kCredits, DrawCredits, nullptr},
 };
+constexpr size_t kScreenCount = std::size(kScreenDrawings);
+
+// Per screen: whether its background covers the whole frame with opaque pixels, as the
+// pictures were loaded.
+bool backgroundCovers[kScreenCount] = {};
 
 Sprite* pointer = nullptr;
+
+// A picture as large as the screen with no pixel of its key: drawn at (0, 0) it hides
+// everything under it.
+bool CoversTheScreen(const Sprite* picture) {
+    if (picture == nullptr || picture->sheet == nullptr || picture->frameWidth != 800 ||
+        picture->frameHeight != 600 || picture->sheet->Width() != 800 ||
+        picture->sheet->Height() != 600) {
+        return false;
+    }
+    const uint16_t key = static_cast<uint16_t>(picture->colorKey[0]);
+    const uint16_t* pixels = picture->sheet->Pixels();
+    return std::find(pixels, pixels + 800 * 600, key) == pixels + 800 * 600;
+}
 
 void ResetFrontEndState() {
     ResetKeyboardReader();
@@ -73,6 +97,10 @@ void BuildFrontEnd() {
     for (void (*build)() : kScreenBuilders) {
         build();
     }
+    for (size_t i = 0; i < kScreenCount; ++i) {
+        const char* background = kScreenDrawings[i].background;
+        backgroundCovers[i] = background != nullptr && CoversTheScreen(FrontEndSprite(background));
+    }
     LinkChildren();
     keyWidgets.push_back(NameBox());
     SetKeyCaptureHandler(CaptureKey);
@@ -91,6 +119,16 @@ void DrawFrontEndScreen() {
     }
 }
 
+bool FrontEndScreenCoversFrame() {
+    const Screen screen = Game.screen;
+    for (size_t i = 0; i < kScreenCount; ++i) {
+        if (kScreenDrawings[i].screen == screen) {
+            return backgroundCovers[i];
+        }
+    }
+    return false;
+}
+
 void DrawFrontEndOverlays() {
     DrawDialogs();
     if (Game.screen != Screen::kCredits && pointer != nullptr) {
@@ -100,6 +138,7 @@ void DrawFrontEndOverlays() {
 
 void DestroyFrontEnd() {
     std::lock_guard<std::mutex> hold(BackBufferLock());
+    std::fill(std::begin(backgroundCovers), std::end(backgroundCovers), false);
     SetKeyCaptureHandler(nullptr);
     ResetKeyCapture();
     FreeHelpStrings();

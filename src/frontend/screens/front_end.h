@@ -15,10 +15,14 @@ void BuildFrontEnd();
 void DrawFrontEndScreen();
 // The open dialogs in their fixed order, then the pointer on top (not on the credits).
 void DrawFrontEndOverlays();
+// Whether the screen that is up first draws its background over the whole frame, every
+// pixel opaque (the main menu, the custom-level and high-score screens): then the frame
+// needs no clear.
+bool FrontEndScreenCoversFrame();
 // Frees the help texts, the sounds, the pointer's sprites, every widget, the other sprites,
 // and empties the input lists, in that order; under the back buffer's lock.
 void DestroyFrontEnd();
 
 // What the front-end thread runs.
 constexpr FrontEndScreens kMenuScreens{BuildFrontEnd, DrawFrontEndScreen, DrawFrontEndOverlays,
-                                       DestroyFrontEnd};
+                                       DestroyFrontEnd, FrontEndScreenCoversFrame};

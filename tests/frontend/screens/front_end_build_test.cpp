@@ -1,4 +1,5 @@
 // What BuildFrontEnd makes and DestroyFrontEnd frees.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,36 @@ TEST_F(MenusTest, DestroyingFreesEverythingItBuilt) {
         EXPECT_EQ(sound, nullptr);
     }
     BuildFrontEnd();  // for the fixture's own DestroyFrontEnd
+}
+
+// The screens whose background covers the whole frame are drawn without the clear: the
+// frame comes out the same, pixel for pixel, whatever the back buffer held before. The
+// others are drawn on a cleared one.
+TEST_F(MenusTest, OnlyTheScreensWithAWholeBackgroundGoWithoutTheClear) {
+    OpenMainMenu();
+    PointAt(500, 400);
+    struct Case {
+        Screen screen;
+        bool covers;
+    };
+    const Case cases[] = {{Screen::kMainMenu, true},    {Screen::kCustomLevel, true},
+                          {Screen::kHighScores, true},  {Screen::kHelp, false},
+                          {Screen::kPlaying, false},    {Screen::kCredits, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.screen));
+        Game.screen = c.screen;
+        EXPECT_EQ(FrontEndScreenCoversFrame(), c.covers);
+        if (!c.covers) {
+            continue;
+        }
+        Frame();
+        const std::vector<uint16_t> cleared(screen->Pixels(), screen->Pixels() + 800 * 600);
+        screen->Fill(0xA5A5);
+        DrawFrontEndScreen();
+        DrawFrontEndOverlays();
+        EXPECT_TRUE(std::equal(cleared.begin(), cleared.end(), screen->Pixels()));
+    }
+    Game.screen = Screen::kMainMenu;
 }
 
 }  // namespace
