@@ -188,7 +188,7 @@ std::unique_ptr<Surface> Display::CreateBackBuffer() {
     return Surface::Create(kScreenWidth, kScreenHeight);
 }
 
-Result Display::Present(const Surface& back) {
+Result Display::Present(Surface& back) {
     bool changed = false;
     {
         std::lock_guard lock(presentMutex_);
@@ -203,19 +203,26 @@ Result Display::Present(const Surface& back) {
         }
         // Row by row, only what differs from the screen is copied, and marked to be shown:
         // the menus draw the same picture again and again, and an unchanged frame is not
-        // shown again (once one has been shown at all).
+        // shown again (once one has been shown at all). A row the back buffer has not
+        // written since it was last presented is as the primary has it, unless the primary
+        // was written otherwise since.
         const bool firstFrame = framesShown_.load() == 0;
+        back.TakeWrittenRows(&backRows_);
+        const bool everyRow =
+            presentedFrom_ != back.Id() || primaryVersion_ != primary_->Version();
         const uint16_t* from = back.Pixels();
         uint16_t* to = primary_->MutablePixels();
         constexpr size_t kRowBytes = sizeof(uint16_t) * kScreenWidth;
         for (int32_t y = 0; y < kScreenHeight; ++y) {
             const size_t at = static_cast<size_t>(y) * kScreenWidth;
-            if (std::memcmp(to + at, from + at, kRowBytes) != 0) {
+            if ((everyRow || backRows_[y] != 0) && std::memcmp(to + at, from + at, kRowBytes) != 0) {
                 std::memcpy(to + at, from + at, kRowBytes);
                 changedRows_[y] = 1;
                 changed = true;
             }
         }
+        presentedFrom_ = back.Id();
+        primaryVersion_ = primary_->Version();
         if (firstFrame) {
             wholeFrameChanged_ = true;
             changed = true;

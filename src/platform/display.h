@@ -156,8 +156,10 @@ public:
     std::unique_ptr<Surface> CreateBackBuffer();
 
     // Any thread: copies the whole of `back` to the primary and asks the main thread to
-    // show it. kSurfaceLost when either surface is lost.
-    Result Present(const Surface& back);
+    // show it. kSurfaceLost when either surface is lost. Only the rows `back` had written
+    // since its last present are compared, unless another surface or another hand wrote the
+    // primary since.
+    Result Present(Surface& back);
     // Copies the primary's pixels out under the present lock (tests read the screen).
     void ReadPrimary(uint16_t* out) const;
 
@@ -199,6 +201,9 @@ private:
     // them, or the whole of it.
     std::array<uint8_t, kScreenHeight> changedRows_{};
     bool wholeFrameChanged_ = true;
+    std::vector<uint8_t> backRows_;    // the rows of the back buffer written, as it told them
+    uint64_t presentedFrom_ = 0;       // the surface the primary was last presented from
+    uint64_t primaryVersion_ = 0;      // the primary's version after that present
     std::vector<SDL_Rect> updated_;  // main thread: the window's rectangles drawn
     uint32_t lastShown_ = 0;
     uint32_t refreshMs_ = 16;

@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 std::atomic<int> failingCreates{0};
+std::atomic<uint64_t> lastId{0};
 
 bool ConsumeFailingCreate() {
     int left = failingCreates.load();
@@ -45,11 +46,80 @@ void Surface::FailNextCreates(int count) {
 }
 
 Surface::Surface(int32_t width, int32_t height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, 0) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<size_t>(width) * height, 0),
+      id_(++lastId),
+      rowsWritten_(static_cast<size_t>(height), 1),
+      overwritten_(static_cast<size_t>(height), Span{width, 0}) {}
 
 uint16_t* Surface::MutablePixels() {
     runsValid_.store(false);
+    WrittenAll();
     return pixels_.data();
+}
+
+void Surface::TakeWrittenRows(std::vector<uint8_t>* rows) {
+    rows->assign(rowsWritten_.begin(), rowsWritten_.end());
+    std::fill(rowsWritten_.begin(), rowsWritten_.end(), 0);
+}
+
+void Surface::Written(const Rect& area) {
+    ++version_;
+    for (int32_t y = area.top; y < area.bottom; ++y) {
+        rowsWritten_[y] = 1;
+        Span& span = overwritten_[y];
+        span.left = std::min(span.left, area.left);
+        span.right = std::max(span.right, area.right);
+    }
+}
+
+// Written where nobody says: the backdrop can no longer be told from what lies over it.
+void Surface::WrittenAll() {
+    ++version_;
+    std::fill(rowsWritten_.begin(), rowsWritten_.end(), 1);
+    backdrop_ = Backdrop{};
+}
+
+// Whether every pixel of the rectangle differs from the key: in each row, one run of
+// opaque pixels covers it.
+bool Surface::OpaqueOver(const Rect& source) const {
+    EnsureRuns();
+    for (int32_t row = source.top; row < source.bottom; ++row) {
+        const Run* run = runs_.data() + rowRuns_[row];
+        const Run* end = runs_.data() + rowRuns_[row + 1];
+        run = std::partition_point(run, end, [left = source.left](const Run& r) {
+            return r.start + r.length <= left;
+        });
+        if (run == end || run->start > source.left || run->start + run->length < source.right) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Copies the whole-surface picture, or, over the same one unchanged, only what was drawn
+// over it since it was laid.
+void Surface::LayBackdrop(const Surface& from, const Rect& source) {
+    const Backdrop backdrop{from.id_, from.version_.load(), source};
+    const bool same = backdrop_.source == backdrop.source &&
+                      backdrop_.version == backdrop.version &&
+                      backdrop_.rect.left == source.left && backdrop_.rect.top == source.top;
+    ++version_;
+    for (int32_t y = 0; y < height_; ++y) {
+        Span& span = overwritten_[y];
+        const int32_t left = same ? span.left : 0;
+        const int32_t right = same ? span.right : width_;
+        if (left < right) {
+            std::memcpy(pixels_.data() + static_cast<size_t>(y) * width_ + left,
+                        from.pixels_.data() +
+                            static_cast<size_t>(source.top + y) * from.width_ + source.left + left,
+                        static_cast<size_t>(right - left) * 2);
+            rowsWritten_[y] = 1;
+        }
+        span = Span{width_, 0};
+    }
+    backdrop_ = backdrop;
 }
 
 Result Surface::Fill(uint16_t color) {
@@ -65,6 +135,7 @@ Result Surface::Fill(uint16_t color) {
         std::fill(pixels_.begin(), pixels_.end(), color);
     }
     runsValid_.store(false);
+    WrittenAll();
     return kOk;
 }
 
@@ -86,6 +157,7 @@ Result Surface::Lock(LockedPixels* out, LockMode mode) {
     out->blueMask = 0x001F;
     if (mode == LockMode::kReadWrite) {
         writeLocked_.store(true);
+        WrittenAll();
     }
     return kOk;
 }
@@ -112,10 +184,15 @@ Result Surface::Copy(const Surface& from, const Rect& source, int32_t x, int32_t
     if (!RectInside(dest, width_, height_)) {
         return kInvalidRect;
     }
-    if (keyed) {
+    const bool whole = x == 0 && y == 0 && dest.right == width_ && dest.bottom == height_;
+    if (whole && &from != this && (!keyed || from.OpaqueOver(source))) {
+        LayBackdrop(from, source);
+    } else if (keyed) {
         CopyRuns(from, source, x, y);
+        Written(dest);
     } else {
         CopyRows(from, source, x, y);
+        Written(dest);
     }
     runsValid_.store(false);
     return kOk;

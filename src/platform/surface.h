@@ -53,6 +53,9 @@ public:
     // Copies `source` rectangle of `from` to (x, y) here, keyed by `from`'s colour key when
     // `keyed` is set. A rectangle that is empty, inverted, or leaves either surface is
     // refused with kInvalidRect and nothing is copied. A lost surface gives kSurfaceLost.
+    // A copy that covers this whole surface with opaque pixels (a screen's background) is
+    // its backdrop: when the same picture, unchanged, is copied over it again, only what
+    // was drawn over it since is copied back.
     Result Copy(const Surface& from, const Rect& source, int32_t x, int32_t y, bool keyed);
 
     // The source colour key used by keyed copies from this surface.
@@ -76,6 +79,15 @@ public:
     const uint16_t* Pixels() const { return pixels_.data(); }
     uint16_t* MutablePixels();
 
+    // Which surface this is: no two surfaces of the run have the same.
+    uint64_t Id() const { return id_; }
+    // Counts the writes to the pixels: unchanged, the pixels are as they were.
+    uint64_t Version() const { return version_.load(); }
+    // The drawing thread's: which rows were written since the last call (one flag a row,
+    // into `rows`, which it resizes), and none from now on. A new surface has every row
+    // written.
+    void TakeWrittenRows(std::vector<uint8_t>* rows);
+
 private:
     // Per row, the opaque runs of pixels that differ from the colour key.
     struct Run {
@@ -83,7 +95,23 @@ private:
         uint16_t length;
     };
 
+    // The columns [left, right) of a row written since the backdrop was laid.
+    struct Span {
+        int32_t left;
+        int32_t right;
+    };
+    // The picture the whole surface was last covered with, as it was then.
+    struct Backdrop {
+        uint64_t source = 0;  // its surface's id; 0: none
+        uint64_t version = 0;
+        Rect rect;
+    };
+
     Surface(int32_t width, int32_t height);
+    void Written(const Rect& area);
+    void WrittenAll();
+    bool OpaqueOver(const Rect& source) const;
+    void LayBackdrop(const Surface& from, const Rect& source);
     void EnsureRuns() const;
     void RebuildRuns() const;
     void CopyRows(const Surface& from, const Rect& source, int32_t x, int32_t y);
@@ -92,6 +120,11 @@ private:
     int32_t width_;
     int32_t height_;
     std::vector<uint16_t> pixels_;
+    const uint64_t id_;
+    std::atomic<uint64_t> version_{0};
+    std::vector<uint8_t> rowsWritten_;
+    Backdrop backdrop_;
+    std::vector<Span> overwritten_;  // per row, since the backdrop was laid
     std::atomic<uint16_t> colorKey_{0};
     std::atomic<bool> lost_{false};
     std::atomic<bool> writeLocked_{false};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -162,6 +165,86 @@ TEST(Surface, KeyedCopyFollowsChangedPixelsAndKey) {
     expected = Expected(*target, *sheet, all, 0, 0, true);
     target->Copy(*sheet, all, 0, 0, true);
     EXPECT_EQ(PixelsOf(*target), expected);
+}
+
+// A whole-surface background copied again copies back only what was drawn over it; the
+// surface must come out as a full copy would leave it, whatever came between: sprites,
+// a changed picture, another picture, a fill, a write through a lock.
+TEST(Surface, ABackgroundCopiedAgainComesOutAsAFullCopyWhateverCameBetween) {
+    auto background = Surface::Create(64, 48);
+    uint16_t* b = background->MutablePixels();
+    for (int32_t i = 0; i < 64 * 48; ++i) {
+        b[i] = static_cast<uint16_t>(0x0801 + i);
+    }
+    background->SetColorKey(kKey);
+    auto other = Surface::Create(64, 48);
+    other->Fill(0x4444);
+    auto sprite = PatternSheet(20, 10, kKey);
+    auto screen = Surface::Create(64, 48);
+    const Rect whole{0, 0, 64, 48};
+    auto expectCopyOf = [&](const Surface& from, const char* after) {
+        EXPECT_TRUE(std::equal(screen->Pixels(), screen->Pixels() + 64 * 48, from.Pixels()))
+            << after;
+    };
+    const std::function<void()> between[] = {
+        [&] { screen->Copy(*sprite, Rect{0, 0, 20, 10}, 3, 5, true); },
+        [&] { screen->Copy(*sprite, Rect{0, 0, 20, 10}, 44, 38, false); },
+        [&] { background->MutablePixels()[100] ^= 0x00FF; },
+        [&] { screen->Copy(*other, whole, 0, 0, false); },
+        [&] { screen->Fill(0x7777); },
+        [&] {
+            platform::LockedPixels lock;
+            screen->Lock(&lock);
+            lock.pixels[64 * 20 + 7] = 0x5555;
+            screen->Unlock();
+        },
+        [&] {},
+    };
+    for (bool keyed : {true, false}) {
+        int step = 0;
+        for (const auto& draw : between) {
+            ASSERT_EQ(screen->Copy(*background, whole, 0, 0, keyed), platform::kOk);
+            expectCopyOf(*background, "laid");
+            draw();
+            ASSERT_EQ(screen->Copy(*background, whole, 0, 0, keyed), platform::kOk);
+            expectCopyOf(*background, ("laid again after step " + std::to_string(step++)).c_str());
+        }
+    }
+    // A picture with a key pixel is no backdrop: its copy leaves what lay under the key.
+    b = background->MutablePixels();
+    b[5] = kKey;
+    screen->Fill(0x7777);
+    screen->Copy(*background, whole, 0, 0, true);
+    EXPECT_EQ(screen->Pixels()[5], 0x7777);
+    EXPECT_EQ(screen->Pixels()[6], background->Pixels()[6]);
+}
+
+// The rows written since the last look: all on a new surface, then those a copy, a fill
+// or a lock touched.
+TEST(Surface, TellsTheRowsWrittenSinceItWasLastAsked) {
+    auto screen = Surface::Create(30, 20);
+    auto sprite = PatternSheet(5, 4, kKey);
+    std::vector<uint8_t> rows;
+    screen->TakeWrittenRows(&rows);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), 1), 20);
+    screen->TakeWrittenRows(&rows);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), 1), 0);
+    const uint64_t version = screen->Version();
+    screen->Copy(*sprite, Rect{0, 0, 5, 4}, 10, 7, true);
+    EXPECT_NE(screen->Version(), version);
+    screen->TakeWrittenRows(&rows);
+    EXPECT_EQ(std::vector<uint8_t>(rows.begin() + 6, rows.begin() + 12),
+              (std::vector<uint8_t>{0, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), 1), 4);
+    screen->Fill(0);
+    screen->TakeWrittenRows(&rows);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), 1), 20);
+    platform::LockedPixels lock;
+    screen->Lock(&lock, platform::LockMode::kReadOnly);
+    screen->Unlock();
+    screen->TakeWrittenRows(&rows);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), 1), 0) << "a read changes nothing";
+    EXPECT_NE(Surface::Create(1, 1)->Id(), Surface::Create(1, 1)->Id());
 }
 
 TEST(Surface, CopyWithinOneSurfaceOverlappingDownward) {
