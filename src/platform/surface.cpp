@@ -50,35 +50,56 @@ Surface::Surface(int32_t width, int32_t height)
       height_(height),
       pixels_(static_cast<size_t>(width) * height, 0),
       id_(++lastId),
-      rowsWritten_(static_cast<size_t>(height), 1),
-      overwritten_(static_cast<size_t>(height), Span{width, 0}) {}
+      alive_(std::make_shared<std::atomic<bool>>(true)),
+      rowsWritten_(static_cast<size_t>(height), 1) {}
+
+Surface::~Surface() {
+    alive_->store(false);
+}
+
+bool Surface::Backdrop::SameAs(const Backdrop& o) const {
+    return laid && o.laid && picture == o.picture &&
+           (picture ? source == o.source && version == o.version && rect.left == o.rect.left &&
+                          rect.top == o.rect.top
+                    : color == o.color);
+}
+
+bool Surface::Drawn::SameAs(const Drawn& o) const {
+    return source == o.source && version == o.version && rect.left == o.rect.left &&
+           rect.top == o.rect.top && rect.right == o.rect.right && rect.bottom == o.rect.bottom &&
+           x == o.x && y == o.y && keyed == o.keyed;
+}
+
+const uint16_t* Surface::Pixels() const {
+    SettleForALook();
+    return pixels_.data();
+}
 
 uint16_t* Surface::MutablePixels() {
+    Settle();
     runsValid_.store(false);
     WrittenAll();
     return pixels_.data();
 }
 
 void Surface::TakeWrittenRows(std::vector<uint8_t>* rows) {
+    Settle();
     rows->assign(rowsWritten_.begin(), rowsWritten_.end());
     std::fill(rowsWritten_.begin(), rowsWritten_.end(), 0);
 }
 
 void Surface::Written(const Rect& area) {
     ++version_;
-    for (int32_t y = area.top; y < area.bottom; ++y) {
-        rowsWritten_[y] = 1;
-        Span& span = overwritten_[y];
-        span.left = std::min(span.left, area.left);
-        span.right = std::max(span.right, area.right);
-    }
+    std::fill(rowsWritten_.begin() + area.top, rowsWritten_.begin() + area.bottom, 1);
 }
 
-// Written where nobody says: the backdrop can no longer be told from what lies over it.
+// Written where nobody says: what lies over the backdrop is no longer known.
 void Surface::WrittenAll() {
     ++version_;
     std::fill(rowsWritten_.begin(), rowsWritten_.end(), 1);
     backdrop_ = Backdrop{};
+    drawn_.clear();
+    replay_.clear();
 }
 
 // Whether every pixel of the rectangle differs from the key: in each row, one run of
@@ -98,28 +119,86 @@ bool Surface::OpaqueOver(const Rect& source) const {
     return true;
 }
 
-// Copies the whole-surface picture, or, over the same one unchanged, only what was drawn
-// over it since it was laid.
-void Surface::LayBackdrop(const Surface& from, const Rect& source) {
-    const Backdrop backdrop{from.id_, from.version_.load(), source};
-    const bool same = backdrop_.source == backdrop.source &&
-                      backdrop_.version == backdrop.version &&
-                      backdrop_.rect.left == source.left && backdrop_.rect.top == source.top;
-    ++version_;
-    for (int32_t y = 0; y < height_; ++y) {
-        Span& span = overwritten_[y];
-        const int32_t left = same ? span.left : 0;
-        const int32_t right = same ? span.right : width_;
-        if (left < right) {
-            std::memcpy(pixels_.data() + static_cast<size_t>(y) * width_ + left,
-                        from.pixels_.data() +
-                            static_cast<size_t>(source.top + y) * from.width_ + source.left + left,
-                        static_cast<size_t>(right - left) * 2);
-            rowsWritten_[y] = 1;
-        }
-        span = Span{width_, 0};
+// The same backdrop again: the copies over it are compared as they come. Another one:
+// laid whole.
+void Surface::LayBackdrop(const Backdrop& backdrop, const Surface* from) {
+    Settle();
+    if (backdrop_.SameAs(backdrop)) {
+        replay_.swap(drawn_);
+        drawn_.clear();
+        matched_ = 0;
+        replaying_ = true;
+        return;
     }
+    if (from == nullptr) {
+        std::fill(pixels_.begin(), pixels_.end(), backdrop.color);
+        backdropPixels_.clear();
+    } else {
+        CopyRows(*from, backdrop.rect, 0, 0);
+        backdropPixels_ = pixels_;
+    }
+    WrittenAll();
     backdrop_ = backdrop;
+}
+
+// A look at the pixels, or a write the comparison cannot follow, comes while the copies
+// over the backdrop are being compared: the last time's that were not drawn again go.
+void Surface::Settle() {
+    if (!replaying_) {
+        return;
+    }
+    replaying_ = false;
+    if (matched_ == replay_.size()) {
+        return;
+    }
+    // The rectangle the copies not drawn again covered gets the backdrop back, then the
+    // copies drawn again so far, in their order, cut to it.
+    Rect area{width_, height_, 0, 0};
+    for (size_t i = matched_; i < replay_.size(); ++i) {
+        const Drawn& d = replay_[i];
+        area = Rect{std::min(area.left, d.x), std::min(area.top, d.y),
+                    std::max(area.right, d.x + d.rect.right - d.rect.left),
+                    std::max(area.bottom, d.y + d.rect.bottom - d.rect.top)};
+    }
+    for (int32_t y = area.top; y < area.bottom; ++y) {
+        uint16_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        if (backdrop_.picture) {
+            std::memcpy(row + area.left, backdropPixels_.data() + (row - pixels_.data()) + area.left,
+                        static_cast<size_t>(area.right - area.left) * 2);
+        } else {
+            std::fill(row + area.left, row + area.right, backdrop_.color);
+        }
+    }
+    for (size_t i = 0; i < matched_; ++i) {
+        const Drawn& d = drawn_[i];
+        Rect to{std::max(area.left, d.x), std::max(area.top, d.y),
+                std::min(area.right, d.x + d.rect.right - d.rect.left),
+                std::min(area.bottom, d.y + d.rect.bottom - d.rect.top)};
+        // A sheet freed since cannot be drawn again; no frame of its own drew over this
+        // one then.
+        if (to.left >= to.right || to.top >= to.bottom || !d.alive->load()) {
+            continue;
+        }
+        const Rect cut{d.rect.left + to.left - d.x, d.rect.top + to.top - d.y,
+                       d.rect.left + to.right - d.x, d.rect.top + to.bottom - d.y};
+        DrawPixels(*d.from, cut, to.left, to.top, d.keyed);
+    }
+    Written(area);
+    replay_.clear();
+}
+
+void Surface::SettleForALook() const {
+    if (replaying_) {
+        const_cast<Surface*>(this)->Settle();
+    }
+}
+
+void Surface::DrawPixels(const Surface& from, const Rect& source, int32_t x, int32_t y, bool keyed) {
+    if (keyed) {
+        CopyRuns(from, source, x, y);
+    } else {
+        CopyRows(from, source, x, y);
+    }
 }
 
 Result Surface::Fill(uint16_t color) {
@@ -129,13 +208,11 @@ Result Surface::Fill(uint16_t color) {
     if (FaultFires(Fault::kSurfaceFill)) {
         return kFail;
     }
-    if ((color >> 8) == (color & 0xFF)) {
-        std::memset(pixels_.data(), color & 0xFF, pixels_.size() * 2);
-    } else {
-        std::fill(pixels_.begin(), pixels_.end(), color);
-    }
+    Backdrop backdrop;
+    backdrop.laid = true;
+    backdrop.color = color;
+    LayBackdrop(backdrop, nullptr);
     runsValid_.store(false);
-    WrittenAll();
     return kOk;
 }
 
@@ -155,6 +232,7 @@ Result Surface::Lock(LockedPixels* out, LockMode mode) {
     out->redMask = 0xF800;
     out->greenMask = 0x07E0;
     out->blueMask = 0x001F;
+    Settle();
     if (mode == LockMode::kReadWrite) {
         writeLocked_.store(true);
         WrittenAll();
@@ -184,15 +262,40 @@ Result Surface::Copy(const Surface& from, const Rect& source, int32_t x, int32_t
     if (!RectInside(dest, width_, height_)) {
         return kInvalidRect;
     }
+    from.SettleForALook();
     const bool whole = x == 0 && y == 0 && dest.right == width_ && dest.bottom == height_;
     if (whole && &from != this && (!keyed || from.OpaqueOver(source))) {
-        LayBackdrop(from, source);
-    } else if (keyed) {
-        CopyRuns(from, source, x, y);
-        Written(dest);
-    } else {
-        CopyRows(from, source, x, y);
-        Written(dest);
+        Backdrop backdrop;
+        backdrop.laid = true;
+        backdrop.picture = true;
+        backdrop.source = from.id_;
+        backdrop.version = from.version_.load();
+        backdrop.rect = source;
+        LayBackdrop(backdrop, &from);
+        runsValid_.store(false);
+        return kOk;
+    }
+    if (&from == this) {
+        // Within itself: nothing the comparison can follow.
+        Settle();
+        DrawPixels(from, source, x, y, keyed);
+        WrittenAll();
+        runsValid_.store(false);
+        return kOk;
+    }
+    const Drawn drawn{&from, from.alive_, from.id_, from.version_.load(), source, x, y, keyed};
+    if (replaying_) {
+        if (matched_ < replay_.size() && replay_[matched_].SameAs(drawn)) {
+            ++matched_;
+            drawn_.push_back(drawn);
+            return kOk;  // already there
+        }
+        Settle();
+    }
+    DrawPixels(from, source, x, y, keyed);
+    Written(dest);
+    if (backdrop_.laid) {
+        drawn_.push_back(drawn);
     }
     runsValid_.store(false);
     return kOk;

@@ -38,6 +38,7 @@ enum class LockMode { kReadWrite, kReadOnly };
 
 class Surface {
 public:
+    ~Surface();
     // Null when the surface cannot be made (a size of 0, or the test switch below).
     static std::unique_ptr<Surface> Create(int32_t width, int32_t height);
 
@@ -53,9 +54,14 @@ public:
     // Copies `source` rectangle of `from` to (x, y) here, keyed by `from`'s colour key when
     // `keyed` is set. A rectangle that is empty, inverted, or leaves either surface is
     // refused with kInvalidRect and nothing is copied. A lost surface gives kSurfaceLost.
-    // A copy that covers this whole surface with opaque pixels (a screen's background) is
-    // its backdrop: when the same picture, unchanged, is copied over it again, only what
-    // was drawn over it since is copied back.
+    // A fill, or a copy that covers this whole surface with opaque pixels (a screen's
+    // background), is its backdrop. When the same backdrop is laid again, the copies drawn
+    // over it are compared with those drawn over it the last time: as long as they are the
+    // same (the same pixels of the same unchanged sheet to the same place), the surface
+    // already holds them and nothing is written. At the first that differs, or when anyone
+    // looks at the pixels, the backdrop is put back under the last time's copies that were
+    // not drawn again and the ones that were are drawn there again: the pixels are always
+    // what drawing everything anew would give.
     Result Copy(const Surface& from, const Rect& source, int32_t x, int32_t y, bool keyed);
 
     // The source colour key used by keyed copies from this surface.
@@ -76,7 +82,7 @@ public:
 
     // The pixels, row by row (width pixels per row, no padding). Writing through
     // MutablePixels has the keyed-copy runs rebuilt before the next keyed copy.
-    const uint16_t* Pixels() const { return pixels_.data(); }
+    const uint16_t* Pixels() const;
     uint16_t* MutablePixels();
 
     // Which surface this is: no two surfaces of the run have the same.
@@ -95,23 +101,38 @@ private:
         uint16_t length;
     };
 
-    // The columns [left, right) of a row written since the backdrop was laid.
-    struct Span {
-        int32_t left;
-        int32_t right;
-    };
-    // The picture the whole surface was last covered with, as it was then.
+    // What the whole surface was last covered with: a fill of one colour, or a picture
+    // (its surface, that surface's version then, the rectangle taken from it).
     struct Backdrop {
-        uint64_t source = 0;  // its surface's id; 0: none
+        bool laid = false;
+        bool picture = false;
+        uint16_t color = 0;
+        uint64_t source = 0;
         uint64_t version = 0;
         Rect rect;
+        bool SameAs(const Backdrop& other) const;
+    };
+    // One copy drawn over the backdrop. `alive` tells whether its sheet still exists.
+    struct Drawn {
+        const Surface* from;
+        std::shared_ptr<const std::atomic<bool>> alive;
+        uint64_t source;
+        uint64_t version;
+        Rect rect;
+        int32_t x;
+        int32_t y;
+        bool keyed;
+        bool SameAs(const Drawn& other) const;
     };
 
     Surface(int32_t width, int32_t height);
     void Written(const Rect& area);
     void WrittenAll();
     bool OpaqueOver(const Rect& source) const;
-    void LayBackdrop(const Surface& from, const Rect& source);
+    void LayBackdrop(const Backdrop& backdrop, const Surface* from);
+    void Settle();
+    void SettleForALook() const;
+    void DrawPixels(const Surface& from, const Rect& source, int32_t x, int32_t y, bool keyed);
     void EnsureRuns() const;
     void RebuildRuns() const;
     void CopyRows(const Surface& from, const Rect& source, int32_t x, int32_t y);
@@ -121,10 +142,15 @@ private:
     int32_t height_;
     std::vector<uint16_t> pixels_;
     const uint64_t id_;
+    const std::shared_ptr<std::atomic<bool>> alive_;
     std::atomic<uint64_t> version_{0};
     std::vector<uint8_t> rowsWritten_;
     Backdrop backdrop_;
-    std::vector<Span> overwritten_;  // per row, since the backdrop was laid
+    std::vector<uint16_t> backdropPixels_;  // a picture backdrop's, to put back from
+    std::vector<Drawn> drawn_;              // drawn over the backdrop since it was laid
+    std::vector<Drawn> replay_;             // drawn over it the time before, being compared
+    size_t matched_ = 0;                    // how many of those were drawn again
+    std::atomic<bool> replaying_{false};
     std::atomic<uint16_t> colorKey_{0};
     std::atomic<bool> lost_{false};
     std::atomic<bool> writeLocked_{false};

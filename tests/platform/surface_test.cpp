@@ -167,10 +167,11 @@ TEST(Surface, KeyedCopyFollowsChangedPixelsAndKey) {
     EXPECT_EQ(PixelsOf(*target), expected);
 }
 
-// A whole-surface background copied again copies back only what was drawn over it; the
-// surface must come out as a full copy would leave it, whatever came between: sprites,
-// a changed picture, another picture, a fill, a write through a lock.
-TEST(Surface, ABackgroundCopiedAgainComesOutAsAFullCopyWhateverCameBetween) {
+// A frame drawn over the same backdrop as the last writes only what differs from the last;
+// the pixels must come out as drawing the frame on a new surface gives, whatever changes
+// from one frame to the next: the same copies, one moved, fewer, more, a sheet changed,
+// another backdrop, a fill, a look in the middle of a frame.
+TEST(Surface, EachFrameOverTheLastComesOutAsDrawnAnew) {
     auto background = Surface::Create(64, 48);
     uint16_t* b = background->MutablePixels();
     for (int32_t i = 0; i < 64 * 48; ++i) {
@@ -179,42 +180,82 @@ TEST(Surface, ABackgroundCopiedAgainComesOutAsAFullCopyWhateverCameBetween) {
     background->SetColorKey(kKey);
     auto other = Surface::Create(64, 48);
     other->Fill(0x4444);
-    auto sprite = PatternSheet(20, 10, kKey);
+    std::unique_ptr<Surface> sheets[] = {PatternSheet(20, 10, kKey), PatternSheet(9, 30, kKey)};
+    struct Copy {
+        int sheet;
+        int32_t x, y;
+        bool keyed;
+    };
+    struct Frame {
+        const Surface* backdrop;  // null: a fill
+        std::vector<Copy> copies;
+    };
+    auto draw = [&](Surface& screen, const Frame& frame, bool lookHalfway) {
+        if (frame.backdrop == nullptr) {
+            screen.Fill(0x0000);
+        } else {
+            screen.Copy(*frame.backdrop, Rect{0, 0, 64, 48}, 0, 0, false);
+        }
+        for (size_t i = 0; i < frame.copies.size(); ++i) {
+            const Copy& c = frame.copies[i];
+            const Surface& sheet = *sheets[c.sheet];
+            screen.Copy(sheet, Rect{0, 0, sheet.Width(), sheet.Height()}, c.x, c.y, c.keyed);
+            if (lookHalfway && i == frame.copies.size() / 2) {
+                (void)screen.Pixels()[0];
+            }
+        }
+    };
+    const std::vector<Copy> menu = {{0, 3, 5, true}, {1, 10, 2, true}, {0, 12, 9, false},
+                                    {1, 50, 15, true}, {0, 40, 30, true}};
+    auto moved = menu;
+    moved[2].x = 30;
+    auto fewer = std::vector<Copy>(menu.begin(), menu.begin() + 3);
+    auto more = menu;
+    more.push_back({1, 0, 0, true});
+    const Frame frames[] = {
+        {background.get(), menu}, {background.get(), menu}, {background.get(), moved},
+        {background.get(), menu}, {background.get(), fewer}, {background.get(), more},
+        {background.get(), more}, {nullptr, menu},          {nullptr, menu},
+        {nullptr, fewer},         {other.get(), menu},      {background.get(), menu},
+        {background.get(), menu},
+    };
     auto screen = Surface::Create(64, 48);
-    const Rect whole{0, 0, 64, 48};
-    auto expectCopyOf = [&](const Surface& from, const char* after) {
-        EXPECT_TRUE(std::equal(screen->Pixels(), screen->Pixels() + 64 * 48, from.Pixels()))
-            << after;
-    };
-    const std::function<void()> between[] = {
-        [&] { screen->Copy(*sprite, Rect{0, 0, 20, 10}, 3, 5, true); },
-        [&] { screen->Copy(*sprite, Rect{0, 0, 20, 10}, 44, 38, false); },
-        [&] { background->MutablePixels()[100] ^= 0x00FF; },
-        [&] { screen->Copy(*other, whole, 0, 0, false); },
-        [&] { screen->Fill(0x7777); },
-        [&] {
-            platform::LockedPixels lock;
-            screen->Lock(&lock);
-            lock.pixels[64 * 20 + 7] = 0x5555;
-            screen->Unlock();
-        },
-        [&] {},
-    };
-    for (bool keyed : {true, false}) {
-        int step = 0;
-        for (const auto& draw : between) {
-            ASSERT_EQ(screen->Copy(*background, whole, 0, 0, keyed), platform::kOk);
-            expectCopyOf(*background, "laid");
-            draw();
-            ASSERT_EQ(screen->Copy(*background, whole, 0, 0, keyed), platform::kOk);
-            expectCopyOf(*background, ("laid again after step " + std::to_string(step++)).c_str());
+    int step = 0;
+    for (bool look : {false, true}) {
+        for (const Frame& frame : frames) {
+            SCOPED_TRACE("frame " + std::to_string(step++) + (look ? ", looked at" : ""));
+            if (step == 9) {
+                sheets[1]->MutablePixels()[40] ^= 0x0F0F;  // a sheet changes between frames
+            }
+            draw(*screen, frame, look);
+            auto anew = Surface::Create(64, 48);
+            draw(*anew, frame, false);
+            EXPECT_TRUE(std::equal(anew->Pixels(), anew->Pixels() + 64 * 48, screen->Pixels()));
         }
     }
+    // The same frame again writes nothing at all.
+    std::vector<uint8_t> rows;
+    draw(*screen, frames[0], false);
+    screen->TakeWrittenRows(&rows);
+    const uint64_t version = screen->Version();
+    draw(*screen, frames[0], false);
+    screen->TakeWrittenRows(&rows);
+    EXPECT_EQ(screen->Version(), version);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), 1), 0);
+    // A write through a lock in the middle: from then on everything is drawn.
+    platform::LockedPixels lock;
+    screen->Lock(&lock);
+    lock.pixels[64 * 20 + 7] = 0x5555;
+    screen->Unlock();
+    draw(*screen, frames[0], false);
+    auto anew = Surface::Create(64, 48);
+    draw(*anew, frames[0], false);
+    EXPECT_TRUE(std::equal(anew->Pixels(), anew->Pixels() + 64 * 48, screen->Pixels()));
     // A picture with a key pixel is no backdrop: its copy leaves what lay under the key.
     b = background->MutablePixels();
     b[5] = kKey;
     screen->Fill(0x7777);
-    screen->Copy(*background, whole, 0, 0, true);
+    screen->Copy(*background, Rect{0, 0, 64, 48}, 0, 0, true);
     EXPECT_EQ(screen->Pixels()[5], 0x7777);
     EXPECT_EQ(screen->Pixels()[6], background->Pixels()[6]);
 }
