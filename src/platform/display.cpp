@@ -142,8 +142,8 @@ bool Display::SetExclusiveMode() {
     if (FaultFires(Fault::kSetExclusiveMode)) {
         return false;
     }
-    uint32_t mode = MainWindowSettings().fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    return SDL_SetWindowFullscreen(MainSdlWindow(), mode) == 0;
+    // The window was opened as the settings have it, full screen or not.
+    return MainSdlWindow() != nullptr;
 }
 
 bool Display::SetVideoMode(int32_t width, int32_t height, int32_t bitsPerPixel) {

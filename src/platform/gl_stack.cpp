@@ -38,12 +38,16 @@ void MixFile(uint64_t* hash, const fs::directory_entry& entry) {
     Mix(hash, std::to_string(error ? 0 : written.time_since_epoch().count()));
 }
 
-// The names in one folder, sorted, so the fingerprint does not depend on the listing's order.
-std::vector<fs::directory_entry> SortedEntries(const fs::path& dir) {
+// The entries of one folder that `wanted` takes, sorted, so the fingerprint does not depend
+// on the listing's order.
+template <typename Wanted>
+std::vector<fs::directory_entry> SortedEntries(const fs::path& dir, Wanted wanted) {
     std::vector<fs::directory_entry> entries;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
-        entries.push_back(entry);
+        if (wanted(entry.path().filename().native())) {
+            entries.push_back(entry);
+        }
     }
     std::sort(entries.begin(), entries.end());
     return entries;
@@ -65,10 +69,9 @@ std::vector<std::string> LibraryDirs() {
     }
     for (const char* base : {"/usr/local/lib", "/usr/lib", "/lib"}) {
         dirs.emplace_back(base);
-        for (const fs::directory_entry& entry : SortedEntries(base)) {
-            if (entry.path().filename().string().ends_with("-linux-gnu")) {
-                dirs.push_back(entry.path().string());
-            }
+        const auto multiarch = [](const std::string& name) { return name.ends_with("-linux-gnu"); };
+        for (const fs::directory_entry& entry : SortedEntries(base, multiarch)) {
+            dirs.push_back(entry.path().string());
         }
     }
     dirs.emplace_back("/usr/lib64");
@@ -77,15 +80,24 @@ std::vector<std::string> LibraryDirs() {
 
 std::string GlStackFingerprint(const std::vector<std::string>& dirs) {
     uint64_t hash = 0xCBF29CE484222325ull;
+    // A folder reached twice (/lib is /usr/lib on most systems now) counts once.
+    std::vector<fs::path> seen;
     for (const std::string& dir : dirs) {
-        for (const fs::directory_entry& entry : SortedEntries(dir)) {
-            const std::string name = entry.path().filename().string();
-            if (IsGlLibrary(name)) {
+        std::error_code error;
+        const fs::path real = fs::canonical(dir, error);
+        if (error || std::find(seen.begin(), seen.end(), real) != seen.end()) {
+            continue;
+        }
+        seen.push_back(real);
+        const auto gl = [](const std::string& name) { return IsGlLibrary(name) || name == "dri"; };
+        for (const fs::directory_entry& entry : SortedEntries(real, gl)) {
+            if (entry.path().filename() != "dri") {
                 MixFile(&hash, entry);
-            } else if (name == "dri") {
-                for (const fs::directory_entry& driver : SortedEntries(entry.path())) {
-                    MixFile(&hash, driver);
-                }
+                continue;
+            }
+            for (const fs::directory_entry& driver :
+                 SortedEntries(entry.path(), [](const std::string&) { return true; })) {
+                MixFile(&hash, driver);
             }
         }
     }

@@ -15,6 +15,7 @@
 #include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/main_window.h"
+#include "platform/window_manager.h"
 
 namespace platform {
 namespace {
@@ -296,11 +297,18 @@ bool OpenMainWindow(const char* title, const WindowSettings& settings) {
     const uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) {
         // As large as the desktop from the start: without a window manager the full-screen
-        // request alone would leave it at its first size.
+        // request alone would leave it at its first size. Without one, that window is all
+        // full screen is, and the request is not made: SDL would wait a tenth of a second
+        // for an answer nobody gives.
         SDL_DisplayMode desktop = DesktopMode();
-        mainWindow =
-            SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h,
-                             flags | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+        mainWindow = SDL_CreateWindow(title, 0, 0, desktop.w, desktop.h,
+                                      flags | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+        if (mainWindow != nullptr) {
+            if (!NoWindowManager(mainWindow)) {
+                SDL_SetWindowFullscreen(mainWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            SDL_ShowWindow(mainWindow);
+        }
     } else {
         // A size kept from a larger display shrinks to this one.
         SDL_DisplayMode desktop = DesktopMode();
@@ -342,7 +350,9 @@ void SetMainWindowFullscreen(bool fullscreen) {
         SDL_SetWindowBordered(mainWindow, SDL_FALSE);
         SDL_SetWindowPosition(mainWindow, bounds.x, bounds.y);
         SDL_SetWindowSize(mainWindow, bounds.w, bounds.h);
-        SDL_SetWindowFullscreen(mainWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (!NoWindowManager(mainWindow)) {
+            SDL_SetWindowFullscreen(mainWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
     } else {
         SDL_SetWindowFullscreen(mainWindow, 0);
         SDL_SetWindowBordered(mainWindow, SDL_TRUE);
