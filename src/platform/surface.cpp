@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "platform/faults.h"
 
@@ -9,7 +10,26 @@ namespace platform {
 namespace {
 
 std::atomic<int> failingCreates{0};
-std::atomic<uint64_t> lastId{0};
+
+// The surfaces that exist, by id: a copy remembered over a backdrop can be drawn again only
+// while its sheet does.
+std::mutex liveMutex;
+uint64_t lastId = 0;
+std::unordered_set<uint64_t>& LiveIds() {
+    static std::unordered_set<uint64_t> ids;
+    return ids;
+}
+
+uint64_t Born() {
+    std::lock_guard lock(liveMutex);
+    LiveIds().insert(++lastId);
+    return lastId;
+}
+
+bool Alive(uint64_t id) {
+    std::lock_guard lock(liveMutex);
+    return LiveIds().count(id) != 0;
+}
 
 bool ConsumeFailingCreate() {
     int left = failingCreates.load();
@@ -49,12 +69,12 @@ Surface::Surface(int32_t width, int32_t height)
     : width_(width),
       height_(height),
       pixels_(static_cast<size_t>(width) * height, 0),
-      id_(++lastId),
-      alive_(std::make_shared<std::atomic<bool>>(true)),
+      id_(Born()),
       rowsWritten_(static_cast<size_t>(height), 1) {}
 
 Surface::~Surface() {
-    alive_->store(false);
+    std::lock_guard lock(liveMutex);
+    LiveIds().erase(id_);
 }
 
 bool Surface::Backdrop::SameAs(const Backdrop& o) const {
@@ -100,6 +120,7 @@ void Surface::WrittenAll() {
     backdrop_ = Backdrop{};
     drawn_.clear();
     replay_.clear();
+    replaying_ = false;
 }
 
 // Whether every pixel of the rectangle differs from the key: in each row, one run of
@@ -122,8 +143,8 @@ bool Surface::OpaqueOver(const Rect& source) const {
 // The same backdrop again: the copies over it are compared as they come. Another one:
 // laid whole.
 void Surface::LayBackdrop(const Backdrop& backdrop, const Surface* from) {
-    Settle();
     if (backdrop_.SameAs(backdrop)) {
+        Settle();
         replay_.swap(drawn_);
         drawn_.clear();
         matched_ = 0;
@@ -176,7 +197,7 @@ void Surface::Settle() {
                 std::min(area.bottom, d.y + d.rect.bottom - d.rect.top)};
         // A sheet freed since cannot be drawn again; no frame of its own drew over this
         // one then.
-        if (to.left >= to.right || to.top >= to.bottom || !d.alive->load()) {
+        if (to.left >= to.right || to.top >= to.bottom || !Alive(d.source)) {
             continue;
         }
         const Rect cut{d.rect.left + to.left - d.x, d.rect.top + to.top - d.y,
@@ -283,7 +304,7 @@ Result Surface::Copy(const Surface& from, const Rect& source, int32_t x, int32_t
         runsValid_.store(false);
         return kOk;
     }
-    const Drawn drawn{&from, from.alive_, from.id_, from.version_.load(), source, x, y, keyed};
+    const Drawn drawn{&from, from.id_, from.version_.load(), source, x, y, keyed};
     if (replaying_) {
         if (matched_ < replay_.size() && replay_[matched_].SameAs(drawn)) {
             ++matched_;

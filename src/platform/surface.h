@@ -112,10 +112,9 @@ private:
         Rect rect;
         bool SameAs(const Backdrop& other) const;
     };
-    // One copy drawn over the backdrop. `alive` tells whether its sheet still exists.
+    // One copy drawn over the backdrop.
     struct Drawn {
         const Surface* from;
-        std::shared_ptr<const std::atomic<bool>> alive;
         uint64_t source;
         uint64_t version;
         Rect rect;
@@ -142,7 +141,6 @@ private:
     int32_t height_;
     std::vector<uint16_t> pixels_;
     const uint64_t id_;
-    const std::shared_ptr<std::atomic<bool>> alive_;
     std::atomic<uint64_t> version_{0};
     std::vector<uint8_t> rowsWritten_;
     Backdrop backdrop_;
