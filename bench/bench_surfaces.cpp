@@ -60,18 +60,23 @@ SDL_Surface* SdlScreen() {
 }
 
 // Times `ours` and `theirs` alternately in each iteration; reports both and the ratio.
+// With `warmTheirs`, theirs runs once untimed before it is timed: a plain copy of a frame's
+// bytes is timed as it runs on its own, its buffers in the cache, not as it runs just after
+// a present that has filled the cache with the window's pixels.
 template <typename Ours, typename Theirs>
-void SideBySide(benchmark::State& state, Ours ours, Theirs theirs) {
+void SideBySide(benchmark::State& state, Ours ours, Theirs theirs, bool warmTheirs = false) {
     Clock::duration oursTime{};
     Clock::duration theirsTime{};
     for (auto _ : state) {
         auto t0 = Clock::now();
         ours();
+        oursTime += Clock::now() - t0;
+        if (warmTheirs) {
+            theirs();
+        }
         auto t1 = Clock::now();
         theirs();
-        auto t2 = Clock::now();
-        oursTime += t1 - t0;
-        theirsTime += t2 - t1;
+        theirsTime += Clock::now() - t1;
     }
     double n = static_cast<double>(state.iterations());
     double o = std::chrono::duration<double, std::micro>(oursTime).count() / n;
@@ -81,12 +86,20 @@ void SideBySide(benchmark::State& state, Ours ours, Theirs theirs) {
     state.counters["speedup"] = t / o;
 }
 
+// A clear after a frame drawn through a lock, as a play frame's starfield is: a clear over
+// a clear with nothing between writes nothing (surface.h), so each is made to count.
 void BM_ClearSurfaceVsMemcpy(benchmark::State& state) {
     auto surface = Surface::Create(800, 600);
     std::vector<uint8_t> from(kFrameBytes, 1);
     std::vector<uint8_t> to(kFrameBytes);
+    platform::LockedPixels lock;
     SideBySide(
-        state, [&] { benchmark::DoNotOptimize(ClearSurface(surface.get())); },
+        state,
+        [&] {
+            surface->Lock(&lock);
+            surface->Unlock();
+            benchmark::DoNotOptimize(ClearSurface(surface.get()));
+        },
         [&] {
             std::memcpy(to.data(), from.data(), kFrameBytes);
             benchmark::ClobberMemory();
@@ -122,7 +135,8 @@ void PresentSideBySide(benchmark::State& state, const platform::WindowSettings& 
         [&] {
             std::memcpy(to.data(), from.data(), copyBytes);
             benchmark::ClobberMemory();
-        });
+        },
+        true);
     backBuffer = nullptr;
     primarySurface = nullptr;
     displayDevice = nullptr;
@@ -201,7 +215,8 @@ bool ClipToScreen(int32_t w, int32_t h, int32_t x, int32_t y, Rect* source, int3
 }
 
 // Clear, then 100 copies each of 90x90, 40x40 and 15x15, 50 of 30x35 and 25 of 116x116,
-// some cut by the screen's edges.
+// some cut by the screen's edges. Everything moves a pixel from one frame to the next, so
+// each frame draws all of it (a frame as the last writes nothing, surface.h).
 void BM_BusyFrameVsSdl(benchmark::State& state) {
     const int32_t sizes[][2] = {{90, 90}, {40, 40}, {15, 15}, {30, 35}, {116, 116}};
     const int counts[] = {100, 100, 100, 50, 25};
@@ -222,16 +237,18 @@ void BM_BusyFrameVsSdl(benchmark::State& state) {
     }
     auto target = Surface::Create(800, 600);
     SDL_Surface* sdlTarget = SdlScreen();
+    int32_t shift = 0;
     SideBySide(
         state,
         [&] {
             ClearSurface(target.get());
+            shift ^= 1;
             for (const Placement& p : placements) {
                 Rect source;
                 int32_t dx = 0;
                 int32_t dy = 0;
-                if (ClipToScreen(sizes[p.sheet][0], sizes[p.sheet][1], p.x, p.y, &source, &dx,
-                                 &dy)) {
+                if (ClipToScreen(sizes[p.sheet][0], sizes[p.sheet][1], p.x + shift, p.y, &source,
+                                 &dx, &dy)) {
                     target->Copy(*sheets[p.sheet], source, dx, dy, true);
                 }
             }
@@ -239,7 +256,7 @@ void BM_BusyFrameVsSdl(benchmark::State& state) {
         [&] {
             SDL_FillRect(sdlTarget, nullptr, 0);
             for (const Placement& p : placements) {
-                SDL_Rect to{p.x, p.y, sizes[p.sheet][0], sizes[p.sheet][1]};
+                SDL_Rect to{p.x + shift, p.y, sizes[p.sheet][0], sizes[p.sheet][1]};
                 SDL_BlitSurface(sdlSheets[p.sheet], nullptr, sdlTarget, &to);
             }
         });

@@ -30,6 +30,7 @@
 #include "frontend/game_start.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
+#include "persist/high_scores.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 
@@ -265,6 +266,14 @@ void Play(int* failures) {
     MeasureShare("unfocused on the main menu", serverStat);
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
 
+    // The other screens idling, put up as their buttons put them up.
+    Game.screen = Screen::kHelp;
+    MeasureShare("idle on help's first page", serverStat);
+    LoadHighScores();
+    Game.screen = Screen::kHighScores;
+    MeasureShare("idle on the high scores", serverStat);
+    Game.screen = Screen::kMainMenu;
+
     // No hit ends the flight early: the craft is the one of the first cheat code.
     Cheats.noDamage = 1;
     StartCareerGame("Pilot");
@@ -300,6 +309,9 @@ void Play(int* failures) {
     MeasureShare("flying level 1", serverStat);
     std::printf("after it: %.0f of 10000 pixels down, hull %d%s\n", float(Ship.descent),
                 int(Ship.hull), LevelState.resultsShown ? ", the level over" : ", still flying");
+    HoldUntil(platform::kScanEscape, [] { return LevelState.paused != 0; });
+    MeasureShare("idle on the pause screen", serverStat);
+    HoldUntil(platform::kScanEscape, [] { return LevelState.paused == 0; });
     std::this_thread::sleep_until(flightStart + kPlayed);
     flying = false;
     steer.join();
