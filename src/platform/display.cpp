@@ -15,6 +15,8 @@ namespace platform {
 namespace {
 
 std::atomic<Display*> currentDisplay{nullptr};
+// Main thread: the window's rectangles a frame drew, for the X server.
+std::vector<SDL_Rect> updated;
 
 // Mesa's software rasterisers, which a virtual machine, a remote desktop or a virtual X
 // server offer as OpenGL: on them our own scaling costs a fraction of what theirs does.
@@ -277,7 +279,7 @@ void Display::RenderToWindowSurface() {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
         return;
     }
-    updated_.clear();
+    updated.clear();
     {
         std::lock_guard lock(presentMutex_);
         if (primary_ != nullptr) {
@@ -286,7 +288,7 @@ void Display::RenderToWindowSurface() {
             for (const Rect& r : scaler_.Draw(primary_->Pixels(), surface->pixels, surface->pitch,
                                               surface->w, surface->h, box,
                                               whole ? nullptr : changedRows_.data())) {
-                updated_.push_back(SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top});
+                updated.push_back(SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top});
             }
         }
         changedRows_.fill(0);
@@ -296,9 +298,9 @@ void Display::RenderToWindowSurface() {
         SDL_UnlockSurface(surface);
     }
     // Only what was drawn goes to the screen: the X server copies no more than that.
-    if (!updated_.empty()) {
-        SDL_UpdateWindowSurfaceRects(MainSdlWindow(), updated_.data(),
-                                     static_cast<int>(updated_.size()));
+    if (!updated.empty()) {
+        SDL_UpdateWindowSurfaceRects(MainSdlWindow(), updated.data(),
+                                     static_cast<int>(updated.size()));
     }
     ++framesShown_;
 }

@@ -2,8 +2,6 @@
 // The game's one window and the display behind it. Only the main thread opens, closes
 // and pumps the window; any thread may present a frame, which the main thread then shows
 // (at most once a display refresh), scaled to the window with 4:3 kept and sharp pixels.
-#include <SDL_rect.h>
-
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -204,7 +202,6 @@ private:
     std::vector<uint8_t> backRows_;    // the rows of the back buffer written, as it told them
     uint64_t presentedFrom_ = 0;       // the surface the primary was last presented from
     uint64_t primaryVersion_ = 0;      // the primary's version after that present
-    std::vector<SDL_Rect> updated_;  // main thread: the window's rectangles drawn
     uint32_t lastShown_ = 0;
     uint32_t refreshMs_ = 16;
     uint32_t refreshHz_ = 60;
