@@ -28,7 +28,8 @@ public:
 private:
     void PrepareColumns(int32_t boxWidth);
     void PaintBars(uint8_t* rows, int32_t pitch, int32_t width, int32_t height, const Rect& box);
-    // Output rows first..last (inclusive), all showing frame row `source`.
+    // Output rows first..last (inclusive), all showing frame row `source`: each output pixel
+    // written once.
     void DrawRows(const uint16_t* source, uint8_t* rows, int32_t pitch, const Rect& box,
                   int32_t first, int32_t last);
 
