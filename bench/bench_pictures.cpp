@@ -1,4 +1,4 @@
-// The embedded pictures unpacked from their LZ4 blocks, every one of them, and then also
+// The embedded pictures unpacked from their zstd frames, every one of them, and then also
 // read from their BMP bytes into pixels, as the loader does before it makes a sheet.
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@ set -euo pipefail
 
 play=(
   cmake g++ make pkg-config
-  libsdl2-dev libogg-dev libvorbis-dev libcairo2-dev liblz4-dev fonts-dejavu-core
+  libsdl2-dev libogg-dev libvorbis-dev libcairo2-dev libzstd-dev fonts-dejavu-core
 )
 deb=(dpkg-dev)
 # xfonts-base: the fonts SDL's error box is drawn in on a bare X server (the journeys').

@@ -1,6 +1,6 @@
 #pragma once
 // The pictures drawn by tools/artgen at build time, embedded in the program as BMP files
-// (16-bit, 5-6-5 bit fields), each compressed as one LZ4 block. The generated index lists
+// (16-bit, 5-6-5 bit fields), each compressed as one zstd frame. The generated index lists
 // them by their resource name.
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@ struct EmbeddedPicture {
     size_t size;                  // the BMP file's length in bytes
 };
 
-// The picture's BMP file, unpacked into *bmp. False (and *bmp empty) if the block does not
+// The picture's BMP file, unpacked into *bmp. False (and *bmp empty) if the frame does not
 // unpack to exactly its length.
 bool UnpackEmbeddedPicture(const EmbeddedPicture& picture, std::vector<uint8_t>* bmp);
 

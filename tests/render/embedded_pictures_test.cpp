@@ -60,7 +60,7 @@ TEST(EmbeddedPictures, EachUnpacksToTheGeneratorsFileExactly) {
     }
 }
 
-// A block cut short or claiming another length unpacks to nothing.
+// A frame cut short or claiming another length unpacks to nothing.
 TEST(EmbeddedPictures, ADamagedBlockUnpacksToNothing) {
     const EmbeddedPicture* ship = FindEmbeddedPicture("SHIP");
     ASSERT_NE(ship, nullptr);

@@ -1,16 +1,21 @@
 #include "embed.h"
 
-#include <lz4.h>
-#include <lz4hc.h>
+#include <zstd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace {
 
-// A picture as it is embedded: its BMP file as one LZ4 block, which the game unpacks when
-// it loads the picture.
+// How hard the pictures are squeezed: zstd's level 19 packs the 41 MB of pictures into
+// about 4 MB, and its unpacking is as fast at any level.
+constexpr int kLevel = 19;
+
+// A picture as it is embedded: its BMP file as one zstd frame, which the game unpacks
+// when it loads the picture.
 struct PackedPicture {
     WrittenPicture bmp;
     std::string path;  // the compressed file
@@ -20,21 +25,42 @@ struct PackedPicture {
 bool Pack(const WrittenPicture& bmp, PackedPicture* packed) {
     std::ifstream in(bmp.path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() != bmp.size || bytes.size() > LZ4_MAX_INPUT_SIZE) {
+    if (bytes.size() != bmp.size) {
         return false;
     }
-    std::vector<char> block(static_cast<size_t>(LZ4_compressBound(static_cast<int>(bytes.size()))));
-    const int size = LZ4_compress_HC(bytes.data(), block.data(), static_cast<int>(bytes.size()),
-                                     static_cast<int>(block.size()), LZ4HC_CLEVEL_MAX);
-    if (size <= 0) {
+    std::vector<char> frame(ZSTD_compressBound(bytes.size()));
+    const size_t size = ZSTD_compress(frame.data(), frame.size(), bytes.data(), bytes.size(), kLevel);
+    if (ZSTD_isError(size)) {
         return false;
     }
     packed->bmp = bmp;
-    packed->path = bmp.path + ".lz4";
-    packed->size = static_cast<size_t>(size);
+    packed->path = bmp.path + ".zst";
+    packed->size = size;
     std::ofstream out(packed->path, std::ios::binary);
-    out.write(block.data(), size);
+    out.write(frame.data(), static_cast<std::streamsize>(size));
     return static_cast<bool>(out);
+}
+
+// Every picture packed, a few at a time side by side; false if any fails.
+bool PackAll(const std::vector<WrittenPicture>& pictures, std::vector<PackedPicture>* packed) {
+    packed->assign(pictures.size(), PackedPicture{});
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto worker = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < pictures.size();) {
+            if (!Pack(pictures[i], &(*packed)[i])) {
+                failed = true;
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < std::clamp(std::thread::hardware_concurrency(), 1u, 4u); ++t) {
+        pool.emplace_back(worker);
+    }
+    for (std::thread& t : pool) {
+        t.join();
+    }
+    return !failed;
 }
 
 std::string Symbol(size_t i) {
@@ -92,11 +118,9 @@ bool WriteIndex(const std::string& path, const std::vector<PackedPicture>& pictu
 bool WriteEmbeddingSources(const std::string& dir, std::vector<WrittenPicture> pictures) {
     std::sort(pictures.begin(), pictures.end(),
               [](const WrittenPicture& a, const WrittenPicture& b) { return a.name < b.name; });
-    std::vector<PackedPicture> packed(pictures.size());
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        if (!Pack(pictures[i], &packed[i])) {
-            return false;
-        }
+    std::vector<PackedPicture> packed;
+    if (!PackAll(pictures, &packed)) {
+        return false;
     }
     return WriteAssembly(dir + "/embedded_pictures.S", packed) &&
            WriteIndex(dir + "/embedded_pictures_index.cpp", packed);

@@ -1,6 +1,6 @@
 #pragma once
 // The build's view of the pictures: an assembly file that includes every BMP, compressed
-// with LZ4, and the C++ index that finds them by name.
+// with zstd, and the C++ index that finds them by name.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,6 @@ struct WrittenPicture {
     size_t size = 0;
 };
 
-// Compresses each BMP file beside it (NAME.bmp.lz4) and writes embedded_pictures.S and
+// Compresses each BMP file beside it (NAME.bmp.zst) and writes embedded_pictures.S and
 // embedded_pictures_index.cpp into dir; false on failure.
 bool WriteEmbeddingSources(const std::string& dir, std::vector<WrittenPicture> pictures);
