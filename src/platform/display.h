@@ -132,8 +132,9 @@ private:
     uint32_t refreshes_ = 0;  // how many have come since (less than hz)
 };
 
-// The display device: a renderer on the main window, a streaming texture and the
-// primary surface. Created and released on the main thread.
+// The display device: a GPU renderer on the main window with its streaming texture, or
+// else the window's own framebuffer that the frames are scaled into; and the primary
+// surface. Created and released on the main thread.
 class Display {
 public:
     // Null without an open window, or when neither a GPU renderer nor the window's own

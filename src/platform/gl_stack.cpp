@@ -78,7 +78,7 @@ std::vector<std::string> LibraryDirs() {
     return dirs;
 }
 
-std::string GlStackFingerprint(const std::vector<std::string>& dirs) {
+std::string GlStackFingerprint(const std::vector<std::string>& dirs, const std::string& devices) {
     uint64_t hash = 0xCBF29CE484222325ull;
     // A folder reached twice (/lib is /usr/lib on most systems now) counts once.
     std::vector<fs::path> seen;
@@ -100,6 +100,14 @@ std::string GlStackFingerprint(const std::vector<std::string>& dirs) {
                 MixFile(&hash, driver);
             }
         }
+    }
+    const auto graphics = [](const std::string& name) { return name.starts_with("nvidia"); };
+    for (const fs::directory_entry& device : SortedEntries(devices, graphics)) {
+        Mix(&hash, device.path().filename().string());
+    }
+    for (const fs::directory_entry& device :
+         SortedEntries(fs::path(devices) / "dri", [](const std::string&) { return true; })) {
+        Mix(&hash, device.path().filename().string());
     }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));

@@ -1,8 +1,9 @@
 #pragma once
 // What OpenGL the system would load, told without loading it: a fingerprint of the GL
-// libraries and drivers installed (their names, sizes and modification times). A finding
-// about the renderer made with one fingerprint holds until the fingerprint changes, as it
-// does when a driver is installed, updated or removed.
+// libraries and drivers installed (their names, sizes and modification times) and of the
+// graphics devices there are (the names of /dev/dri/* and /dev/nvidia*). A finding about
+// the renderer made with one fingerprint holds until the fingerprint changes, as it does
+// when a driver is installed, updated or removed, or a graphics card comes or goes.
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace platform {
 std::vector<std::string> LibraryDirs();
 
 // The fingerprint, 16 hex digits, of the GL libraries (libGL*, libEGL*, libOpenGL*,
-// libgallium*, libnvidia-gl*) and the Mesa drivers (dri/) in these folders.
-std::string GlStackFingerprint(const std::vector<std::string>& dirs = LibraryDirs());
+// libgallium*, libnvidia-gl*) and the Mesa drivers (dri/) in these folders, and of the
+// graphics devices in `devices` (dri/ and nvidia*, by name: their times change at boot).
+std::string GlStackFingerprint(const std::vector<std::string>& dirs = LibraryDirs(),
+                               const std::string& devices = "/dev");
 
 }  // namespace platform

@@ -53,6 +53,23 @@ TEST(GlStack, TheFingerprintFollowsTheGlLibrariesAndDriversAlone) {
     EXPECT_NE(platform::GlStackFingerprint({}), first) << "no folders, no libraries";
 }
 
+// A graphics card that comes or goes changes the fingerprint, though no library changes.
+TEST(GlStack, TheFingerprintFollowsTheGraphicsDevices) {
+    ScratchDirs scratch("gl_devices");
+    const fs::path dev = scratch.Root() / "dev";
+    fs::create_directories(dev / "dri");
+    std::ofstream(dev / "null") << "";
+    const std::vector<std::string> dirs;
+    const std::string none = platform::GlStackFingerprint(dirs, dev.string());
+    std::ofstream(dev / "tty0") << "";
+    EXPECT_EQ(platform::GlStackFingerprint(dirs, dev.string()), none) << "other devices do not count";
+    std::ofstream(dev / "dri" / "renderD128") << "";
+    const std::string mesaCard = platform::GlStackFingerprint(dirs, dev.string());
+    EXPECT_NE(mesaCard, none);
+    std::ofstream(dev / "nvidia0") << "";
+    EXPECT_NE(platform::GlStackFingerprint(dirs, dev.string()), mesaCard);
+}
+
 TEST(GlStack, TheLibraryFoldersIncludeTheSystemsOwn) {
     const std::vector<std::string> dirs = platform::LibraryDirs();
     for (const char* dir : {"/usr/lib", "/usr/local/lib", "/usr/lib64"}) {
