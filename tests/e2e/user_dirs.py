@@ -52,9 +52,11 @@ def _table_bytes():
 
 
 def lived_in(home):
-    """Fills `home` as a player's user dir stands after some play, every file whole."""
+    """Fills `home` as a player's user dir stands after some play, every file whole. Its
+    tarsolan.ini names the renderer, as a player without a GPU may have chosen it, so the
+    start has no finding about OpenGL to write there."""
     contents = {"options.dat": _OPTIONS, "registry.ini": _REGISTRY.encode(),
-                "tarsolan.ini": b"volume = 100\n", "tarsolan.lock": b""}
+                "tarsolan.ini": b"volume = 100\nrenderer = software\n", "tarsolan.lock": b""}
     contents.update((copy, _table_bytes()) for copy in HIGH_SCORE_COPIES)
     for name, data in contents.items():
         path = os.path.join(home, name)
