@@ -6,6 +6,7 @@
 #include "audio/sound_catalogue.h"
 #include "frontend/mouse_input.h"
 #include "game/briefing.h"
+#include "game/flow.h"
 #include "game/game_loop.h"
 #include "game/level_generator.h"
 #include "game/records.h"
@@ -24,17 +25,10 @@ bool StartGameThread(bool custom) {
     PlayEffect(loadSound);
     gameThread.reset();  // the previous level's thread has finished
     ShellFlags.gameThreadIdle = 0;
-    ShellFlags.gameRunning = 1;
-    if (custom) {
-        ShellFlags.customRequested = 0;
-        ShellFlags.customActive = 1;
-    } else {
-        ShellFlags.levelRequested = 0;
-        ShellFlags.customActive = 0;
-    }
+    LevelStarting(custom);
     gameThread = platform::Thread::Start(GameThreadProc);
     if (gameThread == nullptr) {
-        ShellFlags.gameRunning = 0;
+        LevelStartFailed();
         ShellFlags.gameThreadIdle = 1;
         platform::ShowError("Couldn't create game thread.");
         return false;
@@ -51,8 +45,7 @@ void MakeLevelParams() {
     } else {
         GenerateLevel(Game.level);
     }
-    ShellFlags.paramsRequested = 0;
-    ShellFlags.retryLevel = 0;
+    LevelParamsMade();
 }
 
 bool StartCareerLevel() {
@@ -63,7 +56,7 @@ bool StartCareerLevel() {
             DrawNewPlanetPicture();
             return true;
         }
-        ShellFlags.planetIntro = 0;
+        PlanetIntroSeen();
         ShellFlags.keyPressed = 0;
     }
     if (!ShellFlags.keyPressed) {
@@ -89,7 +82,7 @@ void MainWndProc(const platform::WindowEvent& event) {
             ClearKeys();
             break;
         case platform::WindowEvent::Type::kClose:
-            ShellFlags.quitRequested = 1;
+            WindowClosed();
             break;
         case platform::WindowEvent::Type::kMouseMove:
             SetMousePosition(event.x, event.y);

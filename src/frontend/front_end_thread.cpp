@@ -5,6 +5,7 @@
 
 #include "frontend/keyboard_input.h"
 #include "frontend/screens/front_end.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/clock.h"
@@ -32,6 +33,7 @@ void DrawFrame(uint32_t now) {
     if (screens.draw != nullptr) {
         screens.draw();
     }
+    CloseQuitDialogDuringScreenChange();
     if (screens.drawOverlays != nullptr) {
         screens.drawOverlays();
     }

@@ -16,8 +16,10 @@ extern Shared<uint32_t> menuStepTick;
 // on the cleared back buffer, the screen that is up (with the pointer's hot spot) and then
 // what lies over it (the open dialogs and the pointer); and free everything. A screen whose
 // first draw covers the whole frame with opaque pixels (`coversFrame` says so) is drawn
-// without the clear, which it would hide. The thread runs the menus (screens/front_end.h)
-// unless a test installs others; with none installed it draws a black screen.
+// without the clear, which it would hide. Between the two parts of a frame, a quit-game
+// dialog opened as the main menu switched away closes (CloseQuitDialogDuringScreenChange,
+// game/flow.h). The thread runs the menus (screens/front_end.h) unless a test installs
+// others; with none installed it draws a black screen.
 struct FrontEndScreens {
     void (*build)() = nullptr;
     void (*draw)() = nullptr;

@@ -5,7 +5,6 @@
 #include "audio/sound_catalogue.h"
 #include "game/flow.h"
 #include "game/records.h"
-#include "game/shell_flags.h"
 #include "persist/player_settings.h"
 
 void StartCareerGame(const char* name) {
@@ -16,12 +15,7 @@ void StartCareerGame(const char* name) {
     Game.score = 0;
     Game.lives = 3;
     Game.level = 1;
-    ShellFlags.planetIntro = 1;
-    ShowScreen(Screen::kPlaying);
-    ShellFlags.customRequested = 0;
-    ShellFlags.customActive = 0;
-    ShellFlags.levelRequested = 1;
-    ShellFlags.paramsRequested = 1;
+    RequestCareerLevel();
 }
 
 void StartCustomGame(const CustomSettings& settings) {
@@ -30,8 +24,5 @@ void StartCustomGame(const CustomSettings& settings) {
     Game.score = 0;
     Game.lives = 1;
     Game.level = 0;
-    ShowScreen(Screen::kPlaying);
-    ShellFlags.levelRequested = 0;
-    ShellFlags.paramsRequested = 0;
-    ShellFlags.customRequested = 1;
+    RequestCustomLevel();
 }

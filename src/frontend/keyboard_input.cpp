@@ -183,13 +183,6 @@ void Pause() {
     PlayEffect(pauseSound);
 }
 
-// During play: whether Esc pauses (or resumes) the level rather than acting as any key.
-bool LevelPausable() {
-    bool levelRequested = ShellFlags.levelRequested || ShellFlags.customRequested;
-    return Game.screen == Screen::kPlaying && !levelRequested && !LevelState.resultsShown &&
-           !ShellFlags.gameThreadIdle && ShellFlags.pauseAllowed;
-}
-
 // With a dialog open, Esc closes it (as its No, Cancel or OK does) and does nothing else;
 // the next Esc does what Esc does on the screen.
 void PressEscape() {
@@ -200,8 +193,7 @@ void PressEscape() {
     if (screen == Screen::kMainMenu) {
         OpenDialog(Dialog::kQuitGame, Screen::kMainMenu);
     } else if (screen == Screen::kPlaying) {
-        bool levelRequested = ShellFlags.levelRequested || ShellFlags.customRequested;
-        if (levelRequested || LevelState.resultsShown) {
+        if (LevelRequested() || LevelState.resultsShown) {
             ShellFlags.keyPressed = 1;
         } else if (LevelPausable()) {
             if (LevelState.paused) {

@@ -93,11 +93,8 @@ void DrawFrame() {
 }
 
 // Back to the custom-level screen, with the menus' music.
-void EndCustomLevel() {
-    ShellFlags.customRequested = 0;
-    ShellFlags.customActive = 0;
-    ShellFlags.gameRunning = 0;
-    ShowScreen(Screen::kCustomLevel);
+void BackToCustomScreen() {
+    EndCustomLevel();
     StartTitleMusic();
 }
 
@@ -106,8 +103,7 @@ void EndLevel() {
         if (!Ship.landed) {
             StopLevelMusic();
             if (Game.lives > 0) {
-                ShellFlags.levelRequested = 1;
-                ShellFlags.retryLevel = 1;
+                RetryLevel();
             } else {
                 StartGameOver();
             }
@@ -115,11 +111,11 @@ void EndLevel() {
             LevelState.resultsShown = 1;
         }
     } else if (!Ship.landed) {
-        EndCustomLevel();
+        BackToCustomScreen();
     } else {
         LevelState.resultsShown = 1;
     }
-    ShellFlags.paramsRequested = 1;
+    RequestLevelParams();
     ShellFlags.keyPressed = 0;
 }
 
@@ -129,11 +125,11 @@ void ShowResults() {
         return;
     }
     if (ShellFlags.customActive) {
-        EndCustomLevel();
+        BackToCustomScreen();
     } else {
-        ShellFlags.levelRequested = 1;
+        RequestNextLevel();
     }
-    ShellFlags.paramsRequested = 1;
+    RequestLevelParams();
     ShellFlags.keyPressed = 0;
     StopLevelMusic();
 }

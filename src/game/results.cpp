@@ -200,9 +200,6 @@ void UpdateGameOver() {
     if (!AnyCheatUsed()) {
         AddHighScore(Game.playerName, Game.score, Game.level);
     }
-    ShellFlags.levelRequested = 0;
-    ShellFlags.retryLevel = 0;
-    ShellFlags.gameRunning = 0;
-    ShowScreen(Screen::kHighScores);
+    EndCareer();
     StartTitleMusic();
 }

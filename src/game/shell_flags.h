@@ -1,6 +1,10 @@
 #pragma once
 // The flags through which the four threads hand the screen and the work to one another.
-// Each has defined writers; none is guarded by a lock (each is one atomic word).
+// Each has defined writers; none is guarded by a lock (each is one atomic word). The level
+// requests and whether a level runs (levelRequested, paramsRequested, retryLevel,
+// planetIntro, customRequested, customActive, gameRunning) and quitRequested are the flow's:
+// only game/flow.h's verbs write them. The others are the threads' own hand-over, written
+// where each says.
 #include <cstdint>
 
 #include "platform/shared_value.h"
@@ -25,7 +29,3 @@ struct ShellFlagsRecord {
 };
 
 extern ShellFlagsRecord ShellFlags;
-
-// Asks the worker threads to finish: clears gameRunning and frontEndRunning, each only if
-// set. The start-up's shutdown calls it, and so does the quit dialog's "Yes".
-void StopWorkerThreads();

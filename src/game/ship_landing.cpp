@@ -2,6 +2,7 @@
 
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
+#include "game/flow.h"
 #include "game/level_generator.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
@@ -65,7 +66,7 @@ int32_t AddToTotalScore(int32_t total, int32_t levelScore) {
 void LandShip() {
     int32_t level = ++Game.level;
     if (StartsAPlanet(level)) {
-        ShellFlags.planetIntro = 1;
+        RequestPlanetIntro();
     }
     if ((level - 1) % kLevelsPerRefill == 0) {
         Game.lives = kLivesRefill;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frontend/front_end_thread.h"
+#include "game/flow.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "platform/display.h"
@@ -105,6 +106,29 @@ TEST_F(FrontEndLoopTest, MinimisedReadsTheKeyboardButDrawsNothing) {
     FrontEndPass(now);
     EXPECT_EQ(ShellFlags.keyPressed, 1);
     EXPECT_EQ(framesDrawn, 0);
+}
+
+// Esc may open the quit dialog over the main menu while a click there is switching to
+// another screen: a frame drawn before the switch is over closes it; at any other moment a
+// frame leaves it open.
+TEST_F(FrontEndLoopTest, AFrameDrawnAsTheMainMenuSwitchesAwayClosesTheQuitDialog) {
+    struct Case {
+        bool duringTheSwitch;
+        int32_t shownAfter;
+    };
+    for (const Case& c : {Case{true, 0}, Case{false, 1}}) {
+        OpenDialog(Dialog::kQuitGame, Screen::kMainMenu);
+        ASSERT_EQ(quitGameDialogShown, 1);
+        if (c.duringTheSwitch) {
+            SwitchFromMainMenu([] { FrontEndPass(now += 7); });
+        } else {
+            FrontEndPass(now += 7);
+        }
+        EXPECT_EQ(framesDrawn, 1) << c.duringTheSwitch;
+        EXPECT_EQ(quitGameDialogShown, c.shownAfter) << c.duringTheSwitch;
+        CloseEveryDialog();
+        framesDrawn = 0;
+    }
 }
 
 TEST_F(FrontEndLoopTest, EachFrameStartsOnABlackScreen) {

@@ -141,4 +141,74 @@ TEST_F(FlowTest, TheTopDialogIsTheLastInTheirOrder) {
     EXPECT_EQ(top, Dialog::kQuitToMenu);
 }
 
+// The action handler's guards ask these: a screen's own widgets act while no dialog lies over
+// it, a dialog's buttons while it is open over a screen that is up.
+TEST_F(FlowTest, AScreenIsFreeWithoutADialogOverItAndADialogIsUpWithItsScreen) {
+    struct Case {
+        const char* what;
+        Screen up;
+        int32_t paused;
+        bool withDialog;
+        Dialog dialog;
+        Screen on;
+        Screen asked;
+        bool free;
+        bool dialogUp;
+    };
+    const Case cases[] = {
+        {"the main menu alone", kMainMenu, 0, false, Dialog::kName, kMainMenu, kMainMenu, true,
+         false},
+        {"the name dialog over the main menu", kMainMenu, 0, true, Dialog::kName, kMainMenu,
+         kMainMenu, false, true},
+        {"the quit dialog over the main menu", kMainMenu, 0, true, Dialog::kQuitGame, kMainMenu,
+         kMainMenu, false, true},
+        {"another screen than the one up", kMainMenu, 0, false, Dialog::kName, kMainMenu,
+         kHighScores, false, false},
+        {"the notice over the high scores", kHighScores, 0, true, Dialog::kInternet, kHighScores,
+         kHighScores, false, true},
+        {"play, not paused: no pause screen", kPlaying, 0, false, Dialog::kQuitGame, kPlaying,
+         kPlaying, false, false},
+        {"the pause screen alone", kPlaying, 1, false, Dialog::kQuitGame, kPlaying, kPlaying, true,
+         false},
+        {"the pause's quit-to-menu", kPlaying, 1, true, Dialog::kQuitToMenu, kPlaying, kPlaying,
+         false, true},
+        {"the pause's quit dialog", kPlaying, 1, true, Dialog::kQuitGame, kPlaying, kPlaying, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        Up(c.up, c.paused);
+        if (c.withDialog) {
+            OpenDialog(c.dialog, c.on);
+        }
+        EXPECT_EQ(ScreenFree(c.asked), c.free) << c.what;
+        EXPECT_EQ(DialogUp(c.dialog), c.dialogUp) << c.what;
+        EXPECT_EQ(DialogOpenOn(c.on), c.withDialog) << c.what;
+        CloseEveryDialog();
+    }
+}
+
+// Another thread may take a dialog's screen away between the look of a guard and the close
+// that follows: from that moment its buttons act no more.
+TEST_F(FlowTest, ADialogWhoseScreenIsGoingIsUpNoMore) {
+    Up(kPlaying, 1);
+    OpenDialog(Dialog::kQuitGame, kPlaying);
+    ASSERT_TRUE(DialogUp(Dialog::kQuitGame));
+    LevelState.paused = 0;  // as a resume, before it closes the pause screen's dialogs
+    EXPECT_FALSE(DialogUp(Dialog::kQuitGame));
+    EXPECT_FALSE(ScreenFree(kPlaying));
+}
+
+TEST_F(FlowTest, ScreenChangingStandsRaisedOnlyWhileTheMainMenuSwitchesAway) {
+    Up(kMainMenu);
+    static int32_t seen = 0;
+    EXPECT_EQ(screenChanging, 0);
+    SwitchFromMainMenu([] {
+        seen = screenChanging;
+        ShowScreen(kHelp);
+    });
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(screenChanging, 0);
+    EXPECT_EQ(Game.screen, kHelp);
+}
+
 }  // namespace

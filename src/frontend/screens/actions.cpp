@@ -22,16 +22,16 @@ bool On(Screen screen) {
     return Game.screen == screen;
 }
 
-// The guards: when the widgets of each range act.
+// The guards: when the widgets of each range act. A screen's own widgets act while no dialog
+// lies over it, a dialog's buttons while it is up (game/flow.h).
 bool MainMenuFree(int32_t) {
-    return On(Screen::kMainMenu) && !nameDialogShown && !reminderDialogShown &&
-           !quitGameDialogShown;
+    return ScreenFree(Screen::kMainMenu);
 }
 bool OnCustomScreen(int32_t) {
     return On(Screen::kCustomLevel);
 }
 bool PauseScreenFree(int32_t) {
-    return LevelState.paused && !quitToMenuDialogShown && !quitGameDialogShown;
+    return ScreenFree(Screen::kPlaying);
 }
 // "Next Page" before the last page, "Previous Page" after the first; the other two on any.
 bool HelpPageButtonShown(int32_t id) {
@@ -51,25 +51,25 @@ bool OnOptionsPage(int32_t) {
     return OnHelpPage(kOptionsPage);
 }
 bool HighScoresFree(int32_t) {
-    return On(Screen::kHighScores) && !netDialogShown;
+    return ScreenFree(Screen::kHighScores);
 }
 bool NameDialogUp(int32_t) {
-    return On(Screen::kMainMenu) && nameDialogShown;
+    return DialogUp(Dialog::kName);
 }
 bool ReminderUp(int32_t) {
-    return On(Screen::kMainMenu) && reminderDialogShown;
+    return DialogUp(Dialog::kReminder);
 }
 bool InternetNoticeUp(int32_t) {
-    return On(Screen::kHighScores) && netDialogShown;
+    return DialogUp(Dialog::kInternet);
 }
 bool QuitToMenuUp(int32_t) {
-    return LevelState.paused && quitToMenuDialogShown;
+    return DialogUp(Dialog::kQuitToMenu);
 }
 bool QuitGameUp(int32_t) {
-    return (LevelState.paused || On(Screen::kMainMenu)) && quitGameDialogShown;
+    return DialogUp(Dialog::kQuitGame);
 }
 bool MainMenuOpening(int32_t) {
-    return On(Screen::kMainMenu) && !MainMenuOpen() && !quitGameDialogShown;
+    return ScreenFree(Screen::kMainMenu) && !MainMenuOpen();
 }
 
 void CutTheOpeningShort(int32_t) {

@@ -12,9 +12,7 @@
 #include "frontend/widgets/gui_textbox.h"
 #include "game/flow.h"
 #include "game/records.h"
-#include "game/shell_flags.h"
 #include "persist/player_settings.h"
-#include "platform/display.h"
 
 namespace {
 
@@ -41,23 +39,12 @@ void CloseReminder() {
     CloseDialog(Dialog::kReminder);
 }
 
-// The level ends where it stands (its thread finishes it), and the menus take over.
-void QuitToMainMenu() {
+// The level ends where it stands (its thread finishes it), and the menus take over, with
+// their music.
+void LeaveTheLevel() {
     StopSound(levelMusic);
-    CloseDialog(Dialog::kQuitToMenu);
-    ShellFlags.levelRequested = 0;
-    ShellFlags.retryLevel = 0;
-    ShellFlags.gameRunning = 0;
-    ShowScreen(Screen::kMainMenu);
-    LevelState.paused = 0;
+    QuitToMenu();
     StartTitleMusic();
-}
-
-// As the window's close box does: the worker threads finish, then the main loop ends.
-void QuitTheGame() {
-    StopWorkerThreads();
-    ShellFlags.quitRequested = 1;
-    platform::WakeMainThread();
 }
 
 }  // namespace
@@ -88,13 +75,13 @@ void OnDialogClick(int32_t id) {
             CloseDialog(Dialog::kInternet);
             break;
         case kQuitToMenuYesButton:
-            QuitToMainMenu();
+            LeaveTheLevel();
             break;
         case kQuitToMenuNoButton:
             CloseDialog(Dialog::kQuitToMenu);
             break;
         case kQuitGameYesButton:
-            QuitTheGame();
+            QuitGame();
             break;
         case kQuitGameNoButton:
             CloseDialog(Dialog::kQuitGame);

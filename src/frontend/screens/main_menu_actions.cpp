@@ -19,8 +19,10 @@ namespace {
 // The switch to another screen; the menu waits, closed, for the next return.
 template <typename Switch>
 void LeaveMainMenu(Switch toTheScreen) {
-    toTheScreen();
-    ResetMainMenu();
+    SwitchFromMainMenu([&toTheScreen] {
+        toTheScreen();
+        ResetMainMenu();
+    });
 }
 
 void Play() {

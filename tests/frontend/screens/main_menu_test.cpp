@@ -165,6 +165,7 @@ TEST_F(MenusTest, EachButtonLeadsToItsScreenAndPutsTheMenuBack) {
         EXPECT_EQ(Game.screen, c.screen) << c.id;
         EXPECT_EQ(menuStep, 0) << c.id;
         EXPECT_FALSE(MainMenuOpen()) << c.id;
+        EXPECT_EQ(screenChanging, 0) << c.id;
     }
     EXPECT_FALSE(Playing(titleMusic)) << "the credits have music of their own";
     EXPECT_TRUE(Playing(creditsMusic));
