@@ -89,11 +89,15 @@ void StartBoosterSound() {
     PlayEffect(boosterSound);
 }
 
-void StopBoosterSound() {
-    std::lock_guard<std::mutex> level(BackBufferLock());
+void StopBoosterSoundHeld() {
     if (OggSound* booster = boosterSound) {
         booster->Stop();
     }
+}
+
+void StopBoosterSound() {
+    std::lock_guard<std::mutex> level(BackBufferLock());
+    StopBoosterSoundHeld();
 }
 
 // The code typed before Enter switches its cheat on; the menu confirms it with a sound.
@@ -175,12 +179,21 @@ bool EscapeClosesADialog() {
     return CloseDialogByEscape();
 }
 
+// The pause begins and ends under the back buffer's lock: a tick still drawing finishes
+// first, and the level's clean-up cannot free the sounds the pause stops and plays, nor the
+// timers its end moves, while it uses them.
 void Pause() {
+    std::lock_guard<std::mutex> level(BackBufferLock());
     Keys.booster = 0;
-    StopBoosterSound();
+    StopBoosterSoundHeld();
     LevelState.pauseTick = platform::GetTickCount();
     LevelState.paused = 1;
     PlayEffect(pauseSound);
+}
+
+void Resume() {
+    std::lock_guard<std::mutex> level(BackBufferLock());
+    ResumeFromPause(platform::GetTickCount());
 }
 
 // With a dialog open, Esc closes it (as its No, Cancel or OK does) and does nothing else;
@@ -197,7 +210,7 @@ void PressEscape() {
             ShellFlags.keyPressed = 1;
         } else if (LevelPausable()) {
             if (LevelState.paused) {
-                ResumeFromPause(platform::GetTickCount());
+                Resume();
             } else {
                 Pause();
             }

@@ -180,8 +180,8 @@ void GameLoopPass(uint32_t now) {
 }
 
 void CleanupLevel() {
-    // Under the back buffer's lock: the keyboard (front-end thread) starts and stops the booster
-    // sound under it, and the pause menu's sound switch sets the level sounds' volume.
+    // Under the back buffer's lock, which the other threads hold while they use the level's
+    // sounds and objects (the booster, the pause, the pause screen's buttons).
     std::lock_guard<std::mutex> screen(BackBufferLock());
     FreeLevel();
 }

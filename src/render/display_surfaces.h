@@ -22,10 +22,22 @@ platform::Result PresentBackBuffer();
 // between could never be seen.
 platform::Result PresentBackBufferAtRefresh(platform::FramePacer* pacer, uint32_t now);
 
-// The back buffer's lock. Whoever draws a frame on the back buffer holds it for that frame:
-// the front end, the game thread for each tick, the main thread for the new-planet picture
-// and the briefing. What a frame draws is used under it too: the main thread holds it while
-// it hands a mouse button to the widgets, whose hit test moves the sprites' drawn
-// rectangles, and the level's clean-up frees the level's pictures and sounds under it. So a
-// tick that is still drawing when the pause begins finishes before the pause screen is drawn.
+// The back buffer's lock. It is not the back buffer's alone: it guards whatever a frame
+// uses and another thread may reach, so that one thread at a time uses it. Held:
+// - for each frame drawn on the back buffer, whole: by the front end for each of its frames,
+//   by the game thread for each tick, by the main thread for the new-planet picture and the
+//   briefing. So a tick still drawing when the pause begins finishes before the pause screen
+//   is drawn;
+// - wherever the widgets are reached (they take no lock of their own): the main thread's
+//   mouse dispatch, with the action handler it calls; the keys sent to the widgets, Esc
+//   closing a dialog and key capture on the front-end thread; the front end's building and
+//   freeing;
+// - around the level's objects other threads use: the booster sound, which the keyboard
+//   starts and stops; the pause, whose start stops the booster and plays the pause sound and
+//   whose end moves the level's timers; the level sounds' volume (the pause screen's sound
+//   switch) and music (its quit to the main menu);
+// - by the level's clean-up as it frees the level's pictures, objects and sounds, so none of
+//   the above finds one half freed.
+// Not recursive: a thread that holds it never takes it again. Under it a sound's own lock
+// and the sound list's may be taken, never the other way round.
 std::mutex& BackBufferLock();
