@@ -84,9 +84,3 @@ void GUIButton::MouseDown() {
 void GUIButton::MouseUp() {
     ReleaseOn(current, enabled, pressed, id, callback);
 }
-
-void GUIButton::SetParent(GUIPanel* parent, int32_t link) {
-    AddToPanel(parent, link, this);
-    this->parent = parent;
-    SetPosition(x, y);
-}

@@ -4,7 +4,7 @@
 // it, pressing, and a click when the button comes up on it again.
 #include <cstdint>
 
-#include "frontend/widgets/gui_component.h"
+#include "frontend/widgets/gui_widget.h"
 #include "render/sprite.h"
 
 // Passed and copied whole. Any picture may be null, and two or three may be one sprite.
@@ -24,7 +24,7 @@ struct ButtonStyle {
     const char* label = nullptr;  // not owned
 };
 
-class GUIButton : public GUIComponent {
+class GUIButton : public GUIWidget<GUIButton> {
 public:
     GUIButton(const ButtonStyle& style, float x, float y, int32_t visible, int32_t enabled,
               int32_t id, WidgetCallback callback);
@@ -33,17 +33,8 @@ public:
     // idle picture and forgets a press), draws it and the label.
     void Draw() override;
     void DrawAt(float dx, float dy) override;
-    void SetPosition(float x, float y) override {
-        this->x = OriginOf(parent).x + x;
-        this->y = OriginOf(parent).y + y;
-    }
-    float GetX() const override { return x - OriginOf(parent).x; }
-    float GetY() const override { return y - OriginOf(parent).y; }
-    void SetVisible(int32_t visible) override { this->visible = visible; }
-    void SetEnabled(int32_t enabled) override { this->enabled = enabled; }
     void MouseDown() override;
     void MouseUp() override;
-    void SetParent(GUIPanel* parent, int32_t link) override;
 
     virtual ~GUIButton() = default;
     // The new pictures show from the next Draw on.

@@ -3,7 +3,8 @@
 // front-end thread once a frame, is tested against the mouse pointer pixel by pixel (see
 // hit_test.h) and tells what happens to it through one plain callback that receives its
 // id and an event code. Positions are floats; every conversion to pixels truncates toward
-// zero. The pictures are the front end's, never the widgets'.
+// zero. The pictures are the front end's, never the widgets'. What the four do alike with
+// their position, their flags and their parent is written once, in gui_widget.h.
 //
 // Widgets take no lock of their own. Whoever calls into one holds the back buffer's lock
 // (BackBufferLock, render/display_surfaces.h): the frame and the mouse dispatch with the

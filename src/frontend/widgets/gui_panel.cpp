@@ -48,12 +48,6 @@ void GUIPanel::MouseUp() {
     ReleaseOn(sprite, enabled, pressed, id, callback);
 }
 
-void GUIPanel::SetParent(GUIPanel* parent, int32_t link) {
-    AddToPanel(parent, link, this);
-    this->parent = parent;
-    SetPosition(x, y);
-}
-
 void GUIPanel::AddChild(GUIComponent* child, int32_t link) {
     if (child == nullptr || std::find(children.begin(), children.end(), child) != children.end()) {
         return;

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/widgets/gui_component.h"
+#include "frontend/widgets/gui_widget.h"
 #include "render/sprite.h"
 
-class GUIPanel : public GUIComponent {
+class GUIPanel : public GUIWidget<GUIPanel> {
 public:
     GUIPanel(Sprite* sprite, float x, float y, int32_t visible, int32_t enabled, int32_t id,
              WidgetCallback callback);
@@ -17,13 +17,8 @@ public:
     void DrawAt(float dx, float dy) override;
     // Moves the children along: each keeps its position relative to the panel.
     void SetPosition(float x, float y) override;
-    float GetX() const override { return x - OriginOf(parent).x; }
-    float GetY() const override { return y - OriginOf(parent).y; }
-    void SetVisible(int32_t visible) override { this->visible = visible; }
-    void SetEnabled(int32_t enabled) override { this->enabled = enabled; }
     void MouseDown() override;
     void MouseUp() override;
-    void SetParent(GUIPanel* parent, int32_t link) override;
 
     virtual ~GUIPanel() = default;
     virtual void SetSprite(Sprite* sprite) { this->sprite = sprite; }

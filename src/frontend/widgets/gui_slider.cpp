@@ -92,12 +92,6 @@ void GUISlider::MouseUp() {
     ReleaseOn(style.knob, enabled, dragging, id, callback);
 }
 
-void GUISlider::SetParent(GUIPanel* parent, int32_t link) {
-    AddToPanel(parent, link, this);
-    this->parent = parent;
-    SetPosition(x, y);
-}
-
 void GUISlider::SetValue(uint32_t value) {
     if (value < style.minimum) {
         value = style.minimum;

@@ -3,7 +3,7 @@
 // knob. The track is cut into maximum - minimum + 1 equal bands, one value a band.
 #include <cstdint>
 
-#include "frontend/widgets/gui_component.h"
+#include "frontend/widgets/gui_widget.h"
 #include "render/sprite.h"
 
 struct SliderStyle {
@@ -19,7 +19,7 @@ struct SliderStyle {
     uint32_t maximum = 0;
 };
 
-class GUISlider : public GUIComponent {
+class GUISlider : public GUIWidget<GUISlider> {
 public:
     GUISlider(const SliderStyle& style, uint32_t value, float x, float y, int32_t visible,
               int32_t enabled, int32_t id, WidgetCallback callback);
@@ -28,18 +28,9 @@ public:
     // reported (id, changed).
     void Draw() override;
     void DrawAt(float dx, float dy) override;  // the knob
-    void SetPosition(float x, float y) override {
-        this->x = OriginOf(parent).x + x;
-        this->y = OriginOf(parent).y + y;
-    }
-    float GetX() const override { return x - OriginOf(parent).x; }
-    float GetY() const override { return y - OriginOf(parent).y; }
-    void SetVisible(int32_t visible) override { this->visible = visible; }
-    void SetEnabled(int32_t enabled) override { this->enabled = enabled; }
     // A press on the knob starts a drag; the release ends it, on the knob or not.
     void MouseDown() override;
     void MouseUp() override;
-    void SetParent(GUIPanel* parent, int32_t link) override;
 
     virtual ~GUISlider() = default;
     virtual void SetStyle(const SliderStyle& style) { this->style = style; }

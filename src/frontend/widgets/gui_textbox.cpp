@@ -126,12 +126,6 @@ void GUITextbox::MouseUp() {
     }
 }
 
-void GUITextbox::SetParent(GUIPanel* parent, int32_t link) {
-    AddToPanel(parent, link, this);
-    this->parent = parent;
-    SetPosition(x, y);
-}
-
 void GUITextbox::KeyDown(int32_t code) {
     if (!focused) {
         return;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "frontend/widgets/gui_key_component.h"
+#include "frontend/widgets/gui_widget.h"
 #include "render/sprite.h"
 
 struct TextboxStyle {
@@ -20,7 +21,7 @@ struct TextboxStyle {
     int32_t charSpacing = 0;  // advance per character
 };
 
-class GUITextbox : public GUIKeyComponent {
+class GUITextbox : public GUIWidget<GUITextbox, GUIKeyComponent> {
 public:
     // Takes as much of `initialText` as fits (the width rule below).
     GUITextbox(const TextboxStyle& style, const char* initialText, uint32_t maxLength, float x,
@@ -29,17 +30,8 @@ public:
     // Also repeats a held key when it is due.
     void Draw() override;
     void DrawAt(float dx, float dy) override;  // the box
-    void SetPosition(float x, float y) override {
-        this->x = OriginOf(parent).x + x;
-        this->y = OriginOf(parent).y + y;
-    }
-    float GetX() const override { return x - OriginOf(parent).x; }
-    float GetY() const override { return y - OriginOf(parent).y; }
-    void SetVisible(int32_t visible) override { this->visible = visible; }
-    void SetEnabled(int32_t enabled) override { this->enabled = enabled; }
     void MouseDown() override;
     void MouseUp() override;
-    void SetParent(GUIPanel* parent, int32_t link) override;
 
     // Keys reach the box only while it has the keyboard. A character goes in at the caret
     // and is reported (id, character, typed) and (id, 0, changed); an editing code moves

@@ -1,6 +1,8 @@
 #include "frontend/widgets/gui_panel.h"
 
 #include "frontend/widgets/gui_button.h"
+#include "frontend/widgets/gui_slider.h"
+#include "frontend/widgets/gui_textbox.h"
 #include "frontend/widgets/widget_fixture.h"
 
 namespace {
@@ -95,6 +97,55 @@ TEST_F(PanelTest, EitherSideMakesTheLinkAndAChildIsTakenOnce) {
     dialog.SetPosition(0, 0);
     EXPECT_EQ(Absolute(loose), (Place{5, 5}));
     EXPECT_EQ(Absolute(ok), (Place{19, 89}));
+}
+
+// The custom screen's children, the name box in its dialog: every kind of widget takes its
+// place in a panel alike, keeps it as the panel moves, and holds the flags it is given.
+TEST_F(PanelTest, EveryKindOfWidgetJoinsAPanelAlike) {
+    GUIPanel background(nullptr, 0, 0, 1, 1, 0, nullptr);
+    GUIPanel inner(nullptr, 193, 225, 1, 1, 0, nullptr);
+    GUIButton button(ButtonStyle{}, 360, 510, 1, 1, 7, nullptr);
+    GUISlider slider(SliderStyle{}, 0, 295, 240, 1, 1, 0, nullptr);
+    GUITextbox box(TextboxStyle{}, "", 10, 171, 20, 1, 1, 0, nullptr);
+    struct Kind {
+        const char* what;
+        GUIComponent* widget;
+        float* x;
+        float* y;
+        GUIPanel** parent;
+        int32_t* visible;
+        int32_t* enabled;
+    };
+    const Kind kinds[] = {
+        {"panel", &inner, &inner.x, &inner.y, &inner.parent, &inner.visible, &inner.enabled},
+        {"button", &button, &button.x, &button.y, &button.parent, &button.visible,
+         &button.enabled},
+        {"slider", &slider, &slider.x, &slider.y, &slider.parent, &slider.visible,
+         &slider.enabled},
+        {"text box", &box, &box.x, &box.y, &box.parent, &box.visible, &box.enabled},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.what);
+        background.SetPosition(0, 0);
+        const Place built = {*k.x, *k.y};
+        k.widget->SetParent(&background, 1);
+        EXPECT_EQ(*k.parent, &background);
+        EXPECT_EQ(background.children.back(), k.widget);
+        background.SetPosition(10, 20);
+        EXPECT_EQ((Place{*k.x, *k.y}), (Place{built.x + 10, built.y + 20}));
+        EXPECT_EQ(Relative(*k.widget), built);
+        k.widget->SetPosition(1, 2);
+        EXPECT_EQ((Place{*k.x, *k.y}), (Place{11, 22}));
+        EXPECT_EQ(Relative(*k.widget), (Place{1, 2}));
+        k.widget->SetVisible(0);
+        k.widget->SetEnabled(0);
+        EXPECT_EQ(*k.visible, 0);
+        EXPECT_EQ(*k.enabled, 0);
+        k.widget->SetVisible(1);
+        k.widget->SetEnabled(1);
+        EXPECT_EQ(*k.visible, 1);
+        EXPECT_EQ(*k.enabled, 1);
+    }
 }
 
 TEST_F(PanelTest, DrawsItsPictureThenItsChildrenInOrderOnlyWhileVisible) {
