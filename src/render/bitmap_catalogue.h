@@ -1,34 +1,13 @@
 #pragma once
-// Every picture the game loads, by resource name: the frame size, the frame grid and the
-// colour key its sprite is made with, and who holds that sprite. The drawing and contact
-// code of the game relies on these sizes and keys; the pictures are made to fit them.
+// Every picture the game loads, by resource name (the table of render/picture_table.h): the
+// frame size, the frame grid and the colour key its sprite is made with, and who holds that
+// sprite. The drawing and contact code of the game relies on these sizes and keys; the
+// pictures are drawn to fit them.
 #include <cstddef>
 #include <cstdint>
 
+#include "render/picture_table.h"
 #include "render/sprite.h"
-
-// Who loads a picture (a picture loaded in two places carries both).
-enum PictureOwner : uint8_t {
-    kOwnerStartUp = 1 << 0,   // loaded once at start-up, kept until shutdown
-    kOwnerLevel = 1 << 1,     // loaded by level set-up, deleted when the level ends
-    kOwnerAltSet = 1 << 2,    // the level's alternative craft set (the third cheat code)
-    kOwnerHud = 1 << 3,       // the HUD indicators' own sprites
-    kOwnerFrontEnd = 1 << 4,  // loaded by the front end, kept until shutdown
-    kOwnerWindow = 1 << 5,    // the window's icon
-};
-
-struct CataloguePicture {
-    const char* name;
-    int32_t frameWidth;
-    int32_t frameHeight;
-    int32_t columns;
-    int32_t rows;
-    uint16_t colorKey;
-    uint8_t owners;  // PictureOwner bits
-
-    int32_t SheetWidth() const { return frameWidth * columns; }
-    int32_t SheetHeight() const { return frameHeight * rows; }
-};
 
 // Every picture, the icon "TSICON" last; *count receives their number.
 const CataloguePicture* CataloguePictures(size_t* count);

@@ -5,6 +5,7 @@
 
 #include "platform/shared_value.h"
 #include "platform/surface.h"
+#include "render/color_keys.h"
 
 // Shifts of the red, green and blue components: 11, 6 and 0 on 5-6-5, where each
 // component is 5 bits (green keeps the top five of its six). Written once at start-up,
@@ -13,12 +14,6 @@ extern int32_t redShift;
 extern int32_t greenShift;
 extern int32_t blueShift;
 extern Shared<int32_t> pixelFormatReady;
-
-// The three colour keys: black, green ((0xFF >> (8 - greenShift)) << (redShift -
-// greenShift) on 5-6-5) and white (one font only).
-constexpr uint16_t kKeyBlack = 0x0000;
-constexpr uint16_t kKeyGreen = 0x07E0;
-constexpr uint16_t kKeyWhite = 0xFFFF;
 
 // Counts the bits of the primary's green and blue masks and sets the shifts.
 void InitPixelFormat();

@@ -195,22 +195,20 @@ std::function<void(Sheet&)> Single(void (*draw)(cairo_t*)) {
 }  // namespace
 
 void AddAltCraftPictures(Catalogue& catalogue) {
-    PictureSpec& craftSpec = catalogue.Add("ALTCRAFT", 38, 29, 2, 1, Key::kBlack,
-                                           NormalAndHit(DrawSaucer, NormalSaucer(), HitSaucer()));
+    PictureSpec& craftSpec =
+        catalogue.Add("ALTCRAFT", NormalAndHit(DrawSaucer, NormalSaucer(), HitSaucer()));
     craftSpec.verify = HitFrameSameShape;
     const PictureSpec craft = craftSpec;
-    PictureSpec& landingSpec =
-        catalogue.Add("ALTCRAFTLANDING", 52, 37, 2, 1, Key::kBlack,
-                      NormalAndHit(DrawSaucerLanding, NormalSaucer(), HitSaucer()));
+    PictureSpec& landingSpec = catalogue.Add(
+        "ALTCRAFTLANDING", NormalAndHit(DrawSaucerLanding, NormalSaucer(), HitSaucer()));
     landingSpec.verify = HitFrameSameShape;
     const PictureSpec landing = landingSpec;
     // One bubble serves both: it must enclose the saucer with its legs in and out.
     auto flying = EnclosesCraft(craft, 14, 18, 1, 1);
     auto landed = EnclosesCraft(landing, 7, 18, 1, 1);
-    catalogue.Add("ALTCRAFTSHIELD", 66, 66, 1, 1, Key::kBlack, DrawBubble).verify =
-        Both(flying, landed);
-    catalogue.Add("ALTCRAFTLD", 98, 69, 1, 1, Key::kBlack, Single(DrawSatellite));
-    catalogue.Add("ALTCRAFTMD", 51, 26, 1, 1, Key::kBlack, Single(DrawCanister));
-    catalogue.Add("ALTCRAFTSD", 10, 12, 1, 1, Key::kBlack, Single(DrawBolt));
-    catalogue.Add("ALTCRAFTMETEOR", 27, 45, 1, 1, Key::kGreen, Single(DrawBomb));
+    catalogue.Add("ALTCRAFTSHIELD", DrawBubble).verify = Both(flying, landed);
+    catalogue.Add("ALTCRAFTLD", Single(DrawSatellite));
+    catalogue.Add("ALTCRAFTMD", Single(DrawCanister));
+    catalogue.Add("ALTCRAFTSD", Single(DrawBolt));
+    catalogue.Add("ALTCRAFTMETEOR", Single(DrawBomb));
 }

@@ -197,20 +197,18 @@ void AddCraftPictures(Catalogue& catalogue) {
         };
     };
     // The hit frame flashes the same shape: what can be hit does not change.
-    PictureSpec& shipSpec = catalogue.Add("SHIP", 38, 29, 2, 1, Key::kBlack, twoFrames(DrawCraft));
+    PictureSpec& shipSpec = catalogue.Add("SHIP", twoFrames(DrawCraft));
     shipSpec.verify = HitFrameSameShape;
     const PictureSpec ship = shipSpec;
-    PictureSpec& landingSpec =
-        catalogue.Add("SHIPLANDING", 52, 37, 2, 1, Key::kBlack, twoFrames(DrawLandingCraft));
+    PictureSpec& landingSpec = catalogue.Add("SHIPLANDING", twoFrames(DrawLandingCraft));
     landingSpec.verify = HitFrameSameShape;
     const PictureSpec landing = landingSpec;
-    PictureSpec& shield = catalogue.Add("SHIPSHIELD", 66, 66, 6, 5, Key::kBlack, DrawShield);
+    PictureSpec& shield = catalogue.Add("SHIPSHIELD", DrawShield);
     shield.usedFrames = kShieldFrames;
     shield.verify = Both(EnclosesCraft(ship, 14, 18, kShieldFrames, 6), ShieldSparkles);
-    PictureSpec& shieldLanding =
-        catalogue.Add("SHIELDLANDING", 66, 66, 6, 5, Key::kBlack, DrawShield);
+    PictureSpec& shieldLanding = catalogue.Add("SHIELDLANDING", DrawShield);
     shieldLanding.usedFrames = kShieldFrames;
     shieldLanding.verify = Both(EnclosesCraft(landing, 7, 18, kShieldFrames, 6), ShieldSparkles);
-    catalogue.Add("BLOWUP", 150, 150, 8, 7, Key::kBlack, DrawBlowup).usedFrames = 52;
-    catalogue.Add("SHRINK", 38, 29, 6, 6, Key::kBlack, DrawShrink).usedFrames = 32;
+    catalogue.Add("BLOWUP", DrawBlowup).usedFrames = 52;
+    catalogue.Add("SHRINK", DrawShrink).usedFrames = 32;
 }

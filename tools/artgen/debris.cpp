@@ -95,15 +95,12 @@ void DrawMeteorTail(Sheet& sheet) {
 }  // namespace
 
 void AddDebrisPictures(Catalogue& catalogue) {
-    catalogue
-        .Add("LARGEDEBRIS", 90, 90, 8, 6, Key::kBlack, SpinningRock(LargeRock(), kDebrisFrames))
-        .usedFrames = kDebrisFrames;
-    catalogue
-        .Add("MEDIUMDEBRIS", 40, 40, 8, 6, Key::kBlack, SpinningRock(MediumRock(), kDebrisFrames))
-        .usedFrames = kDebrisFrames;
-    catalogue
-        .Add("SMALLDEBRIS", 15, 15, 8, 6, Key::kBlack, SpinningRock(SmallRock(), kDebrisFrames))
-        .usedFrames = kDebrisFrames;
-    catalogue.Add("METEOR", 30, 35, 8, 6, Key::kBlack, DrawMeteorHead);
-    catalogue.Add("METEORTAIL", 30, 195, 24, 2, Key::kBlack, DrawMeteorTail);
+    catalogue.Add("LARGEDEBRIS", SpinningRock(LargeRock(), kDebrisFrames)).usedFrames =
+        kDebrisFrames;
+    catalogue.Add("MEDIUMDEBRIS", SpinningRock(MediumRock(), kDebrisFrames)).usedFrames =
+        kDebrisFrames;
+    catalogue.Add("SMALLDEBRIS", SpinningRock(SmallRock(), kDebrisFrames)).usedFrames =
+        kDebrisFrames;
+    catalogue.Add("METEOR", DrawMeteorHead);
+    catalogue.Add("METEORTAIL", DrawMeteorTail);
 }

@@ -89,17 +89,9 @@ void DrawMeteorExplosion(Sheet& sheet) {
 }  // namespace
 
 void AddExplosionPictures(Catalogue& catalogue) {
-    catalogue
-        .Add("LDEXPLODE", 150, 150, 9, 6, Key::kGreen,
-             Explosion({75, 75, 66, 52, 14, 5.5, 3, true}))
-        .usedFrames = 52;
+    catalogue.Add("LDEXPLODE", Explosion({75, 75, 66, 52, 14, 5.5, 3, true})).usedFrames = 52;
     // 53 frames: medium debris shows 52 of them, a mine's blast all 53.
-    catalogue
-        .Add("MDEXPLODE", 80, 80, 9, 6, Key::kGreen, Explosion({40, 40, 36, 53, 9, 3.5, 9, true}))
-        .usedFrames = 53;
-    catalogue
-        .Add("SDEXPLODE", 25, 25, 8, 7, Key::kGreen,
-             Explosion({12.5, 12.5, 11.5, 51, 4, 1.6, 17, true}))
-        .usedFrames = 51;
-    catalogue.Add("METEOREXPLODE", 80, 240, 10, 5, Key::kBlack, DrawMeteorExplosion);
+    catalogue.Add("MDEXPLODE", Explosion({40, 40, 36, 53, 9, 3.5, 9, true})).usedFrames = 53;
+    catalogue.Add("SDEXPLODE", Explosion({12.5, 12.5, 11.5, 51, 4, 1.6, 17, true})).usedFrames = 51;
+    catalogue.Add("METEOREXPLODE", DrawMeteorExplosion);
 }

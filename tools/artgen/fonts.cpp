@@ -85,17 +85,16 @@ void DrawPixelGlyphs(Sheet& sheet, const std::string& chars, Rgb fill, Rgb shado
 
 void AddFontPictures(Catalogue& catalogue) {
     using namespace palette;
-    PictureSpec& digits = catalogue.Add("DIGITAL", 9, 13, 10, 1, Key::kBlack, [](Sheet& sheet) {
-        DrawSegmentDigits(sheet, Mix(kText, kShieldRing, 0.35));
-    });
+    PictureSpec& digits = catalogue.Add(
+        "DIGITAL", [](Sheet& sheet) { DrawSegmentDigits(sheet, Mix(kText, kShieldRing, 0.35)); });
     digits.width = 89;
-    PictureSpec& red = catalogue.Add("DIGITALR", 9, 13, 10, 1, Key::kBlack,
-                                     [](Sheet& sheet) { DrawSegmentDigits(sheet, kWarning); });
+    PictureSpec& red =
+        catalogue.Add("DIGITALR", [](Sheet& sheet) { DrawSegmentDigits(sheet, kWarning); });
     red.width = 89;
-    catalogue.Add("FPS", 8, 10, 13, 1, Key::kBlack, [](Sheet& sheet) {
+    catalogue.Add("FPS", [](Sheet& sheet) {
         DrawPixelGlyphs(sheet, "0123456789FPS", kAccent, Mix(kAccent, kFireOrange, 0.5));
     });
-    catalogue.Add("SLIDERTEXT", 8, 10, 10, 1, Key::kBlack, [](Sheet& sheet) {
+    catalogue.Add("SLIDERTEXT", [](Sheet& sheet) {
         DrawPixelGlyphs(sheet, "0123456789", kText, Mix(kText, kFrame, 0.4));
     });
 }

@@ -237,15 +237,15 @@ void DrawHelpBlackHole(Sheet& sheet) {
 }  // namespace
 
 void AddFrontEndHelpPictures(Catalogue& catalogue) {
-    catalogue.Add("HELPSCREEN", 400, 300, 1, 1, Key::kGreen, DrawHelpPanel);
-    catalogue.Add("HELPLD", 90, 90, 1, 1, Key::kBlack, RockAt(LargeRock(), 0.4)).width = 88;
+    catalogue.Add("HELPSCREEN", DrawHelpPanel);
+    catalogue.Add("HELPLD", RockAt(LargeRock(), 0.4)).width = 88;
     Rock medium = MediumRock();
     medium.radius = 16.5;
-    catalogue.Add("HELPMD", 42, 42, 1, 1, Key::kBlack, RockAt(medium, 1.1));
+    catalogue.Add("HELPMD", RockAt(medium, 1.1));
     Rock small = SmallRock();
     small.radius = 6.5;
-    catalogue.Add("HELPSD", 16, 16, 1, 1, Key::kBlack, RockAt(small, 2.0));
-    catalogue.Add("HELPM", 32, 215, 1, 1, Key::kBlack, DrawHelpMeteor);
-    catalogue.Add("HELPPT", 80, 90, 1, 1, Key::kBlack, DrawHelpTurret);
-    catalogue.Add("HELPBH", 142, 142, 1, 1, Key::kGreen, DrawHelpBlackHole);
+    catalogue.Add("HELPSD", RockAt(small, 2.0));
+    catalogue.Add("HELPM", DrawHelpMeteor);
+    catalogue.Add("HELPPT", DrawHelpTurret);
+    catalogue.Add("HELPBH", DrawHelpBlackHole);
 }

@@ -51,14 +51,13 @@ void WordBlade(cairo_t* cr, const std::string& word, double x, double top, doubl
 struct MenuItem {
     const char* name;
     const char* word;
-    int width, height;
     double bandTop;  // the word's band within the picture; the bands never overlap on screen
 };
 
 constexpr MenuItem kMenuItems[] = {
-    {"MAINPLAY", "Play", 180, 107, 8},       {"MAINCUSTOM", "Custom Level", 230, 131, 8},
-    {"MAINHELP", "Help", 177, 105, 8},       {"MAINHIGHSCORES", "High Scores", 230, 131, 8},
-    {"MAINCREDITS", "Credits", 218, 123, 8}, {"MAINQUIT", "Quit", 272, 87, 20},
+    {"MAINPLAY", "Play", 8},       {"MAINCUSTOM", "Custom Level", 8},
+    {"MAINHELP", "Help", 8},       {"MAINHIGHSCORES", "High Scores", 8},
+    {"MAINCREDITS", "Credits", 8}, {"MAINQUIT", "Quit", 20},
 };
 
 void DrawMenuItem(Sheet& sheet, const MenuItem& item, Look look) {
@@ -66,7 +65,7 @@ void DrawMenuItem(Sheet& sheet, const MenuItem& item, Look look) {
         // The word fits its blade, slant included, in the picture's width.
         double size = 27;
         SetFont(cr, size, Weight::kBold);
-        while (TextWidth(cr, item.word) + 52 > item.width - 2) {
+        while (TextWidth(cr, item.word) + 52 > sheet.Width() - 2) {
             SetFont(cr, --size, Weight::kBold);
         }
         double width = TextWidth(cr, item.word) + 52;
@@ -195,35 +194,26 @@ void DrawHighScoreBackground(Sheet& sheet) {
 }  // namespace
 
 void AddFrontEndMenuPictures(Catalogue& catalogue) {
-    catalogue.Add("MAINBG", 800, 600, 1, 1, Key::kGreen, DrawMainBackground).verify =
-        NothingDarkerThanTheFloor;
-    catalogue.Add("MAINSIDEBAR", 316, 600, 1, 1, Key::kGreen, DrawSideBar);
+    catalogue.Add("MAINBG", DrawMainBackground).verify = NothingDarkerThanTheFloor;
+    catalogue.Add("MAINSIDEBAR", DrawSideBar);
     for (const MenuItem& item : kMenuItems) {
         for (Look look : {Look::kOpening, Look::kReady, Look::kPressed}) {
             catalogue.Add(std::string(item.name) + std::to_string(static_cast<int>(look)),
-                          item.width, item.height, 1, 1, Key::kGreen,
                           [item, look](Sheet& sheet) { DrawMenuItem(sheet, item, look); });
         }
     }
-    catalogue.Add("CUSTOMBG", 800, 600, 1, 1, Key::kGreen, DrawCustomBackground).verify =
-        NothingDarkerThanTheFloor;
-    catalogue.Add("CUSTOMMAIN1", 251, 123, 1, 1, Key::kGreen,
-                  [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 30, false, 64); });
-    catalogue.Add("CUSTOMMAIN2", 251, 123, 1, 1, Key::kGreen,
-                  [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 30, true, 64); });
+    catalogue.Add("CUSTOMBG", DrawCustomBackground).verify = NothingDarkerThanTheFloor;
+    catalogue.Add("CUSTOMMAIN1", [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 30, false, 64); });
+    catalogue.Add("CUSTOMMAIN2", [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 30, true, 64); });
     // The play tab stands at y 510, just under the sliders' panel: its plate begins far
     // enough down to leave 6 pixels between them.
     constexpr double kPlayPlateTop = 9;
-    catalogue.Add("CUSTOMPLAY1", 144, 71, 1, 1, Key::kGreen,
+    catalogue.Add("CUSTOMPLAY1",
                   [](Sheet& sheet) { DrawTab(sheet, "Play", 30, false, 1000, kPlayPlateTop); });
-    catalogue.Add("CUSTOMPLAY2", 144, 71, 1, 1, Key::kGreen,
+    catalogue.Add("CUSTOMPLAY2",
                   [](Sheet& sheet) { DrawTab(sheet, "Play", 30, true, 1000, kPlayPlateTop); });
-    catalogue.Add("HIGHSCORESBG", 800, 600, 1, 1, Key::kGreen, DrawHighScoreBackground).verify =
-        NothingDarkerThanTheFloor;
-    catalogue.Add("HIGHSCORESMAIN1", 234, 69, 1, 1, Key::kGreen,
-                  [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 28, false); });
-    catalogue.Add("HIGHSCORESMAIN2", 234, 69, 1, 1, Key::kGreen,
-                  [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 28, true); });
-    catalogue.Add("HIGHSCORESNET1", 113, 37, 1, 1, Key::kGreen,
-                  [](Sheet& sheet) { DrawTab(sheet, "Internet", 17, false); });
+    catalogue.Add("HIGHSCORESBG", DrawHighScoreBackground).verify = NothingDarkerThanTheFloor;
+    catalogue.Add("HIGHSCORESMAIN1", [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 28, false); });
+    catalogue.Add("HIGHSCORESMAIN2", [](Sheet& sheet) { DrawTab(sheet, "Main Menu", 28, true); });
+    catalogue.Add("HIGHSCORESNET1", [](Sheet& sheet) { DrawTab(sheet, "Internet", 17, false); });
 }

@@ -171,27 +171,27 @@ std::string TipAtTopLeft(const Pixels565& p) {
 }  // namespace
 
 void AddFrontEndWidgetPictures(Catalogue& catalogue) {
-    catalogue.Add("BUTTON_NORMAL", 150, 25, 1, 1, Key::kGreen, Button(State::kNormal));
-    catalogue.Add("BUTTON_OVER", 150, 25, 1, 1, Key::kGreen, Button(State::kOver));
-    catalogue.Add("BUTTON_DOWN", 150, 25, 1, 1, Key::kGreen, Button(State::kDown));
-    catalogue.Add("CHECKBOX_NORMAL", 16, 16, 1, 1, Key::kGreen, CheckBox(false, State::kNormal));
-    catalogue.Add("CHECKBOX_NORMAL2", 16, 16, 1, 1, Key::kGreen, CheckBox(true, State::kNormal));
-    catalogue.Add("CHECKBOX_DOWN", 16, 16, 1, 1, Key::kGreen, CheckBox(false, State::kDown));
-    catalogue.Add("CIRCLEBUTTON_NORMAL", 25, 25, 1, 1, Key::kGreen, CircleButton(State::kNormal));
-    catalogue.Add("CIRCLEBUTTON_OVER", 25, 25, 1, 1, Key::kGreen, CircleButton(State::kOver));
-    catalogue.Add("CIRCLEBUTTON_DOWN", 25, 25, 1, 1, Key::kBlack, CircleButton(State::kDown));
-    catalogue.Add("NAMEBOX", 246, 28, 1, 1, Key::kGreen, DrawNameBox);
-    catalogue.Add("NAMEBOXCURSOR", 2, 22, 1, 1, Key::kGreen, [](Sheet& sheet) {
+    catalogue.Add("BUTTON_NORMAL", Button(State::kNormal));
+    catalogue.Add("BUTTON_OVER", Button(State::kOver));
+    catalogue.Add("BUTTON_DOWN", Button(State::kDown));
+    catalogue.Add("CHECKBOX_NORMAL", CheckBox(false, State::kNormal));
+    catalogue.Add("CHECKBOX_NORMAL2", CheckBox(true, State::kNormal));
+    catalogue.Add("CHECKBOX_DOWN", CheckBox(false, State::kDown));
+    catalogue.Add("CIRCLEBUTTON_NORMAL", CircleButton(State::kNormal));
+    catalogue.Add("CIRCLEBUTTON_OVER", CircleButton(State::kOver));
+    catalogue.Add("CIRCLEBUTTON_DOWN", CircleButton(State::kDown));
+    catalogue.Add("NAMEBOX", DrawNameBox);
+    catalogue.Add("NAMEBOXCURSOR", [](Sheet& sheet) {
         sheet.InFrame(0, [](cairo_t* cr) {
             cairo_rectangle(cr, 0, 0, 2, 22);
             SetColour(cr, kAccent);
             cairo_fill(cr);
         });
     });
-    catalogue.Add("SLIDERBACK", 175, 7, 1, 1, Key::kGreen, DrawSliderTrack);
-    catalogue.Add("SLIDERBUTTON", 26, 14, 1, 1, Key::kGreen, DrawSliderKnob);
-    catalogue.Add("DIALOG", 414, 150, 1, 1, Key::kGreen, DrawDialog);
-    catalogue.Add("CURSOR", 18, 30, 1, 1, Key::kGreen, DrawCursor).verify = TipAtTopLeft;
-    catalogue.Add("CURSOR_POINT", 1, 1, 1, 1, Key::kGreen,
+    catalogue.Add("SLIDERBACK", DrawSliderTrack);
+    catalogue.Add("SLIDERBUTTON", DrawSliderKnob);
+    catalogue.Add("DIALOG", DrawDialog);
+    catalogue.Add("CURSOR", DrawCursor).verify = TipAtTopLeft;
+    catalogue.Add("CURSOR_POINT",
                   [](Sheet& sheet) { sheet.SetPixel(0, 0, Opaque(Hex(0xFFFFFF))); });
 }

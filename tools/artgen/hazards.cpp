@@ -265,13 +265,11 @@ void DrawBlackHole(Sheet& sheet) {
 }  // namespace
 
 void AddHazardPictures(Catalogue& catalogue) {
-    catalogue.Add("DEADMINE", 41, 44, 1, 1, Key::kBlack, DrawDeadmine);
-    PictureSpec& turret =
-        catalogue.Add("PHOTONTURRET", 116, 116, 7, 6, Key::kBlack, DrawPhotonTurret);
+    catalogue.Add("DEADMINE", DrawDeadmine);
+    PictureSpec& turret = catalogue.Add("PHOTONTURRET", DrawPhotonTurret);
     turret.usedFrames = kTurretFrames;
     turret.verify = BarrelsPointRight;
-    catalogue.Add("PHOTON", 28, 28, 7, 4, Key::kBlack, DrawPhoton).usedFrames = 24;
-    catalogue.Add("PHOTONDIE", 23, 24, 4, 2, Key::kBlack, DrawPhotonFade).usedFrames = 7;
-    catalogue.Add("BLACKHOLE", 140, 140, 8, 7, Key::kGreen, DrawBlackHole).usedFrames =
-        kBlackHoleFrames;
+    catalogue.Add("PHOTON", DrawPhoton).usedFrames = 24;
+    catalogue.Add("PHOTONDIE", DrawPhotonFade).usedFrames = 7;
+    catalogue.Add("BLACKHOLE", DrawBlackHole).usedFrames = kBlackHoleFrames;
 }

@@ -225,19 +225,18 @@ std::string BarsStackApart(const Pixels565& p) {
 }  // namespace
 
 void AddHudPictures(Catalogue& catalogue) {
-    catalogue.Add("DAMAGEINDICATOR", 37, 11, 3, 5, Key::kBlack, DrawDamageParts).verify =
+    catalogue.Add("DAMAGEINDICATOR", DrawDamageParts).verify =
         Both(BarsStackApart, IntactPartsGreen);
-    catalogue.Add("ENERGYINDICATOR", 26, 40, 6, 6, Key::kBlack, DrawEnergyCell).usedFrames = 31;
-    catalogue.Add("ENERGYRECT", 56, 26, 1, 1, Key::kBlack, [](Sheet& sheet) {
+    catalogue.Add("ENERGYINDICATOR", DrawEnergyCell).usedFrames = 31;
+    catalogue.Add("ENERGYRECT", [](Sheet& sheet) {
         sheet.InFrame(0, [](cairo_t* cr) { Panel(cr, 8, 0, 48, 26); });
     });
-    catalogue.Add("TIMEINDICATOR", 24, 24, 1, 1, Key::kBlack,
-                  [](Sheet& sheet) { sheet.InFrame(0, DrawClock); });
-    catalogue.Add("TIMERECT", 41, 26, 1, 1, Key::kBlack, [](Sheet& sheet) {
+    catalogue.Add("TIMEINDICATOR", [](Sheet& sheet) { sheet.InFrame(0, DrawClock); });
+    catalogue.Add("TIMERECT", [](Sheet& sheet) {
         sheet.InFrame(0, [](cairo_t* cr) { Panel(cr, 5, 0, 36, 26); });
     });
-    catalogue.Add("SCORERECT", 154, 26, 1, 1, Key::kBlack, [](Sheet& sheet) {
+    catalogue.Add("SCORERECT", [](Sheet& sheet) {
         sheet.InFrame(0, [](cairo_t* cr) { Panel(cr, 0, 0, 154, 26); });
     });
-    catalogue.Add("ALTIMETER", 17, 92, 2, 1, Key::kBlack, DrawAltimeter).verify = MarkerAtTop;
+    catalogue.Add("ALTIMETER", DrawAltimeter).verify = MarkerAtTop;
 }

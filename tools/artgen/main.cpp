@@ -39,16 +39,6 @@ Catalogue BuildCatalogue() {
     return catalogue;
 }
 
-std::string DuplicateName(const Catalogue& catalogue) {
-    std::vector<std::string> names;
-    for (const PictureSpec& s : catalogue.Specs()) {
-        names.push_back(s.name);
-    }
-    std::sort(names.begin(), names.end());
-    auto it = std::adjacent_find(names.begin(), names.end());
-    return it == names.end() ? std::string() : *it;
-}
-
 // Draws, checks and writes one picture; an empty string or what went wrong.
 std::string Produce(const PictureSpec& spec, const std::string& dir, WrittenPicture* written) {
     Pixels565 pixels = RenderPicture(spec);
@@ -73,8 +63,8 @@ std::string Produce(const PictureSpec& spec, const std::string& dir, WrittenPict
 int DrawAll(const std::string& dir) {
     const Catalogue catalogue = BuildCatalogue();
     const auto& specs = catalogue.Specs();
-    if (std::string dup = DuplicateName(catalogue); !dup.empty()) {
-        std::fprintf(stderr, "artgen: %s is in the catalogue twice\n", dup.c_str());
+    if (std::string fault = catalogue.FaultOf(); !fault.empty()) {
+        std::fprintf(stderr, "artgen: %s\n", fault.c_str());
         return 1;
     }
     std::filesystem::create_directories(dir);

@@ -102,12 +102,11 @@ void DrawBlastFrame(Sheet& sheet, int i) {
 }  // namespace
 
 void AddNovaPictures(Catalogue& catalogue) {
-    catalogue.Add("NOVASTILL", 100, 95, 1, 1, Key::kBlack, DrawStill);
-    catalogue.Add("NOVAPULSATING", 150, 150, 5, 5, Key::kBlack, DrawPulsating).usedFrames = 23;
+    catalogue.Add("NOVASTILL", DrawStill);
+    catalogue.Add("NOVAPULSATING", DrawPulsating).usedFrames = 23;
     for (int i = 0; i <= 36; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "NOVAEXPLODE%04d", i);
-        catalogue.Add(name, 320, 240, 1, 1, Key::kBlack,
-                      [i](Sheet& sheet) { DrawBlastFrame(sheet, i); });
+        catalogue.Add(name, [i](Sheet& sheet) { DrawBlastFrame(sheet, i); });
     }
 }

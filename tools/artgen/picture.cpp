@@ -1,18 +1,28 @@
 #include "picture.h"
 
+#include <algorithm>
+
 #include "canvas.h"
 
 uint16_t KeyWord(Key key) {
     switch (key) {
         case Key::kBlack:
-            return 0x0000;
+            return kKeyBlack;
         case Key::kGreen:
-            return 0x07E0;
+            return kKeyGreen;
         case Key::kWhite:
-            return 0xFFFF;
+            return kKeyWhite;
     }
     return 0;
 }
+
+namespace {
+
+Key KeyOf(uint16_t word) {
+    return word == kKeyGreen ? Key::kGreen : word == kKeyWhite ? Key::kWhite : Key::kBlack;
+}
+
+}  // namespace
 
 Rgb ColourOf(uint16_t word) {
     const int r = word >> 11, g = (word >> 5) & 63, b = word & 31;
@@ -32,18 +42,48 @@ Check Both(Check first, Check second) {
     };
 }
 
-PictureSpec& Catalogue::Add(std::string name, int frameWidth, int frameHeight, int columns,
-                            int rows, Key key, std::function<void(Sheet&)> draw) {
+const CataloguePicture* GamePicture(const std::string& name) {
+    for (const CataloguePicture& picture : kCataloguePictures) {
+        if (name == picture.name) {
+            return &picture;
+        }
+    }
+    return nullptr;
+}
+
+PictureSpec& Catalogue::Add(std::string name, std::function<void(Sheet&)> draw) {
     PictureSpec spec;
     spec.name = std::move(name);
-    spec.frameWidth = frameWidth;
-    spec.frameHeight = frameHeight;
-    spec.columns = columns;
-    spec.rows = rows;
-    spec.key = key;
+    if (const CataloguePicture* picture = GamePicture(spec.name)) {
+        spec.frameWidth = picture->frameWidth;
+        spec.frameHeight = picture->frameHeight;
+        spec.columns = picture->columns;
+        spec.rows = picture->rows;
+        spec.key = KeyOf(picture->colorKey);
+    }
     spec.draw = std::move(draw);
     specs_.push_back(std::move(spec));
     return specs_.back();
+}
+
+std::string Catalogue::FaultOf() const {
+    std::vector<std::string> names;
+    for (const PictureSpec& spec : specs_) {
+        if (GamePicture(spec.name) == nullptr) {
+            return spec.name + " is not a picture of the game (render/picture_table.h)";
+        }
+        names.push_back(spec.name);
+    }
+    std::sort(names.begin(), names.end());
+    if (auto twice = std::adjacent_find(names.begin(), names.end()); twice != names.end()) {
+        return *twice + " is in the catalogue twice";
+    }
+    for (const CataloguePicture& picture : kCataloguePictures) {
+        if (!std::binary_search(names.begin(), names.end(), std::string(picture.name))) {
+            return std::string(picture.name) + " of the game has no recipe";
+        }
+    }
+    return "";
 }
 
 namespace {

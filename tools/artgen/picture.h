@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "palette.h"
+#include "render/picture_table.h"
 
 class Sheet;
 
@@ -51,12 +52,20 @@ struct PictureSpec {
     int PixelHeight() const { return frameHeight * rows; }
 };
 
+// The game's own record of a picture (render/picture_table.h), or null for a name the game
+// does not know.
+const CataloguePicture* GamePicture(const std::string& name);
+
 class Catalogue {
 public:
-    // The returned recipe may be completed (used frames, a check) until the next Add.
-    PictureSpec& Add(std::string name, int frameWidth, int frameHeight, int columns, int rows,
-                     Key key, std::function<void(Sheet&)> draw);
+    // The recipe of the game's picture `name`, drawn to the frame size, grid and key the game
+    // cuts it by (a name the game does not know gets no size, and FaultOf says so). The
+    // returned recipe may be completed (its width, used frames, a check) until the next Add.
+    PictureSpec& Add(std::string name, std::function<void(Sheet&)> draw);
     const std::vector<PictureSpec>& Specs() const { return specs_; }
+    // What is wrong with the catalogue as a whole: a picture twice, a name the game does not
+    // know, or a picture of the game with no recipe; an empty string when all holds.
+    std::string FaultOf() const;
 
 private:
     std::vector<PictureSpec> specs_;

@@ -135,19 +135,12 @@ void DrawNewPlanet(Sheet& sheet, int planet) {
 void AddPlanetPictures(Catalogue& catalogue) {
     for (int p = 1; p <= 5; ++p) {
         const std::string n = std::to_string(p);
-        catalogue
-            .Add("PLANETSCAPE" + n, 800, kSurfaceHeights[p - 1], 1, 1, Key::kGreen,
-                 [p](Sheet& sheet) { DrawSurface(sheet, p); })
-            .verify = Both(SurfaceFitsTheShaft, SurfaceIsLit);
-        catalogue
-            .Add("RAD" + n + "LEFT", 60, 600, 10, 1, Key::kBlack,
-                 [p](Sheet& sheet) { DrawBelt(sheet, p, false); })
-            .verify = [](const Pixels565& pixels) { return BeltFills(pixels, false); };
-        catalogue
-            .Add("RAD" + n + "RIGHT", 60, 600, 10, 1, Key::kBlack,
-                 [p](Sheet& sheet) { DrawBelt(sheet, p, true); })
-            .verify = [](const Pixels565& pixels) { return BeltFills(pixels, true); };
-        catalogue.Add("NEWPLANET0" + n, 800, 600, 1, 1, Key::kBlack,
-                      [p](Sheet& sheet) { DrawNewPlanet(sheet, p); });
+        catalogue.Add("PLANETSCAPE" + n, [p](Sheet& sheet) { DrawSurface(sheet, p); }).verify =
+            Both(SurfaceFitsTheShaft, SurfaceIsLit);
+        catalogue.Add("RAD" + n + "LEFT", [p](Sheet& sheet) { DrawBelt(sheet, p, false); }).verify =
+            [](const Pixels565& pixels) { return BeltFills(pixels, false); };
+        catalogue.Add("RAD" + n + "RIGHT", [p](Sheet& sheet) { DrawBelt(sheet, p, true); }).verify =
+            [](const Pixels565& pixels) { return BeltFills(pixels, true); };
+        catalogue.Add("NEWPLANET0" + n, [p](Sheet& sheet) { DrawNewPlanet(sheet, p); });
     }
 }

@@ -185,7 +185,7 @@ void AddPowerupPictures(Catalogue& catalogue) {
     };
     for (const Kind& k : kinds) {
         auto symbol = k.symbol;
-        catalogue.Add(k.name, 48, 48, 1, 1, Key::kGreen, [symbol](Sheet& sheet) {
+        catalogue.Add(k.name, [symbol](Sheet& sheet) {
             sheet.InFrame(0, [&](cairo_t* cr) {
                 Badge(cr);
                 symbol(cr);

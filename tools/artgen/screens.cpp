@@ -83,9 +83,7 @@ void DrawIconShape(cairo_t* cr) {
 }
 
 void AddScreenPictures(Catalogue& catalogue) {
-    catalogue.Add("LOADING", 800, 600, 1, 1, Key::kBlack, DrawLoading).verify =
-        NothingDarkerThanTheFloor;
-    catalogue.Add("GAMEOVER", 800, 600, 1, 1, Key::kBlack, DrawGameOver).verify =
-        NothingDarkerThanTheFloor;
-    catalogue.Add("TSICON", 32, 32, 1, 1, Key::kBlack, DrawIcon);
+    catalogue.Add("LOADING", DrawLoading).verify = NothingDarkerThanTheFloor;
+    catalogue.Add("GAMEOVER", DrawGameOver).verify = NothingDarkerThanTheFloor;
+    catalogue.Add("TSICON", DrawIcon);
 }

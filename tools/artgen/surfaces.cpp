@@ -244,7 +244,7 @@ Rgb RangeColour(const Noise& noise, const World& w, const Layer& range,
 void DrawSurface(Sheet& sheet, int planet) {
     const World& w = WorldOf(planet);
     const Relief& r = ReliefOf(planet);
-    const int height = kSurfaceHeights[planet - 1];
+    const int height = sheet.Height();
     Noise noise(200 + planet);
     Scatter scatter(210 + planet);
     const Layer nearRock = NearRock(noise, scatter, r, height);

@@ -4,9 +4,8 @@
 
 #include "canvas.h"
 
-constexpr int kSurfaceHeights[5] = {94, 136, 175, 297, 458};
-
-// PLANETSCAPE<planet>: planet 1..5, 800 x its surface height, sky left clear.
+// PLANETSCAPE<planet>: planet 1..5, 800 x its surface height (the game's table gives it),
+// sky left clear.
 void DrawSurface(Sheet& sheet, int planet);
 
 // The checks the game's landing and flight rely on; an empty string when they hold.

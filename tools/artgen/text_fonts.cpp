@@ -18,13 +18,14 @@ namespace {
 using namespace palette;
 
 struct TextLook {
-    int cellWidth, cellHeight;
-    double size;      // DejaVu Sans Mono Bold, pixels
-    double stretch;   // the glyphs widened by this, narrowed where one would not fit
-    double baseline;  // from the top of the cell
-    Rgb top, bottom;  // the body's gradient, from the top of a capital to the baseline
-    Rgb shadow;       // one pixel below and to the right of the body and its outline
-    bool outlined;    // a dark ring round the body
+    double size;        // DejaVu Sans Mono Bold, pixels
+    double stretch;     // the glyphs widened by this, narrowed where one would not fit
+    double baseline;    // from the top of the cell
+    Rgb top, bottom;    // the body's gradient, from the top of a capital to the baseline
+    Rgb shadow;         // one pixel below and to the right of the body and its outline
+    bool outlined;      // a dark ring round the body
+    int cellWidth = 0;  // the game's cell for the font (render/picture_table.h)
+    int cellHeight = 0;
 };
 
 constexpr Rgb kOutline = Hex(0x0C1420);  // dark navy: off the black key, darker than any sky
@@ -233,24 +234,25 @@ void AddTextFontPictures(Catalogue& catalogue) {
     const Rgb textLow = Mix(kFontText, kFrame, 0.45);
     const Rgb yellowLow = Mix(kFontYellow, kFireOrange, 0.55);
     const Rgb smallLow = Mix(kFontSmall, kFrame, 0.45);
-    const TextLook text{16, 24, 20, 1.3, 17, kFontText, textLow, kDarkest, true};
-    const TextLook yellow{16, 24, 20, 1.3, 17, kFontYellow, yellowLow, kDarkest, true};
+    const TextLook text{20, 1.3, 17, kFontText, textLow, kDarkest, true};
+    const TextLook yellow{20, 1.3, 17, kFontYellow, yellowLow, kDarkest, true};
     // Dark letters on the high-score table's light plate: a soft shadow, no outline.
-    const TextLook onWhite{
-        16, 24, 20, 1.3, 17, kFontDark, Mix(kFontDark, kFrame, 0.35), Hex(0xA8C4DA), false};
-    const TextLook small{9, 15, 12, 1.0, 10, kFontSmall, smallLow, kDarkest, true};
-    const TextLook smallYellow{9, 15, 12, 1.0, 10, kAccent, yellowLow, kDarkest, true};
-    auto add = [&](const char* name, const TextLook& look, Key key) {
-        catalogue
-            .Add(name, look.cellWidth, look.cellHeight, 94, 1, key,
-                 [look](Sheet& sheet) { DrawTextGlyphs(sheet, look); })
-            .verify = [look, key](const Pixels565& p) {
-            return GlyphCheck(look, KeyWord(key), p).Fault();
+    const TextLook onWhite{20,   1.3, 17, kFontDark, Mix(kFontDark, kFrame, 0.35), Hex(0xA8C4DA),
+                           false};
+    const TextLook small{12, 1.0, 10, kFontSmall, smallLow, kDarkest, true};
+    const TextLook smallYellow{12, 1.0, 10, kAccent, yellowLow, kDarkest, true};
+    auto add = [&](const char* name, TextLook look) {
+        PictureSpec& spec = catalogue.Add(name, nullptr);
+        look.cellWidth = spec.frameWidth;
+        look.cellHeight = spec.frameHeight;
+        spec.draw = [look](Sheet& sheet) { DrawTextGlyphs(sheet, look); };
+        spec.verify = [look, key = KeyWord(spec.key)](const Pixels565& p) {
+            return GlyphCheck(look, key, p).Fault();
         };
     };
-    add("TEXT", text, Key::kBlack);
-    add("TEXTY", yellow, Key::kBlack);
-    add("TEXTB", onWhite, Key::kWhite);
-    add("SMALLTEXT", small, Key::kBlack);
-    add("SMALLTEXTB", smallYellow, Key::kBlack);
+    add("TEXT", text);
+    add("TEXTY", yellow);
+    add("TEXTB", onWhite);
+    add("SMALLTEXT", small);
+    add("SMALLTEXTB", smallYellow);
 }
