@@ -9,16 +9,8 @@ copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp -r "$source_tree/src" "$source_tree/tests" "$copy/"
 
-failures=0
-fail() {
-    echo "FAILED: $*"
-    failures=$((failures + 1))
-}
-
-if ! bash "$check" "$copy" >/dev/null; then
-    fail "the tree as it stands does not pass"
-    bash "$check" "$copy"
-fi
+. "$(dirname "$0")/probes.sh"
+probe_tree "$check" "$copy"
 
 # file | the line added at its end | pass or fail
 cases='src/render/sprite.cpp|#include "game/records.h"|fail
@@ -38,24 +30,5 @@ src/frontend/keyboard_input.cpp|#include "game/pause.h"|pass
 src/app/win_main.cpp|#include "frontend/mouse_input.h"|pass
 tests/scenarios/career_flow_test.cpp|#include "app/main_loop.h"|pass'
 
-while IFS='|' read -r file added expected; do
-    cp "$copy/$file" "$copy/saved"
-    echo "$added" >>"$copy/$file"
-    line=$(wc -l <"$copy/$file")
-    output=$(bash "$check" "$copy")
-    status=$?
-    mv "$copy/saved" "$copy/$file"
-    if [ "$expected" = pass ] && [ $status -ne 0 ]; then
-        fail "$file: '$added' should pass; the check said: $(head -n 4 <<<"$output")"
-    elif [ "$expected" = fail ] && [ $status -ne 1 ]; then
-        fail "$file: '$added' should fail (status 1, got $status)"
-    elif [ "$expected" = fail ] && ! grep -q "^$file:$line: " <<<"$output"; then
-        fail "$file: '$added' is not listed as $file:$line; the check said: $(head -n 4 <<<"$output")"
-    fi
-done <<<"$cases"
-
-if [ $failures -ne 0 ]; then
-    echo "$failures case(s) failed"
-    exit 1
-fi
-echo "the include check passes the tree and catches every include that points up or sideways"
+probe_cases "$check" "$copy" <<<"$cases"
+probe_result "the include check passes the tree and catches every include that points up or sideways"
