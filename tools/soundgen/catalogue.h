@@ -16,6 +16,13 @@ enum class Kind {
     LoopingEffect,  // the booster: a seamless loop
 };
 
+// The codec's VBR quality (0..1). The music is most of the game's size on disk and is encoded
+// at 0.40: under it the encoder starts putting noise of its own in place of what lies between
+// 12 and 16 kHz and cuts off at 18 kHz rather than 19, and over it the files grow fastest
+// (0.45 takes a tenth more room). The effects are small and keep 0.45.
+constexpr float kMusicQuality = 0.40f;
+constexpr float kEffectQuality = 0.45f;
+
 struct Entry {
     const char* folder;  // "music" or "sounds"
     const char* name;    // the file's name without ".ogg"
@@ -33,6 +40,7 @@ struct Entry {
     std::string RelativePath() const { return std::string(folder) + "/" + name + ".ogg"; }
     bool Loops() const { return kind == Kind::LoopingMusic || kind == Kind::LoopingEffect; }
     bool IsMusic() const { return kind == Kind::LoopingMusic || kind == Kind::OnceMusic; }
+    float Quality() const { return IsMusic() ? kMusicQuality : kEffectQuality; }
 };
 
 std::span<const Entry> Catalogue();

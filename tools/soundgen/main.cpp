@@ -25,7 +25,6 @@ using namespace soundgen;
 
 namespace {
 
-constexpr float kQuality = 0.45f;
 // A busy moment never reaches full scale (the mixer's last clamp), and the limiter turns it
 // down by at most this much but for a thousandth of its frames.
 constexpr float kFullScale = 32767.0f / 32768.0f;
@@ -69,9 +68,9 @@ bool Levelled(const Entry& e, const Sound& decoded) {
            std::fabs(GainToDb(level) - e.levelDb) <= kMissDb;
 }
 
-bool Encode(const fs::path& path, const Sound& s, Sound* decoded, int* rate) {
+bool Encode(const Entry& e, const fs::path& path, const Sound& s, Sound* decoded, int* rate) {
     const fs::path part = path.string() + ".part";
-    if (!WriteOggVorbis(part.string(), s, kQuality))
+    if (!WriteOggVorbis(part.string(), s, e.Quality()))
         return false;
     std::error_code error;
     fs::rename(part, path, error);
@@ -92,10 +91,10 @@ void Make(const fs::path& dataDir, Result& r) {
     const fs::path path = dataDir / e.RelativePath();
     Sound decoded;
     int rate = 0;
-    bool ok = Encode(path, s, &decoded, &rate);
+    bool ok = Encode(e, path, s, &decoded, &rate);
     while (ok && decoded.Peak() > 0.0f && !Levelled(e, decoded) && r.encodings < kMostEncodings) {
         s.Scale(LevelGain(e, decoded, kAimUnderDb));
-        ok = Encode(path, s, &decoded, &rate);
+        ok = Encode(e, path, s, &decoded, &rate);
         ++r.encodings;
     }
     if (!ok) {

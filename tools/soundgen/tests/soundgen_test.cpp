@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "catalogue.h"
 #include "checks.h"
 #include "composer.h"
 #include "dsp.h"
@@ -196,19 +197,22 @@ TEST(OggVorbis, RoundTripKeepsLengthRateChannelsAndShape) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "soundgen_roundtrip.ogg").string();
     Sound s = Sine(0.75, 440.0, 0.25f, 2);
-    ASSERT_TRUE(WriteOggVorbis(path, s, 0.45f));
-    bool ok = false;
-    int rate = 0;
-    Sound back = ReadOggVorbis(path, &ok, &rate);
-    std::filesystem::remove(path);
-    ASSERT_TRUE(ok);
-    EXPECT_EQ(rate, kRate);
-    EXPECT_EQ(back.channels(), 2);
-    ASSERT_EQ(back.frames(), s.frames());
-    float worst = 0.0f;
-    for (size_t i = 0; i < s.frames(); ++i)
-        worst = std::max(worst, std::fabs(back.left[i] - s.left[i]));
-    EXPECT_LT(worst, 0.03f);
+    for (float quality : {kMusicQuality, kEffectQuality}) {
+        SCOPED_TRACE(quality);
+        ASSERT_TRUE(WriteOggVorbis(path, s, quality));
+        bool ok = false;
+        int rate = 0;
+        Sound back = ReadOggVorbis(path, &ok, &rate);
+        std::filesystem::remove(path);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(rate, kRate);
+        EXPECT_EQ(back.channels(), 2);
+        ASSERT_EQ(back.frames(), s.frames());
+        float worst = 0.0f;
+        for (size_t i = 0; i < s.frames(); ++i)
+            worst = std::max(worst, std::fabs(back.left[i] - s.left[i]));
+        EXPECT_LT(worst, 0.03f);
+    }
 }
 
 TEST(OggVorbis, MissingFileIsReportedNotDecoded) {
