@@ -31,7 +31,10 @@ Rgb ColourOf(uint16_t word) {
 }
 
 double Luma(uint16_t word) {
-    const Rgb c = ColourOf(word);
+    return Luma(ColourOf(word));
+}
+
+double Luma(Rgb c) {
     return 255 * (0.299 * c.r + 0.587 * c.g + 0.114 * c.b);
 }
 

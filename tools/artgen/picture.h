@@ -18,8 +18,9 @@ uint16_t KeyWord(Key key);
 
 // The colour of a 5-6-5 word as the screen shows it (each channel's top bits repeated).
 Rgb ColourOf(uint16_t word);
-// Its brightness, 0..255 (Rec. 601 weights).
+// Its brightness, 0..255 (Rec. 601 weights), and a colour's.
 double Luma(uint16_t word);
+double Luma(Rgb c);
 
 struct Pixels565 {
     int width = 0;

@@ -169,7 +169,7 @@ double Lambert(double slope) {
 
 // A colour no brighter than `most` (0..255), darkened as it stands.
 Rgb NoBrighterThan(Rgb c, double most) {
-    const double luma = 255 * (0.299 * c.r + 0.587 * c.g + 0.114 * c.b);
+    const double luma = Luma(c);
     return luma > most ? Scale(c, most / luma) : c;
 }
 

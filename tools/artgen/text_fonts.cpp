@@ -2,28 +2,34 @@
 // game side by side with no space between cells (16 pixels a character, 10 for the small
 // font's 9-pixel cells). Each glyph fills its cell: the body of the letter in a vertical
 // gradient, a dark outline round it and a drop shadow below and to the right, all within
-// the cell, so a line reads as words over the starfield, a belt or an explosion.
+// the cell, so a line reads as words over the starfield, a belt or an explosion. The
+// bodies come from DejaVu Sans Mono Bold, but for the small font's glyphs drawn by hand
+// (small_glyphs.cpp) where its hinting at that cell loses their shapes.
 #include <cairo.h>
 
 #include <cmath>
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "canvas.h"
 #include "families.h"
 #include "shapes.h"
+#include "small_glyphs.h"
 
 namespace {
 
 using namespace palette;
 
 struct TextLook {
-    double size;        // DejaVu Sans Mono Bold, pixels
-    double stretch;     // the glyphs widened by this, narrowed where one would not fit
-    double baseline;    // from the top of the cell
-    Rgb top, bottom;    // the body's gradient, from the top of a capital to the baseline
-    Rgb shadow;         // one pixel below and to the right of the body and its outline
-    bool outlined;      // a dark ring round the body
+    double size;      // DejaVu Sans Mono Bold, pixels
+    double stretch;   // the glyphs widened by this, narrowed where one would not fit
+    double baseline;  // from the top of the cell
+    Rgb top, bottom;  // the body's gradient, from the top of a capital to the baseline
+    Rgb shadow;       // one pixel below and to the right of the body and its outline
+    bool outlined;    // a dark ring round the body
+    std::span<const DrawnGlyph> drawn = {};  // glyphs drawn by hand in place of the font's
     int cellWidth = 0;  // the game's cell for the font (render/picture_table.h)
     int cellHeight = 0;
 };
@@ -65,8 +71,29 @@ void SelectGlyphFont(cairo_t* cr, const TextLook& look, double stretch) {
     cairo_font_options_destroy(o);
 }
 
-// The letter's body: the glyph's shape, centred in its room on the baseline.
+// The letter's body drawn by hand, row by row from the top of its room.
+CellMask DrawnBody(const DrawnGlyph& glyph, const TextLook& look) {
+    const BodyRoom room = RoomOf(look);
+    CellMask body{look.cellWidth, look.cellHeight,
+                  std::vector<uint8_t>(static_cast<size_t>(look.cellWidth) * look.cellHeight)};
+    for (int row = 0;
+         row < static_cast<int>(std::size(glyph.rows)) && room.top + row <= room.bottom; ++row) {
+        const char* cols = glyph.rows[row] ? glyph.rows[row] : "";
+        for (int col = 0; cols[col] != '\0' && room.left + col <= room.right; ++col) {
+            body.set[(room.top + row) * look.cellWidth + room.left + col] = cols[col] == '#';
+        }
+    }
+    return body;
+}
+
+// The letter's body: drawn by hand where the look has the glyph, else the font's shape,
+// centred in its room on the baseline.
 CellMask GlyphBody(char c, const TextLook& look) {
+    for (const DrawnGlyph& glyph : look.drawn) {
+        if (glyph.c == c) {
+            return DrawnBody(glyph, look);
+        }
+    }
     const BodyRoom room = RoomOf(look);
     const int roomWidth = room.right - room.left + 1;
     const std::string glyph(1, c);
@@ -228,6 +255,57 @@ private:
     Sum upper_, lower_;
 };
 
+// Pairs that small type loses first: a hook, a serif, a tail, a dot or a diagonal is all
+// that tells them apart.
+constexpr const char* kLookAlikes[] = {"ft", "MH", "MN", "HN", "MW", "Il", "I1", "l1",
+                                       "I|", "l|", "1|", "il", "ij", "0O", "OQ", "0Q",
+                                       "OD", "0D", "17", "5S", "2Z", "6G", "uv", "vy"};
+
+// The fewest pixels in which two such glyphs' bodies may differ, laid one on the other as
+// they sit in their cells or a pixel off in any direction (a shape one pixel over reads
+// the same in a line). Seven is more than one stroke end of the small font (2 by 2
+// pixels) and the odd pixel beside it: the pairs a player could not tell apart in its
+// hinted letters differed in 1 to 6 ("0" and "O" 1, "I" and "1" 2, "f" and "t" 4, "l" and
+// "1" 5, "M" and "H" 6), the same pairs in the large fonts, which read apart, in 7 ("O"
+// and "Q") and from 12 up.
+constexpr int kLookAlikeMinimum = 7;
+
+// The font's pairs too alike to tell apart, or an empty string. A glyph's body is the
+// pixels nearer in brightness to the letter's colour than to its shadow's.
+std::string LookAlikeFault(const TextLook& look, uint16_t key, const Pixels565& p) {
+    const double letter = Luma(look.top), shadow = Luma(look.shadow);
+    auto body = [&](char c, int x, int y) {
+        if (x < 0 || y < 0 || x >= look.cellWidth || y >= look.cellHeight) {
+            return false;
+        }
+        const uint16_t word = p.At((c - '!') * look.cellWidth + x, y);
+        return word != key && std::abs(Luma(word) - letter) < std::abs(Luma(word) - shadow);
+    };
+    std::string alike;
+    for (const char* pair : kLookAlikes) {
+        int fewest = look.cellWidth * look.cellHeight;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                int differ = 0;
+                for (int y = -1; y <= look.cellHeight; ++y) {
+                    for (int x = -1; x <= look.cellWidth; ++x) {
+                        differ += body(pair[0], x, y) != body(pair[1], x - dx, y - dy);
+                    }
+                }
+                fewest = std::min(fewest, differ);
+            }
+        }
+        if (fewest < kLookAlikeMinimum) {
+            alike += std::string(alike.empty() ? "" : ", ") + pair + " " + std::to_string(fewest);
+        }
+    }
+    if (alike.empty()) {
+        return {};
+    }
+    return "glyphs too alike to tell apart (the pixels in which they differ, fewer than " +
+           std::to_string(kLookAlikeMinimum) + "): " + alike;
+}
+
 }  // namespace
 
 void AddTextFontPictures(Catalogue& catalogue) {
@@ -239,16 +317,18 @@ void AddTextFontPictures(Catalogue& catalogue) {
     // Dark letters on the high-score table's light plate: a soft shadow, no outline.
     const TextLook onWhite{20,   1.3, 17, kFontDark, Mix(kFontDark, kFrame, 0.35), Hex(0xA8C4DA),
                            false};
-    const TextLook small{12, 1.0, 10, kFontSmall, smallLow, kDarkest, true};
-    const TextLook smallYellow{12, 1.0, 10, kAccent, yellowLow, kDarkest, true};
+    const std::span<const DrawnGlyph> drawn = SmallDrawnGlyphs();
+    const TextLook small{12, 1.0, 10, kFontSmall, smallLow, kDarkest, true, drawn};
+    const TextLook smallYellow{12, 1.0, 10, kAccent, yellowLow, kDarkest, true, drawn};
     auto add = [&](const char* name, TextLook look) {
         PictureSpec& spec = catalogue.Add(name, nullptr);
         look.cellWidth = spec.frameWidth;
         look.cellHeight = spec.frameHeight;
         spec.draw = [look](Sheet& sheet) { DrawTextGlyphs(sheet, look); };
-        spec.verify = [look, key = KeyWord(spec.key)](const Pixels565& p) {
-            return GlyphCheck(look, key, p).Fault();
-        };
+        const uint16_t key = KeyWord(spec.key);
+        Check glyphs = [look, key](const Pixels565& p) { return GlyphCheck(look, key, p).Fault(); };
+        Check alike = [look, key](const Pixels565& p) { return LookAlikeFault(look, key, p); };
+        spec.verify = Both(glyphs, alike);
     };
     add("TEXT", text);
     add("TEXTY", yellow);
