@@ -51,6 +51,10 @@ void Starfield::Update(float descent, platform::Surface* target) {
             star.y = 0.0f;
         }
     }
+    if (!DrawingOn()) {
+        previousDescent = descent;  // as after a drawing: the stars have moved
+        return;
+    }
     platform::LockedPixels lock;
     if (target == nullptr || LockRestoring(target, &lock) != platform::kOk) {
         return;  // the scroll is taken again with the next update

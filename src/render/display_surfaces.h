@@ -10,6 +10,14 @@ extern platform::Display* displayDevice;
 extern platform::Surface* primarySurface;
 extern platform::Surface* backBuffer;
 
+// Whether pictures reach the back buffer: always, but for a game checked again unseen
+// (game/replay_check.h), which draws nothing that no rule of the game reads. A sprite still
+// takes its frame and records where it is drawn, all that the contact test reads of a
+// drawing, but copies no pixels; no surface is cleared or presented, and no star or
+// particle is written.
+void SetDrawingOn(bool on);
+bool DrawingOn();
+
 // Fills the surface with black. 0 on success; on failure a lost surface is restored and
 // the error returned.
 platform::Result ClearSurface(platform::Surface* surface);

@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "render/bitmap_loader.h"
+#include "render/display_surfaces.h"
 
 // Sprites always draw on the back buffer, which is the size of the screen.
 using platform::kScreenHeight;
@@ -89,7 +90,7 @@ platform::Result Sprite::Draw(int32_t x, int32_t y) {
         dy = kScreenHeight - (source.bottom - source.top);
     }
 
-    if (target == nullptr || !sheet) {
+    if (target == nullptr || !sheet || !DrawingOn()) {
         return platform::kOk;
     }
     if (target->Copy(*sheet, source, dx, dy, true) != platform::kSurfaceLost) {

@@ -64,7 +64,7 @@ void FadingParticle::Restart(int32_t red, int32_t green, int32_t blue, int32_t s
     firstFrame = 1;
 }
 
-void FadingParticle::Update(const platform::LockedPixels& lock, platform::Surface* surface) {
+void FadingParticle::Advance() {
     uint32_t age = TickNow() - birth;
     if (age > static_cast<uint32_t>(lifetime)) {
         alive = 0;
@@ -74,6 +74,14 @@ void FadingParticle::Update(const platform::LockedPixels& lock, platform::Surfac
     y += vy;
     Slow(&vx, dragX, leftward);
     Slow(&vy, dragY, upward);
+}
+
+void FadingParticle::Update(const platform::LockedPixels& lock, platform::Surface* surface) {
+    Advance();
+    if (!alive) {
+        return;
+    }
+    uint32_t age = TickNow() - birth;
     int32_t column = static_cast<int32_t>(x);
     int32_t row = static_cast<int32_t>(y - static_cast<int32_t>(Ship.descent));
     if (column < 0 || column >= kScreenWidth || row < 0 || row >= kScreenHeight) {
@@ -148,7 +156,13 @@ void ParticleStream::Step() {
         return;
     }
     platform::LockedPixels lock;
-    if (backBuffer->Lock(&lock) == platform::kOk) {
+    if (!DrawingOn()) {
+        for (std::unique_ptr<FadingParticle>& particle : particles) {
+            if (particle->alive) {
+                particle->Advance();
+            }
+        }
+    } else if (backBuffer->Lock(&lock) == platform::kOk) {
         for (std::unique_ptr<FadingParticle>& particle : particles) {
             if (particle->alive) {
                 particle->Update(lock, backBuffer);

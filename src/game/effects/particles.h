@@ -27,6 +27,9 @@ public:
 
     // Moves, slows and plots the particle on the locked surface; ends it after its lifetime.
     void Update(const platform::LockedPixels& lock, platform::Surface* surface);
+    // The same unseen: moved and slowed, or ended, but not plotted (its colour is all that
+    // plotting decides).
+    void Advance();
 
     int32_t alive = 0;
     int32_t red = 0, green = 0, blue = 0;
