@@ -9,7 +9,9 @@
 #include "game/flow.h"
 #include "game/game_loop.h"
 #include "game/level_generator.h"
+#include "game/random.h"
 #include "game/records.h"
+#include "game/replay_recorder.h"
 #include "game/shell_flags.h"
 #include "platform/message_box.h"
 
@@ -40,8 +42,9 @@ void MakeLevelParams() {
     if (!ShellFlags.paramsRequested) {
         return;
     }
+    RecordLevelParams(ShellFlags.retryLevel != 0, GameRandState());
     if (ShellFlags.retryLevel) {
-        Ship.energy = 100.0f;
+        Ship.energy = kFullEnergy;
     } else {
         GenerateLevel(Game.level);
     }

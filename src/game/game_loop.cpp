@@ -14,6 +14,7 @@
 #include "game/planet_surface.h"
 #include "game/powerups/powerups.h"
 #include "game/records.h"
+#include "game/replay_recorder.h"
 #include "game/results.h"
 #include "game/shell_flags.h"
 #include "game/ship.h"
@@ -99,6 +100,7 @@ void BackToCustomScreen() {
 }
 
 void EndLevel() {
+    RecordLevelEnd();
     if (!ShellFlags.customActive) {
         if (!Ship.landed) {
             StopLevelMusic();
@@ -149,6 +151,7 @@ int32_t LevelTimeMs() {
 void PlayTick() {
     ++LevelState.playTicks;
     if (!LevelState.resultsShown) {
+        RecordTick();
         DrawFrame();
     }
     if (EndTickSet() && MsSinceShifted(LevelState.endTick) >= kOutcomeMs &&
@@ -159,13 +162,27 @@ void PlayTick() {
     }
 }
 
+namespace {
+
+void StampTick(uint32_t now) {
+    SetTickNow(now);
+    LevelState.lastTick = now;
+    LevelState.ticked = 1;
+}
+
+}  // namespace
+
+void PlayTickAt(uint32_t now) {
+    StampTick(now);
+    std::lock_guard<std::mutex> screen(BackBufferLock());
+    PlayTick();
+}
+
 void GameLoopPass(uint32_t now) {
     if (now - LevelState.lastTick < kTickPeriodMs) {
         return;
     }
-    SetTickNow(now);
-    LevelState.lastTick = now;
-    LevelState.ticked = 1;
+    StampTick(now);
     if (!platform::WindowActive()) {
         HoldLevelWhileHidden(now);
         return;
@@ -198,6 +215,7 @@ void GameThreadProc() {
         GameLoopPass(now);
     }
     CleanupLevel();
+    RecordGameThreadEnd();
     ShellFlags.gameThreadIdle = 1;
     platform::WakeMainThread();
 }

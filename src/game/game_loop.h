@@ -21,6 +21,9 @@ void GameLoopPass(uint32_t now);
 // The tick while the level is played (screen 1, not paused), at the tick's time; it counts
 // itself in LevelState.playTicks.
 void PlayTick();
+// A play tick at `now`, as the loop runs one when it is due, under the back buffer's lock: a
+// replayed level's ticks, whose times are the recording's.
+void PlayTickAt(uint32_t now);
 
 // The level's time at the tick's time: it stops when the craft is lost or has landed.
 int32_t LevelTimeMs();

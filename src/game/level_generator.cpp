@@ -41,7 +41,6 @@ constexpr int kStormCapacityLeast = 4;
 constexpr int kStormCapacityMost = 16;
 constexpr float kSteerBrake = 0.008f;
 constexpr float kDrift = 0.01f;
-constexpr float kFullEnergy = 100.0f;
 // A custom level pays this much for a landing within this many seconds.
 constexpr int32_t kCustomTimeBonus = 50;
 constexpr int32_t kCustomTimeLimit = 60;

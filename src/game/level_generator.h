@@ -34,6 +34,10 @@ constexpr int PlanetStart(int planet) {
 int PlanetOfLevel(int level);
 const PlanetRow& PlanetRowOf(int planet);
 
+// The shield's energy whenever a level's parameters are made, and when a level is played
+// again after a lost life: full.
+constexpr float kFullEnergy = 100.0f;
+
 // Fills LevelParams for career level `level` and refills Ship.energy.
 void GenerateLevel(int level, RangeDraw range = nullptr);
 

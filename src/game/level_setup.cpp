@@ -15,6 +15,7 @@
 #include "game/powerups/powerups.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/replay_recorder.h"
 #include "game/shell_flags.h"
 #include "game/starfield.h"
 #include "game/tick_time.h"
@@ -62,8 +63,11 @@ void WaitUntil(bool (*condition)()) {
 }
 
 // Each stage loads at one moment of the level's clock: what it starts timing starts then.
-void ShowStage(Sprite* loading, int stage) {
-    SetTickNow(platform::GetTickCount());
+// A level played reads the clock; one watched again takes the recorded moment.
+void BeginStage(Sprite* loading, int stage, LevelStart* start, const LevelStart* recorded) {
+    start->stageTimes[stage] =
+        recorded != nullptr ? recorded->stageTimes[stage] : platform::GetTickCount();
+    SetTickNow(start->stageTimes[stage]);
     ClearSurface(backBuffer);
     if (loading != nullptr) {
         loading->Draw(0, 0);
@@ -130,24 +134,46 @@ void DwellOnLastStage() {
     }
 }
 
-// The five loading screens and what each loads. A close stops it at the next sound, the
-// slowest part: false then, and the game thread goes straight on to free the level.
-bool LoadLevel(Sprite* loading) {
-    ShowStage(loading, 0);
+// The five loading stages and what each loads. Seen, each shows its loading screen and
+// the level's sounds load; a close stops it at the next sound, the slowest part: false
+// then, and the game thread goes straight on to free the level. Unseen, the sounds are
+// left out, but the track they would play is drawn all the same: it takes its random
+// numbers as the level's layout does.
+bool LoadLevel(Sprite* loading, bool seen, LevelStart* start, const LevelStart* recorded) {
+    BeginStage(loading, 0, start, recorded);
     ResetLevelStart(TickNow());
-    ShowStage(loading, 1);
+    BeginStage(loading, 1, start, recorded);
     LoadLevelSprites();
-    ShowStage(loading, 2);
+    BeginStage(loading, 2, start, recorded);
     LoadLevelObjects();
-    ShowStage(loading, 3);
-    if (!LoadLevelSounds(ChooseLevelTrack(ShellFlags.customActive, Game.level), Options.music != 0,
-                         GameStillRunning)) {
+    BeginStage(loading, 3, start, recorded);
+    const int track = ChooseLevelTrack(ShellFlags.customActive, Game.level);
+    if (seen && !LoadLevelSounds(track, Options.music != 0, GameStillRunning)) {
         return false;
     }
-    ShowStage(loading, 4);
+    BeginStage(loading, 4, start, recorded);
     CreateBoosterExhaust();
     CreateSpaceStorms();
     return true;
+}
+
+// The options that change play or scoring, as the level starts: the file's, read again for
+// every level played (and kept for its recording), or the recorded ones.
+void TakeLevelOptions(LevelStart* start, const LevelStart* recorded) {
+    if (recorded == nullptr) {
+        LoadOptions();
+        start->altimeter = Options.altimeter;
+        start->shieldBounce = Options.shieldBounce;
+        return;
+    }
+    Options.altimeter = recorded->altimeter;
+    Options.shieldBounce = recorded->shieldBounce;
+    *start = *recorded;
+}
+
+void StartLevelClock(uint32_t now) {
+    LevelState.startTick = now;
+    LevelState.endTick = kTimeNotSet;
 }
 
 void CreateBoosterSound() {
@@ -199,21 +225,47 @@ void FixLevelSeed(std::optional<uint32_t> seed) {
     fixedSeed = seed.has_value() ? static_cast<int64_t>(*seed) : kSeedNotFixed;
 }
 
-void SetUpLevel() {
+namespace {
+
+// The seen set-up, of a level played (`recorded` null) or watched again.
+void SetUp(const LevelStart* recorded) {
     ParkOtherThreads();
     ShellFlags.pauseAllowed = 0;
-    GameSrand(LevelSeed());
-    LoadOptions();
+    LevelStart start;
+    start.seed = recorded != nullptr ? recorded->seed : LevelSeed();
+    GameSrand(start.seed);
+    TakeLevelOptions(&start, recorded);
     std::unique_ptr<Sprite> loading = CreateLevelSprite("LOADING");
-    const bool loaded = LoadLevel(loading.get());
+    const bool loaded = LoadLevel(loading.get(), true, &start, recorded);
     loading.reset();
     if (loaded) {
         DwellOnLastStage();
         CreateBoosterSound();
         StartLevelMusic();
-        LevelState.startTick = platform::GetTickCount();
-        LevelState.endTick = kTimeNotSet;
+        start.startTime = recorded != nullptr ? recorded->startTime : platform::GetTickCount();
+        StartLevelClock(start.startTime);
         ShellFlags.pauseAllowed = 1;
+        if (recorded == nullptr) {
+            RecordLevelStart(start);
+        }
     }
     ResumeOtherThreads();
+}
+
+}  // namespace
+
+void SetUpLevel() {
+    SetUp(nullptr);
+}
+
+void SetUpLevel(const LevelStart& recorded) {
+    SetUp(&recorded);
+}
+
+void SetUpUnseenLevel(const LevelStart& recorded) {
+    LevelStart start;
+    GameSrand(recorded.seed);
+    TakeLevelOptions(&start, &recorded);
+    LoadLevel(nullptr, false, &start, &recorded);
+    StartLevelClock(recorded.startTime);
 }

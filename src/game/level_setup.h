@@ -9,7 +9,21 @@
 #include "render/sprite.h"
 
 // The texts of the five loading screens, in order.
-extern const char* const kLoadingStages[5];
+constexpr int kLoadingStageCount = 5;
+extern const char* const kLoadingStages[kLoadingStageCount];
+
+// What a level's set-up takes from outside the game's records: the seed of the level's
+// random numbers, the two options that change play or scoring, and the moments on the
+// game's clock at which each loading stage began (what it starts timing starts then) and
+// the level's play began. A level played takes them as it loads (the time, the options
+// file, the clock); a level watched or checked again takes them from its recording.
+struct LevelStart {
+    uint32_t seed = 0;
+    int32_t altimeter = 1;
+    int32_t shieldBounce = 1;
+    uint32_t stageTimes[kLoadingStageCount] = {};
+    uint32_t startTime = 0;
+};
 
 // The "Loading: settings" stage: the craft, the level state and the held keys at their
 // start values, every timer of the craft and the belts at `now`.
@@ -27,5 +41,10 @@ void FixLevelSeed(std::optional<uint32_t> seed);
 // The whole set-up. Returns when the level is ready, the clock has started and the other
 // threads have resumed (or the front end has stopped). A close during it (the game thread
 // told to stop) ends the loading at the next sound; nothing then starts, and what was made
-// is freed with the level.
+// is freed with the level. The start it took goes to the recording (game/replay_recorder.h).
 void SetUpLevel();
+// The same for a level watched again: its start is the recording's, and nothing is recorded.
+void SetUpLevel(const LevelStart& recorded);
+// A level checked again, neither seen nor heard: the set-up's rules alone, at the recorded
+// start, without loading screens, sounds or waits, and with no other thread to park.
+void SetUpUnseenLevel(const LevelStart& recorded);

@@ -4,10 +4,10 @@
 #include "game/obstacles/obstacles.h"
 #include "game/powerups/powerups.h"
 #include "game/records.h"
-
-namespace {
+#include "game/replay_recorder.h"
 
 void ShiftLevelTimers(uint32_t d) {
+    RecordTimersShifted(d);
     ShiftSupernovaTimers(d);
     ShiftPowerupTimers(d);
     LevelState.startTick += d;
@@ -17,8 +17,6 @@ void ShiftLevelTimers(uint32_t d) {
         LevelState.endTick += d;
     }
 }
-
-}  // namespace
 
 void ResumeFromPause(uint32_t now) {
     ShiftLevelTimers(now - LevelState.pauseTick);

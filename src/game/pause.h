@@ -3,6 +3,11 @@
 // hidden (minimised). Either way the level goes on afterwards as if it had not been.
 #include <cstdint>
 
+// Everything timed moves forward by `d` ms, as the level stood still that long: the
+// supernovas, the powerups, the level clock and the outcome's five seconds. The recording
+// notes it for the next tick.
+void ShiftLevelTimers(uint32_t d);
+
 // The end of a pause at `now`, the front end's time of the key or the button that ends it:
 // everything timed moves forward by the pause's length (now minus LevelState.pauseTick):
 // the supernovas, the powerups, the level clock and the outcome's five seconds. The pause

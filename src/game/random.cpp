@@ -19,6 +19,10 @@ void GameSrand(uint32_t seed) {
     randomState = seed;
 }
 
+uint32_t GameRandState() {
+    return randomState;
+}
+
 int GameRand() {
     randomState = randomState * kMultiplier + kIncrement;
     return static_cast<int>((randomState >> kOutputShift) & kGameRandMax);

@@ -11,6 +11,8 @@ constexpr int kRandomSpan = kGameRandMax + 1;
 
 void GameSrand(uint32_t seed);
 int GameRand();  // 0 to 32767
+// The state the next number comes from: GameSrand of it goes on with the same numbers.
+uint32_t GameRandState();
 
 // 1 to n.
 int RandomOneTo(int n);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
 #include "game/flow.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
+#include "game/replay_recorder.h"
 #include "game/shell_flags.h"
 #include "game/ship_landing.h"
 #include "game/tick_time.h"
@@ -111,6 +113,17 @@ void DrawLine(const ResultLine& line) {
     }
 }
 
+// Whether the table holds this result now: it entered, or stood there already.
+bool InHighScoreTable(const char* name, int32_t score, int32_t level) {
+    for (const HighScoreEntry& entry : highScores) {
+        if (entry.score == score && entry.level == level &&
+            std::strncmp(entry.name, name, kHighScoreNameLength) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool AnyCheatUsed() {
     return Cheats.noDamage || Cheats.allPowerups || Cheats.altSprites;
 }
@@ -188,17 +201,22 @@ void StartGameOver() {
     LevelState.gameOverTick = TickNow();
 }
 
-void UpdateGameOver() {
+void DrawGameOver() {
     ClearSurface(backBuffer);
     if (gameOverSprite != nullptr) {
         gameOverSprite->Draw(0, 0);
     }
     PresentBackBufferAtRefresh(&presents, TickNow());
+}
+
+void UpdateGameOver() {
+    DrawGameOver();
     if (TickNow() - LevelState.gameOverTick < kGameOverMs) {
         return;
     }
     if (!AnyCheatUsed()) {
         AddHighScore(Game.playerName, Game.score, Game.level);
+        RecordHighScore(InHighScoreTable(Game.playerName, Game.score, Game.level));
     }
     EndCareer();
     StartTitleMusic();

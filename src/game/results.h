@@ -34,6 +34,9 @@ void StartGameOver();
 // The game-over picture stays this long before the high-score table.
 constexpr uint32_t kGameOverMs = 12000;
 
+// The game-over picture, drawn and presented.
+void DrawGameOver();
+
 // One tick of the game over: the picture; after kGameOverMs the score goes to the
 // high-score table (unless a cheat was used), the high-score screen and the title music
 // follow and the game thread's loop ends.

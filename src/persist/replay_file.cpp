@@ -260,7 +260,7 @@ public:
             where = "in level " + std::to_string(level.start.level) + " after " +
                     std::to_string(level.ticks) + " ticks";
         }
-        replay_.stop = (cut.empty() ? "no game end" : cut) + ", " + where;
+        replay_.stop = cut.empty() ? "the recording stops " + where : cut + ", " + where;
     }
 
     const std::string& problem() const { return problem_; }

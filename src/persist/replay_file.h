@@ -151,8 +151,8 @@ struct Replay {
     std::vector<uint8_t> items;  // the chunks after the header, joined
     std::vector<ReplayLevel> levels;
     std::optional<ReplayEnd> end;  // absent: the file stops before the game's end
-    // Why it stops early when it does: "cut inside chunk 12" (a kill, or a copy cut
-    // short), "no game end".
+    // Where it stops early when it does, and how: "the recording stops in level 3 after 812
+    // ticks" (a kill), "cut inside chunk 12, in level 3 after 812 ticks" (a copy cut short).
     std::string stop;
 };
 

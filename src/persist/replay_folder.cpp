@@ -65,7 +65,8 @@ std::string ReplayFileName(const ReplayName& name) {
     if (name.custom) {
         file += "_custom";
     }
-    file += name.score.has_value() ? "_" + std::to_string(*name.score) : "_unfinished";
+    file += '_';
+    file += name.score.has_value() ? std::to_string(*name.score) : std::string("unfinished");
     if (name.highScore) {
         file += kHighScoreMark;
     }

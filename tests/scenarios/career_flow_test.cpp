@@ -200,7 +200,8 @@ TEST(CareerFlow, ClosingTheWindowOnTheBriefingEndsCleanly) {
 
 TEST(CareerFlow, AGameThreadThatCannotStartEndsTheProgram) {
     platform::TakeRecordedMessageBoxes();
-    platform::ArmFault(platform::Fault::kStartThread, 2);  // the audio and front-end threads start
+    // The audio and front-end threads start, and the recording's writer.
+    platform::ArmFault(platform::Fault::kStartThread, 3);
     GameRunResult run = RunGame([](GameDriver& game) {
         StartCareerGame("Tester");
         ASSERT_TRUE(game.HoldUntil(
