@@ -18,20 +18,28 @@ constexpr size_t kSummaryColumn = 20;
 constexpr size_t kSummaryGap = 2;
 
 constexpr Flag kFlags[] = {
-    {"--windowed", "", "play in a window (for this run)",
-     [](CommandLine* line) { line->fullscreen = false; }},
-    {"--fullscreen", "", "play full screen (for this run)",
-     [](CommandLine* line) { line->fullscreen = true; }},
-    {"--scale=fit", "", "the largest 4:3 picture the screen holds",
-     [](CommandLine* line) { line->scaling = platform::Scaling::kFit; }},
-    {"--scale=integer", "", "the largest whole multiple of 800x600, for the sharpest pixels",
-     [](CommandLine* line) { line->scaling = platform::Scaling::kInteger; }},
-    {"--no-vsync", "", "present frames without waiting for the display",
-     [](CommandLine* line) { line->noVsync = true; }},
-    {"--help", "-h", "print this help and exit",
-     [](CommandLine* line) { line->action = Action::kHelp; }},
-    {"--version", "", "print the version and exit",
-     [](CommandLine* line) { line->action = Action::kVersion; }},
+    {"--windowed", "", "", "play in a window (for this run)",
+     [](CommandLine* line, std::string_view) { line->fullscreen = false; }},
+    {"--fullscreen", "", "", "play full screen (for this run)",
+     [](CommandLine* line, std::string_view) { line->fullscreen = true; }},
+    {"--scale=fit", "", "", "the largest 4:3 picture the screen holds",
+     [](CommandLine* line, std::string_view) { line->scaling = platform::Scaling::kFit; }},
+    {"--scale=integer", "", "", "the largest whole multiple of 800x600, for the sharpest pixels",
+     [](CommandLine* line, std::string_view) { line->scaling = platform::Scaling::kInteger; }},
+    {"--no-vsync", "", "", "present frames without waiting for the display",
+     [](CommandLine* line, std::string_view) { line->noVsync = true; }},
+    {"--replay", "", "FILE", "watch a recorded game: Space pauses, Right and Left change its speed",
+     [](CommandLine* line, std::string_view file) { line->replayFile = file; }},
+    {"--verify", "", "FILE",
+     "play a recorded game again, unseen, and check that every level ends as it did",
+     [](CommandLine* line, std::string_view file) {
+         line->action = Action::kVerify;
+         line->replayFile = file;
+     }},
+    {"--help", "-h", "", "print this help and exit",
+     [](CommandLine* line, std::string_view) { line->action = Action::kHelp; }},
+    {"--version", "", "", "print the version and exit",
+     [](CommandLine* line, std::string_view) { line->action = Action::kVersion; }},
 };
 
 const Flag* FindFlag(std::string_view arg) {
@@ -50,10 +58,14 @@ std::span<const Flag> Flags() {
 }
 
 std::string ShownFlag(const Flag& flag) {
-    if (flag.alias.empty()) {
-        return std::string(flag.name);
+    std::string shown(flag.name);
+    if (!flag.alias.empty()) {
+        shown = std::string(flag.alias) + ", " + shown;
     }
-    return std::string(flag.alias) + ", " + std::string(flag.name);
+    if (!flag.value.empty()) {
+        shown.append(" ").append(flag.value);
+    }
+    return shown;
 }
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -71,7 +83,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                : "tarsolan: unknown option `" + platform::Printable(arg) + "`";
             return line;
         }
-        flag->apply(&line);
+        std::string_view value;
+        if (!flag->value.empty()) {
+            if (i + 1 >= argc) {
+                line.action = Action::kBadUsage;
+                line.problem = std::string("tarsolan: ").append(arg).append(" takes a ");
+                line.problem.append(flag->value);
+                return line;
+            }
+            value = argv[++i];
+        }
+        flag->apply(&line, value);
         if (line.action != Action::kRun) {
             return line;
         }

@@ -9,8 +9,12 @@ namespace {
 
 platform::DesktopSettings stored;  // as in the file
 platform::DesktopSettings run;     // as this run uses them
+bool unwritten = false;            // a run that watches a replay writes nothing
 
 void SaveStored() {
+    if (unwritten) {
+        return;  // what the watch changed or found holds for it alone
+    }
     const std::string path = platform::DesktopSettingsPath();
     if (path.empty()) {
         return;  // no user dir: nothing is saved, as the start said
@@ -33,6 +37,7 @@ bool FindingIsStale() {
 const platform::DesktopSettings& LoadRunSettings(const CommandLine& commandLine) {
     stored = platform::LoadDesktopSettings(platform::DesktopSettingsPath());
     run = WithOverrides(stored, commandLine);
+    unwritten = !commandLine.replayFile.empty();
     if (FindingIsStale()) {
         run.window.renderer = platform::Renderer::kAuto;
     }

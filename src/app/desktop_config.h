@@ -2,7 +2,7 @@
 // The desktop settings of this run: tarsolan.ini as read at start-up, with the command
 // line's overrides on top. What the player changes while playing (Alt+Enter, resizing
 // the window) is written back to the file at once; an override the player did not touch
-// stays this run's alone.
+// stays this run's alone. A run that watches a replay writes nothing back.
 #include "app/command_line.h"
 #include "platform/desktop_settings.h"
 

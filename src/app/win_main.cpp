@@ -1,14 +1,17 @@
 #include "app/win_main.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "app/desktop_config.h"
 #include "app/devices.h"
 #include "app/gamepad_bindings.h"
 #include "app/main_loop.h"
+#include "app/replay_watch_loop.h"
 #include "audio/sound_catalogue.h"
 #include "audio/sound_manager.h"
 #include "frontend/front_end_thread.h"
@@ -16,8 +19,11 @@
 #include "game/flow.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/replay_check.h"
+#include "game/replay_recorder.h"
 #include "game/shell_flags.h"
 #include "persist/options_file.h"
+#include "persist/replay_file.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/faults.h"
@@ -233,11 +239,29 @@ void ReleaseAll() {
 }
 
 int WinMain(const CommandLine& commandLine) {
+    // A replay to watch is read first: one that cannot be read opens no window. Watching
+    // writes nothing: nothing is recorded, and it takes no lock on the user dir, so a game
+    // may be played beside it.
+    std::optional<Replay> replay;
+    if (!commandLine.replayFile.empty()) {
+        ReplayRead read = ReadReplayFile(commandLine.replayFile);
+        if (!read.replay.has_value()) {
+            std::fprintf(stderr, "tarsolan: %s: %s\n",
+                         platform::Printable(commandLine.replayFile).c_str(),
+                         read.problem.c_str());
+            return kReplayUnreadable;
+        }
+        replay = std::move(read.replay);
+        SetRecording(false);
+    }
     // Before anything is read or written: a second copy on the same user dir touches nothing.
-    const platform::UserDirLock userDirLock;
-    if (userDirLock.state() == platform::UserDirLock::State::kHeldElsewhere) {
-        SayAlreadyRunning();
-        return kStartupFailed;
+    std::optional<platform::UserDirLock> userDirLock;
+    if (!replay.has_value()) {
+        userDirLock.emplace();
+        if (userDirLock->state() == platform::UserDirLock::State::kHeldElsewhere) {
+            SayAlreadyRunning();
+            return kStartupFailed;
+        }
     }
     const platform::DesktopSettings& settings = LoadRunSettings(commandLine);
     platform::SetGamepadBindingSource(CurrentGamepadBindings);
@@ -256,7 +280,11 @@ int WinMain(const CommandLine& commandLine) {
     if (!InitDirectInput() || !InitDirectSound()) {
         return StartupFailed();
     }
-    LoadOptions();
+    if (replay.has_value()) {
+        ReadOptions();
+    } else {
+        LoadOptions();
+    }
     InitPixelFormat();
     LoadFonts();
     WatchForACutShortRun();
@@ -266,12 +294,18 @@ int WinMain(const CommandLine& commandLine) {
     LoadNewPlanetPictures();
     LoadRunSounds(Options.music != 0);
     ShowScreen(Screen::kMainMenu);
-    if (!StartFrontEndThread()) {
-        return StartupFailed();
+    int status = 0;
+    if (replay.has_value()) {
+        status = RunReplayWatch(*replay);
+    } else {
+        if (!StartFrontEndThread()) {
+            return StartupFailed();
+        }
+        status = RunMainLoop();
     }
-    int status = RunMainLoop();
     StopWorkerThreads();
     ReleaseAll();
+    FinishRecording();
     workersMayRun = false;
     platform::CloseMainWindow();
     return status;

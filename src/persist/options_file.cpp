@@ -61,7 +61,10 @@ void OptionsFromBytes(const uint8_t* bytes, int count) {
     }
 }
 
-void LoadOptionsFile(const fs::path& path) {
+namespace {
+
+// The settings from the file; `writeBack`: the defaults written to a file missing or empty.
+void ReadOptionsFile(const fs::path& path, bool writeBack) {
     // A read-only file is one the game cannot open as it opens this one, to read and write.
     if (platform::IsReadOnly(path.string())) {
         SetDefaultOptions();
@@ -76,10 +79,18 @@ void LoadOptionsFile(const fs::path& path) {
     }
     if (bytes.empty()) {  // missing or empty
         SetDefaultOptions();
-        SaveOptionsFile(path);
+        if (writeBack) {
+            SaveOptionsFile(path);
+        }
         return;
     }
     OptionsFromBytes(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+}  // namespace
+
+void LoadOptionsFile(const fs::path& path) {
+    ReadOptionsFile(path, true);
 }
 
 int SaveOptionsFile(const fs::path& path) {
@@ -93,6 +104,10 @@ int SaveOptionsFile(const fs::path& path) {
 
 void LoadOptions() {
     LoadOptionsFile(platform::GamePath("options.dat"));
+}
+
+void ReadOptions() {
+    ReadOptionsFile(platform::GamePath("options.dat"), false);
 }
 
 int SaveOptions() {

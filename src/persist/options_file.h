@@ -40,4 +40,7 @@ int SaveOptionsFile(const std::filesystem::path& path);
 
 // The same on the player's "options.dat".
 void LoadOptions();
+// LoadOptions for a run that writes nothing (one watching a replay): a missing or empty
+// file gives the defaults and stays as it is.
+void ReadOptions();
 int SaveOptions();

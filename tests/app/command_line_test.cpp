@@ -66,23 +66,28 @@ TEST(CommandLine, HelpAndVersionOnlyPrint) {
     }
 }
 
-// The table is the one list of flags: each row, by its name and its alias, is read as a
-// flag, and --help shows each row, in the table's order, on a line of its own: the flag,
-// two spaces at least, the summary (as the manual page's test reads them back).
+// The table is the one list of flags: each row, by its name and its alias (with its value,
+// when it takes one), is read as a flag, and --help shows each row, in the table's order, on
+// a line of its own: the flag and its value's name, two spaces at least, the summary (as the
+// manual page's test reads them back).
 TEST(CommandLine, EveryFlagOfTheTableIsReadAndListed) {
     std::vector<std::string> listed;
     std::istringstream usage(UsageText());
-    const std::regex flagLine("  (-\\S*(, -\\S+)*)  +(\\S.*)");
+    const std::regex flagLine("  (-\\S*(, -\\S+)*( [A-Z]+)?)  +(\\S.*)");
     for (std::string line; std::getline(usage, line);) {
         std::smatch match;
         if (std::regex_match(line, match, flagLine)) {
-            listed.push_back(match[1].str() + " | " + match[3].str());
+            listed.push_back(match[1].str() + " | " + match[4].str());
         }
     }
     std::vector<std::string> table;
     for (const Flag& flag : Flags()) {
         std::string name(flag.name);
-        EXPECT_NE(Parse({name.c_str()}).action, Action::kBadUsage) << name;
+        std::vector<const char*> args = {name.c_str()};
+        if (!flag.value.empty()) {
+            args.push_back("some.tsreplay");
+        }
+        EXPECT_NE(Parse(args).action, Action::kBadUsage) << name;
         if (!flag.alias.empty()) {
             std::string alias(flag.alias);
             EXPECT_EQ(Parse({alias.c_str()}).action, Parse({name.c_str()}).action) << alias;
@@ -95,6 +100,25 @@ TEST(CommandLine, EveryFlagOfTheTableIsReadAndListed) {
                              [](const Flag& flag) { return flag.name == "--help"; });
     ASSERT_NE(help, Flags().end());
     EXPECT_EQ(ShownFlag(*help), "-h, --help");
+}
+
+// A replay to watch is one more thing to do in the window; one to check only prints, as
+// --help does. Either takes the next argument as its file, whatever it looks like.
+TEST(CommandLine, ReplayAndVerifyTakeTheFileAfterThem) {
+    CommandLine watch = Parse({"--windowed", "--replay", "game.tsreplay"});
+    EXPECT_EQ(watch.action, Action::kRun);
+    EXPECT_EQ(watch.replayFile, "game.tsreplay");
+    EXPECT_EQ(watch.fullscreen, false);
+    CommandLine verify = Parse({"--verify", "--windowed", "--bogus"});
+    EXPECT_EQ(verify.action, Action::kVerify);
+    EXPECT_EQ(verify.replayFile, "--windowed") << "the argument after it, and the reading ends";
+    EXPECT_EQ(Parse({}).replayFile, "");
+    for (const char* flag : {"--replay", "--verify"}) {
+        CommandLine missing = Parse({"--windowed", flag});
+        EXPECT_EQ(missing.action, Action::kBadUsage) << flag;
+        EXPECT_EQ(missing.problem, std::string("tarsolan: ") + flag + " takes a FILE");
+    }
+    EXPECT_NE(UsageText().find("  --replay FILE  "), std::string::npos) << UsageText();
 }
 
 TEST(CommandLine, AnUnknownOrMalformedFlagIsBadUsage) {

@@ -89,21 +89,36 @@ class Game:
             self.stop()
             raise
 
-    def start_copy(self, stderr_path, environment=None):
-        """The program started as the journey's start says, its output into the file;
-        `environment` changes it further (a value of None unsets a variable). The journey
-        starts its game with this, and may start another copy beside it."""
+    def start_copy(self, stderr_path, environment=None, append=False):
+        """The program started as the journey's start says, its output into the file (after
+        what it holds, with `append`); `environment` changes it further (a value of None
+        unsets a variable). The journey starts its game with this, and may start another
+        copy beside it."""
         env = self._environment()
         for name, value in (environment or {}).items():
             if value is None:
                 env.pop(name, None)
             else:
                 env[name] = value
-        with open(stderr_path, "wb") as err:
+        with open(stderr_path, "ab" if append else "wb") as err:
             return subprocess.Popen(
                 [*self.start.wrap(self.home), self.binary, *self.args],
                 env=env, cwd=self.cwd, stdin=subprocess.DEVNULL, stdout=err,
                 stderr=subprocess.STDOUT)
+
+    def start_again(self, args=()):
+        """The program started once more on the same user dir, with `args`, once the last
+        run ended; its output goes on in the same file."""
+        if self.running():
+            raise AssertionError("the program still runs")
+        self._closed_at = None
+        self.status = None
+        self.args = args
+        self.x_display.paint_root(DESKTOP)
+        self._process = self.start_copy(self.stderr_path, append=True)
+        self.wait_for(lambda frame: set(frame.window_colours()) != {DESKTOP}, 10,
+                      "the game's window drawn again")
+        self._on_window(lambda window_id: self._xdotool("windowfocus", window_id))
 
     def _environment(self):
         env = dict(os.environ)
@@ -290,6 +305,11 @@ class Game:
                 self._process.wait()
             self.status = self._process.poll()
         self.start.finish(self.home)
+
+    def output(self):
+        """What the program wrote, on standard output and standard error, so far."""
+        with open(self.stderr_path, errors="replace") as out:
+            return out.read()
 
     def stderr_tail(self, lines=60):
         with open(self.stderr_path, errors="replace") as err:

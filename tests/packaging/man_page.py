@@ -17,11 +17,12 @@ SECTIONS = ["NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES", "ENVIRONMENT"
             "CONTROLS", "EXIT STATUS"]
 # Wide enough that no line of the page wraps: an entry's text stays on one line.
 WIDTH = "250"
-# --help's flag lines: two spaces, the flag (or "-h, --help"), two or more spaces, the text.
-HELP_LINE = re.compile(r"^  (-\S*(?:, -\S+)*) {2,}(\S.*)$")
+# --help's flag lines: two spaces, the flag (or "-h, --help"), the name of its value when it
+# takes one ("--replay FILE"), two or more spaces, the text.
+HELP_LINE = re.compile(r"^  (-\S*(?:, -\S+)*(?: [A-Z]+)?) {2,}(\S.*)$")
 # The page's entries: the tag indented 7, its text on the same line after two or more
 # spaces when the tag is short, else on the next line indented 14.
-TAG_LINE = re.compile(r"^ {7}(-\S*(?:, -\S+)*)(?: {2,}(\S.*))?$")
+TAG_LINE = re.compile(r"^ {7}(-\S*(?:, -\S+)*(?: [A-Z]+)?)(?: {2,}(\S.*))?$")
 TEXT_LINE = re.compile(r"^ {14}(\S.*)$")
 
 

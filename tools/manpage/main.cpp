@@ -42,6 +42,9 @@ std::string OptionsEntries() {
         if (!flag.alias.empty()) {
             tag = BoldFlag(flag.alias) + ", " + tag;
         }
+        if (!flag.value.empty()) {
+            tag += " \\fI" + Roff(flag.value) + "\\fR";
+        }
         out += ".TP\n" + tag + "\n" + Roff(flag.summary) + "\n";
     }
     return out;
