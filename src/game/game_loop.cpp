@@ -19,6 +19,7 @@
 #include "game/shell_flags.h"
 #include "game/ship.h"
 #include "game/starfield.h"
+#include "game/tick_keys.h"
 #include "game/tick_time.h"
 #include "persist/options_file.h"
 #include "platform/clock.h"
@@ -82,7 +83,7 @@ void DrawOutcome() {
 
 void DrawFrame() {
     if (!(Ship.energy > 0.0f) || Ship.energyDepleted) {
-        Keys.shield = 0;
+        LetGoTheShieldKey();
     }
     ClearSurface(backBuffer);
     UpdateWorld();
@@ -151,6 +152,7 @@ int32_t LevelTimeMs() {
 void PlayTick() {
     ++LevelState.playTicks;
     if (!LevelState.resultsShown) {
+        const TickKeysTaken keys;
         RecordTick();
         DrawFrame();
     }

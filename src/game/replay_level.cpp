@@ -5,6 +5,7 @@
 
 #include "game/random.h"
 #include "game/records.h"
+#include "game/tick_keys.h"
 #include "persist/options_file.h"
 
 namespace {
@@ -77,25 +78,40 @@ const char* NameOf(size_t index) {
                         : kParamsNumbers[index - kNameNumbers].name;
 }
 
-struct KeyBit {
-    Shared<int32_t> KeysRecord::*key;
+// A flag of a record (a key held, a cheat in use) as a bit.
+template <typename Record>
+struct FlagBit {
+    Shared<int32_t> Record::*flag;
     uint8_t bit;
 };
-constexpr KeyBit kKeyBits[] = {
+
+constexpr FlagBit<KeysRecord> kKeyBits[] = {
     {&KeysRecord::booster, kReplayKeyBooster}, {&KeysRecord::left, kReplayKeyLeft},
     {&KeysRecord::right, kReplayKeyRight},     {&KeysRecord::shield, kReplayKeyShield},
     {&KeysRecord::powerup, kReplayKeyPowerup},
 };
 
-struct CheatBit {
-    Shared<int32_t> CheatsRecord::*cheat;
-    uint8_t bit;
-};
-constexpr CheatBit kCheatBits[] = {
+constexpr FlagBit<CheatsRecord> kCheatBits[] = {
     {&CheatsRecord::noDamage, kReplayCheatNoDamage},
     {&CheatsRecord::allPowerups, kReplayCheatAllPowerups},
     {&CheatsRecord::altSprites, kReplayCheatAltSprites},
 };
+
+template <typename Record, size_t N>
+uint8_t BitsOf(const Record& record, const FlagBit<Record> (&flags)[N]) {
+    uint8_t bits = 0;
+    for (const FlagBit<Record>& flag : flags) {
+        bits |= (record.*flag.flag) ? flag.bit : 0;
+    }
+    return bits;
+}
+
+template <typename Record, size_t N>
+void SetBits(Record* record, uint8_t bits, const FlagBit<Record> (&flags)[N]) {
+    for (const FlagBit<Record>& flag : flags) {
+        record->*flag.flag = (bits & flag.bit) ? 1 : 0;
+    }
+}
 
 uint8_t OptionBits(int32_t altimeter, int32_t shieldBounce) {
     return static_cast<uint8_t>((altimeter ? kReplayOptionAltimeter : 0) |
@@ -105,31 +121,19 @@ uint8_t OptionBits(int32_t altimeter, int32_t shieldBounce) {
 }  // namespace
 
 uint8_t HeldKeyBits() {
-    uint8_t bits = 0;
-    for (const KeyBit& key : kKeyBits) {
-        bits |= (Keys.*key.key) ? key.bit : 0;
-    }
-    return bits;
+    return BitsOf(TickKeys(), kKeyBits);
 }
 
 void HoldKeyBits(uint8_t bits) {
-    for (const KeyBit& key : kKeyBits) {
-        Keys.*key.key = (bits & key.bit) ? 1 : 0;
-    }
+    SetBits(&Keys, bits, kKeyBits);
 }
 
 uint8_t CheatBits() {
-    uint8_t bits = 0;
-    for (const CheatBit& cheat : kCheatBits) {
-        bits |= (Cheats.*cheat.cheat) ? cheat.bit : 0;
-    }
-    return bits;
+    return BitsOf(Cheats, kCheatBits);
 }
 
 void SetCheatBits(uint8_t bits) {
-    for (const CheatBit& cheat : kCheatBits) {
-        Cheats.*cheat.cheat = (bits & cheat.bit) ? 1 : 0;
-    }
+    SetBits(&Cheats, bits, kCheatBits);
 }
 
 uint8_t OptionBits() {

@@ -11,7 +11,8 @@
 #include "game/level_setup.h"
 #include "persist/replay_file.h"
 
-// Keys held as bits, and the bits held.
+// The keys the tick plays with (TickKeys) as bits, and the bits held (in Keys, for the
+// next tick).
 uint8_t HeldKeyBits();
 void HoldKeyBits(uint8_t bits);
 

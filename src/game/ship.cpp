@@ -10,6 +10,7 @@
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/ship_landing.h"
+#include "game/tick_keys.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void HitBelt() {
     if (!CraftInPlay()) {
         return;
     }
-    if (!Keys.shield && !LevelState.powerDescent && !LevelState.noBelts && !Cheats.noDamage) {
+    if (!TickKeys().shield && !LevelState.powerDescent && !LevelState.noBelts && !Cheats.noDamage) {
         Ship.hull -= LevelParams.beltDamage;
         Ship.hitFlash = 1;
         PlayEffect(radiationBeltSurgeSound);
@@ -104,7 +105,7 @@ void PushOffBelts() {
 void ChangeVerticalSpeed() {
     float gravity = LevelParams.gravity;
     float thrust = LevelParams.thrust;
-    if (!Keys.booster || LevelState.powerDescent) {
+    if (!TickKeys().booster || LevelState.powerDescent) {
         if (boosterFlame != nullptr) {
             boosterFlame->Stop();
         }
@@ -191,8 +192,8 @@ void Steer(Shared<float>& toward, Shared<float>& away) {
 // The keys are read once, so a key that changes during the tick cannot steer and drift at
 // once.
 void FlySideways() {
-    bool left = Keys.left;
-    bool right = Keys.right;
+    bool left = TickKeys().left;
+    bool right = TickKeys().right;
     bool powerDescent = LevelState.powerDescent;
     if (left && right && !powerDescent) {
         SlowSideways(LevelParams.steerBrake);

@@ -7,6 +7,7 @@
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/ship.h"
+#include "game/tick_keys.h"
 #include "game/tick_time.h"
 
 namespace {
@@ -51,7 +52,7 @@ void StepShieldFrame(uint32_t now) {
 }
 
 bool ShieldWanted() {
-    bool byKey = Keys.shield && Ship.energy > 0 && !Ship.energyDepleted;
+    bool byKey = TickKeys().shield && Ship.energy > 0 && !Ship.energyDepleted;
     return byKey || LevelState.powerDescent || Cheats.noDamage;
 }
 

@@ -6,6 +6,7 @@
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/ship.h"
+#include "game/tick_keys.h"
 #include "game/view.h"
 #include "render/collision.h"
 
@@ -23,7 +24,8 @@ bool RowOnScreen(float worldY) {
 }
 
 bool ShieldActive() {
-    return (Keys.shield && !Ship.energyDepleted) || LevelState.powerDescent || Cheats.noDamage;
+    return (TickKeys().shield && !Ship.energyDepleted) || LevelState.powerDescent ||
+           Cheats.noDamage;
 }
 
 bool TouchesPlanet(const Sprite* sprite) {

@@ -6,6 +6,7 @@
 #include "game/powerups/powerup_sprites.h"
 #include "game/powerups/powerup_tables.h"
 #include "game/records.h"
+#include "game/tick_keys.h"
 #include "game/view.h"
 #include "render/collision.h"
 
@@ -127,7 +128,7 @@ Powerup* PowerupInEffect() {
 }
 
 void ActivateOnKey() {
-    if (!Keys.powerup) {
+    if (!TickKeys().powerup) {
         return;
     }
     if (Powerup* powerup = PowerupInEffect()) {
