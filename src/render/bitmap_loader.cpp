@@ -1,6 +1,7 @@
 #include "render/bitmap_loader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/file_locations.h"
 #include "resources/embedded_pictures.h"
@@ -28,13 +29,18 @@ bool FindPicture(const char* name, platform::Bitmap* out) {
     return false;
 }
 
-// Nearest-neighbour scaling of the area (x, y, w, h) of `from` to width x height pixels.
+// Nearest-neighbour scaling of the area (x, y, w, h) of `from` to width x height pixels. A
+// row of the same width is copied as it is (every picture the game loads at its own size).
 void Stretch(const platform::Bitmap& from, int32_t x, int32_t y, int32_t w, int32_t h,
              int32_t width, int32_t height, uint16_t* to, int32_t toPitchPixels) {
     for (int32_t row = 0; row < height; ++row) {
         int32_t sy = y + static_cast<int32_t>(static_cast<int64_t>(row) * h / height);
         const uint16_t* src = from.pixels.data() + static_cast<size_t>(sy) * from.width + x;
         uint16_t* dst = to + static_cast<size_t>(row) * toPitchPixels;
+        if (w == width) {
+            std::memcpy(dst, src, static_cast<size_t>(width) * sizeof *dst);
+            continue;
+        }
         for (int32_t col = 0; col < width; ++col) {
             dst[col] = src[static_cast<int64_t>(col) * w / width];
         }
