@@ -10,7 +10,7 @@ build=${1:?usage: run-fuzzers.sh <fuzz build dir> <seconds>}
 seconds=${2:?usage: run-fuzzers.sh <fuzz build dir> <seconds>}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 fuzz_dir="$source_dir/tests/fuzz"
-targets=(options high_scores registry desktop_settings bmp ogg)
+targets=(options high_scores registry desktop_settings bmp ogg replay)
 
 # The same limits as the replay tests (tests/fuzz/CMakeLists.txt); a slow input is a hang
 # after 30 s.
