@@ -19,7 +19,7 @@ deb=(dpkg-dev)
 test=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool xfonts-base imagemagick sox python3
-  desktop-file-utils appstream
+  desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin
   lintian man-db groff-base mandoc
 )
 bench=(libbenchmark-dev)

@@ -2,13 +2,16 @@
 # The install as a player's system gets it: `cmake --install` into a fresh prefix puts a
 # stripped program in bin/, its music and sounds in share/tarsolan/, a desktop entry and
 # an AppStream metainfo file that their validators pass, and the icons at every hicolor
-# size, and the manual page in share/man/man6; the installed program, started with no
-# environment variable to say where its data is, plays the installed music.
+# size, and the manual page in share/man/man6; the replays' MIME type, which the MIME
+# database takes and which names a replay by its name and by its first bytes, and the
+# entry that opens one with --replay; the installed program, started with no environment
+# variable to say where its data is, plays the installed music, and checks a replay.
 #   install.sh <build dir> <app id> <sounds built: ON/OFF>
 build="$1"
 app="$2"
 sounds="$3"
-for tool in desktop-file-validate appstreamcli readelf; do
+replay="$(dirname "$0")/../fuzz/corpus/replay/career_game_over"
+for tool in desktop-file-validate appstreamcli readelf xmllint update-mime-database; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: the install test needs $tool (scripts/install-deps.sh test installs it)"
         exit 77
@@ -32,6 +35,34 @@ desktop="$prefix/share/applications/$app.desktop"
 [ -f "$desktop" ] || fail "no desktop entry"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -q "^Icon=$app$" "$desktop" || fail "the desktop entry names another icon"
+
+opener="$prefix/share/applications/$app.Replay.desktop"
+[ -f "$opener" ] || fail "no desktop entry for replays"
+desktop-file-validate "$opener" || fail "desktop-file-validate (replays)"
+grep -q "^Exec=tarsolan --replay %f$" "$opener" || fail "the replays' entry does not watch one"
+grep -q "^MimeType=application/x-tarsolan-replay;$" "$opener" || fail "no replay MIME type"
+grep -q "^NoDisplay=true$" "$opener" || fail "the replays' entry shows in the menus"
+
+mime="$prefix/share/mime/packages/$app.xml"
+[ -f "$mime" ] || fail "no MIME type for replays"
+xmllint --noout "$mime" || fail "xmllint on the MIME type"
+mkdir -p "$work/mime/packages"
+cp "$mime" "$work/mime/packages/"
+update-mime-database "$work/mime" >"$work/mime.log" 2>&1 || { cat "$work/mime.log"; fail "update-mime-database"; }
+if grep -qiE "warning|error" "$work/mime.log"; then cat "$work/mime.log"; fail "the MIME database warns"; fi
+grep -q "^application/x-tarsolan-replay$" "$work/mime/types" || fail "the MIME database has no replay type"
+grep -q ":application/x-tarsolan-replay:\*\.tsreplay$" "$work/mime/globs2" ||
+    fail "the MIME database does not know *.tsreplay"
+if command -v gio >/dev/null; then
+    cp "$replay" "$work/game.tsreplay"
+    cp "$replay" "$work/a-game-with-no-extension"
+    for file in "$work/game.tsreplay" "$work/a-game-with-no-extension"; do
+        type=$(XDG_DATA_HOME="$work" XDG_DATA_DIRS="$work" gio info -a standard::content-type "$file" |
+               sed -n 's/.*content-type: //p')
+        [ "$type" = "application/x-tarsolan-replay" ] || fail "$file is taken for $type"
+    done
+fi
+"$exe" --verify "$replay" >"$work/verify.log" 2>&1 || { cat "$work/verify.log"; fail "--verify"; }
 
 metainfo="$prefix/share/metainfo/$app.metainfo.xml"
 [ -f "$metainfo" ] || fail "no metainfo"

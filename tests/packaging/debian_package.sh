@@ -107,6 +107,8 @@ done
         for file in "$build/$dir"/*; do echo "./usr/share/games/tarsolan/$dir/${file##*/}"; done
     done
     echo "./usr/share/applications/$app.desktop"
+    echo "./usr/share/applications/$app.Replay.desktop"
+    echo "./usr/share/mime/packages/$app.xml"
     echo "./usr/share/metainfo/$app.metainfo.xml"
     for size in 16 24 32 48 64 128 256 512; do
         echo "./usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
