@@ -12,6 +12,7 @@
 #include "game/shell_flags.h"
 #include "game/view.h"
 #include "persist/replay_folder.h"
+#include "platform/display.h"
 #include "platform/printable.h"
 #include "render/display_surfaces.h"
 #include "render/pixel_format.h"
@@ -248,14 +249,18 @@ std::string Described(const ReplayHeader& header) {
 }  // namespace
 
 UnseenPlay::UnseenPlay(bool drawn)
-    : backBuffer_(platform::Surface::Create(kScreenWidth, kScreenHeight)), before_(backBuffer) {
+    : backBuffer_(platform::Surface::Create(kScreenWidth, kScreenHeight)),
+      before_(backBuffer),
+      windowActiveBefore_(platform::WindowActive()) {
     InitPixelFormatFromMasks(kGreenMask, kBlueMask);
     backBuffer = backBuffer_.get();
+    platform::SetWindowActive(true);
     SetDrawingOn(drawn);
 }
 
 UnseenPlay::~UnseenPlay() {
     backBuffer = before_;
+    platform::SetWindowActive(windowActiveBefore_);
     SetDrawingOn(true);
 }
 

@@ -17,9 +17,10 @@ constexpr int kReplayDiffers = 1;     // one did not (the lines say which and ho
 constexpr int kReplayUnreadable = 2;  // the file is not a replay that can be read
 constexpr int kReplayIncomplete = 3;  // it stops before the game's end, and matches so far
 
-// The game's records as a game starts, and the drawing a check needs: the 5-6-5 pixel
-// layout and a back buffer of the screen's size that nothing shows (the sprites draw on
-// it), in place for the check's life. Drawing is off (DrawingOn) unless `drawn`.
+// The drawing a check needs: the 5-6-5 pixel layout and a back buffer of the screen's size
+// that nothing shows (the sprites draw on it), and a window taken to show (nothing hides
+// it: the contact tests run), in place for the check's life. Drawing is off (DrawingOn)
+// unless `drawn`; sprites made meanwhile load their pictures when a contact test reads them.
 class UnseenPlay {
 public:
     explicit UnseenPlay(bool drawn = false);
@@ -30,6 +31,7 @@ public:
 private:
     std::unique_ptr<platform::Surface> backBuffer_;
     platform::Surface* before_;
+    bool windowActiveBefore_;
 };
 
 // Plays `replay` again, handing each line to `say` as its level ends: a level's, then the

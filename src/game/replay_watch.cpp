@@ -17,6 +17,7 @@
 #include "game/results.h"
 #include "game/shell_flags.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "render/display_surfaces.h"
 
 namespace {
@@ -96,7 +97,9 @@ bool ReplayWatch::Wait(double ms) {
             return false;
         }
         const double now = platform::GetTickCount();
-        if (paused_) {
+        // A hidden window holds the watch as it holds a level played: its ticks test no
+        // contact.
+        if (paused_ || !platform::WindowActive()) {
             if (!boosterStopped && Keys.booster) {
                 SetBoosterSound(false);
                 boosterStopped = true;

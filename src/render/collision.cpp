@@ -119,6 +119,8 @@ int SpritesCollide(const Sprite* a, const Sprite* b) {
     if (overlap.left >= overlap.right || overlap.top >= overlap.bottom) {
         return 0;
     }
+    a->LoadWhenDeferred();
+    b->LoadWhenDeferred();
     // Pixels cannot be read before the display's format is known.
     if (!pixelFormatReady || !a->sheet || !b->sheet || !FrameOnSheet(*a) || !FrameOnSheet(*b)) {
         return 0;

@@ -30,12 +30,27 @@ Sprite::Sprite(int32_t frameWidth, int32_t frameHeight, int32_t columns, int32_t
         // A longer name is cut to the field; no picture has a name that long.
         std::strncpy(this->resourceName, resourceName, sizeof(this->resourceName) - 1);
     }
-    Load();
+    if (DrawingOn()) {
+        Load();
+    } else {
+        sheetDeferred = true;
+    }
 }
 
 Sprite::~Sprite() = default;
 
+void Sprite::LoadWhenDeferred() const {
+    if (sheetDeferred) {
+        sheetDeferred = false;
+        LoadSheet();
+    }
+}
+
 platform::Result Sprite::Load() {
+    return LoadSheet();
+}
+
+platform::Result Sprite::LoadSheet() const {
     sheet = LoadBitmapSurface(resourceName, sheetWidth, sheetHeight);
     if (!sheet) {
         return platform::kFail;
@@ -90,7 +105,11 @@ platform::Result Sprite::Draw(int32_t x, int32_t y) {
         dy = kScreenHeight - (source.bottom - source.top);
     }
 
-    if (target == nullptr || !sheet || !DrawingOn()) {
+    if (!DrawingOn()) {
+        return platform::kOk;
+    }
+    LoadWhenDeferred();
+    if (target == nullptr || !sheet) {
         return platform::kOk;
     }
     if (target->Copy(*sheet, source, dx, dy, true) != platform::kSurfaceLost) {

@@ -20,12 +20,18 @@ public:
     Sprite& operator=(const Sprite&) = delete;
 
     platform::Result Load();
+    // A sprite made while drawing is off (DrawingOn, render/display_surfaces.h) loads its
+    // picture only when something reads its pixels: a contact test, or a draw once drawing
+    // is on again. Pictures no rule reads are then never loaded.
+    void LoadWhenDeferred() const;
     void SetFrame(int32_t column, int32_t row);  // counted from 1
     int32_t FrameLeft() const { return column * frameWidth; }
     int32_t FrameTop() const { return row * frameHeight; }
     platform::Result Draw(int32_t x, int32_t y);
 
-    std::unique_ptr<platform::Surface> sheet;
+    // The picture (mutable: a deferred one is loaded when first read, which changes
+    // nothing the sprite shows).
+    mutable std::unique_ptr<platform::Surface> sheet;
     uint32_t colorKey[2] = {0, 0};  // only the low word is used
     platform::Rect drawnRect;       // left = 0: never drawn
     platform::Surface* target = nullptr;
@@ -38,4 +44,8 @@ public:
     int32_t row = 0;
     int32_t columns = 0;
     int32_t rows = 0;
+    mutable bool sheetDeferred = false;
+
+private:
+    platform::Result LoadSheet() const;
 };

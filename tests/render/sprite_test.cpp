@@ -10,6 +10,8 @@
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "render/bitmap_loader.h"
+#include "render/collision.h"
+#include "render/display_surfaces.h"
 #include "render/pixel_format.h"
 
 namespace {
@@ -236,3 +238,30 @@ TEST(Sprite, ALostSheetIsReloadedFromItsPictureWithItsKey) {
 }
 
 }  // namespace
+
+// Drawing off, a sprite's picture waits until a contact test reads its pixels; its draws
+// still say where it was drawn, and copy nothing. Drawn again, it shows its picture.
+TEST(Sprite, MadeWhileDrawingIsOffItLoadsItsPictureWhenAContactReadsIt) {
+    InitPixelFormatFromMasks(0x07E0, 0x001F);
+    auto target = platform::Surface::Create(800, 600);
+    SetDrawingOn(false);
+    Sprite ship(38, 29, 2, 1, target.get(), "SHIP", kKeyGreen);
+    Sprite other(38, 29, 2, 1, target.get(), "SHIP", kKeyGreen);
+    EXPECT_EQ(ship.sheet, nullptr) << "not loaded at its making";
+    ship.Draw(100, 100);
+    other.Draw(100, 100);
+    EXPECT_EQ(ship.sheet, nullptr) << "nor by a draw that copies nothing";
+    EXPECT_EQ(ship.drawnRect.left, 100);
+    EXPECT_TRUE(std::all_of(target->Pixels(), target->Pixels() + 800 * 600,
+                            [](uint16_t pixel) { return pixel == 0; }));
+    EXPECT_EQ(SpritesCollide(&ship, &other), 1) << "the same frame over itself";
+    ASSERT_NE(ship.sheet, nullptr);
+    EXPECT_EQ(ship.sheet->ColorKey(), kKeyGreen);
+
+    Sprite shown(38, 29, 2, 1, target.get(), "SHIP", kKeyGreen);
+    SetDrawingOn(true);
+    shown.Draw(100, 100);
+    ASSERT_NE(shown.sheet, nullptr);
+    EXPECT_FALSE(std::all_of(target->Pixels(), target->Pixels() + 800 * 600,
+                             [](uint16_t pixel) { return pixel == 0; }));
+}
