@@ -3,8 +3,9 @@ read (a FIFO nobody writes to, a folder, a link to /dev/zero, a file whose read 
 on a data dir whose every sound is one of those. Each journey is the same: the main menu,
 the high-score table, level 1 played, the window closed; the program must end with status
 0 within a second of the close, say on standard error what it did not read, and leave the
-file (and every other) as it was. A file it waited on would hang the program, one it read
-without end would eat its memory, one whose read failed used to end it."""
+file (and every other) as it was, the game it played recorded beside them. A file it waited
+on would hang the program, one it read without end would eat its memory, one whose read
+failed used to end it."""
 
 import os
 import sys
@@ -45,7 +46,8 @@ LOCK_REASONS = {"a FIFO": "not a regular file", "a folder": "Is a directory",
 def user_file_journey(name, what, make, reason):
     start = Start(home=lambda home: (lived_in(home), replaced(os.path.join(home, name), make)))
     best = BUILT_IN_BEST if name in HIGH_SCORE_COPIES else PLAYERS_BEST
-    steps = plays_and_closes(best) + [leaves_the_user_dir_as_it_was()]
+    steps = plays_and_closes(best) + [
+        leaves_the_user_dir_as_it_was(but_for_the_game_recorded=True)]
     if name != "tarsolan.lock":
         steps.append(says_of("home", name, lambda path: refusal(path, reason)))
     elif what in LOCK_REASONS:
@@ -73,7 +75,7 @@ def data_dir_journey(what, make, reason):
     then = "the sound is silent" if what == "a file whose read fails" else \
         "the game goes on without it"
     steps = plays_and_closes(PLAYERS_BEST) + [
-        leaves_the_user_dir_as_it_was(),
+        leaves_the_user_dir_as_it_was(but_for_the_game_recorded=True),
         leaves_the_data_dir_as_it_was(),
         says_of("data", "music/Title.ogg", lambda path: refusal(path, reason, then)),
         says_of("data", "sounds/Hit.ogg", lambda path: refusal(path, reason, then)),

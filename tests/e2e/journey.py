@@ -161,15 +161,28 @@ def closes_at_a_random_moment(longest, rng, meanwhile=()):
 
 def _as_it_was(what, before, folder, allowed_new=()):
     def check(game):
-        found = changes(before(game), snapshot(folder(game)), allowed_new)
+        after = snapshot(folder(game))
+        allowed = allowed_new(after) if callable(allowed_new) else allowed_new
+        found = changes(before(game), after, allowed)
         if found:
             raise AssertionError("; ".join(found))
     return Step(what, check)
 
 
-def leaves_the_user_dir_as_it_was():
+def _the_replays(snapshot_of_home):
+    """The replays folder and the replays in it, of a user dir's snapshot."""
+    return [name for name in snapshot_of_home
+            if name == "replays" or name.startswith("replays/")]
+
+
+def leaves_the_user_dir_as_it_was(but_for_the_game_recorded=False):
     """After the end: the user dir holds what it held as the program started, byte for
-    byte and kind for kind."""
+    byte and kind for kind; with `but_for_the_game_recorded`, the game played may have
+    left its replay in the replays folder too."""
+    if but_for_the_game_recorded:
+        return _as_it_was("find the user dir as it was, and the game's replay",
+                          lambda game: game.home_before, lambda game: game.home,
+                          allowed_new=_the_replays)
     return _as_it_was("find the user dir as it was", lambda game: game.home_before,
                       lambda game: game.home)
 

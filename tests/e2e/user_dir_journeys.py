@@ -1,7 +1,8 @@
 """The real program on user dirs a player may have: one they cannot write to, one whose
 files they cannot read, none at all, and one a game of theirs is already running on. Each
 time the game comes up, shows what it can of the player's records, plays level 1 and ends
-with status 0 within a second of the close, leaving every file as it was.
+with status 0 within a second of the close, leaving every file as it was (where it may
+write, the game played leaves its replay beside them).
 
 The player's permissions are a user's own: when the tests run as root (whom no permission
 stops), the game runs as a user of its own (user_dirs.as_the_player); a user without an
@@ -116,7 +117,7 @@ JOURNEYS = {
     "a user dir whose files its player cannot read plays on the defaults": [
         *looks_at_the_high_scores(BUILT_IN_BEST),
         *plays_and_closes(),
-        leaves_the_user_dir_as_it_was(),
+        leaves_the_user_dir_as_it_was(but_for_the_game_recorded=True),
     ],
     "a second game on the same user dir is refused and the first plays on": [
         second_copy_refused(display=False),
