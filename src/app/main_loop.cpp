@@ -38,19 +38,6 @@ bool StartGameThread(bool custom) {
     return true;
 }
 
-void MakeLevelParams() {
-    if (!ShellFlags.paramsRequested) {
-        return;
-    }
-    RecordLevelParams(ShellFlags.retryLevel != 0, GameRandState());
-    if (ShellFlags.retryLevel) {
-        Ship.energy = kFullEnergy;
-    } else {
-        GenerateLevel(Game.level);
-    }
-    LevelParamsMade();
-}
-
 bool StartCareerLevel() {
     MakeLevelParams();
     if (ShellFlags.planetIntro) {
@@ -78,6 +65,19 @@ bool StartCustomLevel() {
 }
 
 }  // namespace
+
+void MakeLevelParams() {
+    if (!ShellFlags.paramsRequested) {
+        return;
+    }
+    RecordLevelParams(ShellFlags.retryLevel != 0, GameRandState());
+    if (ShellFlags.retryLevel) {
+        Ship.energy = kFullEnergy;
+    } else {
+        GenerateLevel(Game.level);
+    }
+    LevelParamsMade();
+}
 
 void MainWndProc(const platform::WindowEvent& event) {
     switch (event.type) {

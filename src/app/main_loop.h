@@ -9,6 +9,10 @@
 // 0 after "Couldn't create game thread." was shown).
 int RunMainLoop();
 
+// A career level's parameters, when they are asked for: generated for a new level (and
+// the shield's energy refilled), or kept, with the energy refilled, for a level played again.
+void MakeLevelParams();
+
 // The window procedure: one event of the main window.
 void MainWndProc(const platform::WindowEvent& event);
 
