@@ -13,7 +13,7 @@ PREFIX ?= /usr/local
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test bench tsan fuzz closes contact-sheet install deb deps deps-play deps-deb deps-test deps-bench deps-fuzz release clean
+.PHONY: play test bench tsan replays fuzz closes contact-sheet install deb deps deps-play deps-deb deps-test deps-bench deps-fuzz release clean
 
 # Everything any target here needs.
 deps:
@@ -66,7 +66,14 @@ test: deps-test release
 tsan: deps-test
 	cmake -S . -B $(TSAN) -DCMAKE_BUILD_TYPE=Debug -DTARSOLAN_SANITIZE=thread -DTARSOLAN_WERROR=ON
 	cmake --build $(TSAN) -j $(JOBS)
-	cd $(TSAN) && ctest --output-on-failure -j $(SCENARIO_JOBS) -L scenario
+	cd $(TSAN) && ctest --output-on-failure -j $(SCENARIO_JOBS) -L 'scenario|replay'
+
+# The regression suite's recorded games (tests/replays/) flown by their pilots and recorded
+# again: a deliberate act, whose commit says why an outcome changed. A file whose pilot no
+# longer sees what it claims to cover is not written, and the target fails.
+replays: release
+	cmake --build $(RELEASE) -j $(JOBS) --target replay_pilots
+	$(RELEASE)/tools/replay_pilots/replay_pilots tests/replays
 
 # The window closed at the full hundred random moments (make test closes it at three),
 # CLOSE_WORKERS journeys side by side.
