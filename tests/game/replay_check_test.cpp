@@ -129,6 +129,7 @@ protected:
         backBuffer = nullptr;
         Cheats = CheatsRecord{};
         platform::SetWindowActive(true);
+        FixLevelSeed(std::nullopt);
     }
 
     // The keys a player holds in tick n: sweeps left and right, the booster now and then,
@@ -250,7 +251,11 @@ TEST_F(ReplayCheckTest, AGeneratedPlanetFiveLevelPlaysAgainUnseenTickForTick) {
 }
 
 // The same recording with one key changed, or the level made otherwise, does not check.
+// The level's layout is fixed (its seed is the clock's otherwise): in a layout whose debris
+// the craft meets neither way, a hundred ticks more of the booster change nothing the
+// level's end holds (one in six seeds of the clock's).
 TEST_F(ReplayCheckTest, ARecordingThatIsNotItsGameIsFoundOut) {
+    FixLevelSeed(1);
     Game.score = 0;
     Game.lives = 3;
     Game.level = 1;
