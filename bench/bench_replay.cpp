@@ -7,8 +7,9 @@
 // set-up alone (the pictures loaded, the obstacles placed). `times_real_time` is the time the
 // level was played (its ticks' steps added up) over the check's own: the check must be at
 // least 200 times faster than real time on one core. `ticks` and `played_s` say what it
-// checks. The recorded level is left beside the program as planet_five.tsreplay, for
-// timing the real program on it (taskset -c 0 tarsolan --verify planet_five.tsreplay).
+// checks. The recorded level is left beside this benchmark's program as planet_five.tsreplay
+// (build/release/bench/), for timing the real program on it (taskset -c 0 tarsolan --verify
+// bench/planet_five.tsreplay in build/release).
 //
 // `RecordingATick` is the recorder's work on the game thread for one tick: the keys and the
 // step coded, and every half second of the tick times a chunk handed to the writer's
@@ -112,7 +113,9 @@ Recording RecordPlanetFive() {
     Recording recording;
     const std::string path = LastRecordingPath();
     std::error_code error;
-    fs::copy_file(path, "planet_five.tsreplay", fs::copy_options::overwrite_existing, error);
+    const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path();
+    fs::copy_file(path, beside / "planet_five.tsreplay", fs::copy_options::overwrite_existing,
+                  error);
     ReplayRead read = ReadReplayFile(path);
     if (!read.replay.has_value()) {
         std::abort();
