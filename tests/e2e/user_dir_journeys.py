@@ -20,7 +20,8 @@ from saved_files import snapshot
 from screens import plays_level_one
 from slowness import describe, guard
 from user_dirs import BUILT_IN_BEST, PLAYER_UID, PLAYERS_BEST, USER_FILES, as_root, \
-    as_the_player, lived_in, looks_at_the_high_scores, make_theirs, writable_again
+    as_the_player, lived_in, looks_at_the_high_scores, make_theirs, the_player_reaches, \
+    writable_again
 
 OUT_OF_THE_WAY = (700, 20)
 
@@ -149,6 +150,14 @@ if as_root():
 else:
     print("left out: the journey without any home directory, which needs root to become a "
           "user the password database does not know")
+
+# The player of their own must reach the build's program and data and the journeys' folders,
+# all in the checkout.
+if as_root() and not the_player_reaches(os.path.join(os.environ["TARSOLAN_E2E_DATA"], "music")):
+    for name in [name for name, start in STARTS.items() if start.wrap is as_the_player]:
+        del JOURNEYS[name], STARTS[name]
+        print(f"left out: {name}: it plays as a user of its own, who cannot reach this "
+              "checkout (a folder above it is closed to others)")
 
 if __name__ == "__main__":
     main(JOURNEYS, screen=(1024, 768), starts=STARTS)

@@ -6,6 +6,7 @@ game's 800x600 ones."""
 
 import os
 import struct
+import subprocess
 
 from journey import Step, sees
 from pictures import shows, writes
@@ -94,6 +95,13 @@ def as_the_player(home):
     if not as_root():
         return []
     return ["setpriv", f"--reuid={PLAYER_UID}", f"--regid={PLAYER_UID}", "--clear-groups", "--"]
+
+
+def the_player_reaches(path):
+    """Whether the player can read `path`: a user of their own reaches nothing in a checkout
+    below a folder closed to others (a clone in /root, or in a folder mktemp -d made)."""
+    return subprocess.run([*as_the_player(None), "test", "-r", path],
+                          stdin=subprocess.DEVNULL).returncode == 0
 
 
 def make_theirs(home):
