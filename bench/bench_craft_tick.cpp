@@ -43,20 +43,15 @@ struct LevelOne {
         LevelState.startTick = clock.Now();
         LevelState.shieldTick = clock.Now();
         ResetBelts(clock.Now());
-        shipSprite = std::make_unique<Sprite>(38, 29, 2, 1, backBuffer, "SHIP", kKeyBlack);
-        shipLandingSprite =
-            std::make_unique<Sprite>(52, 37, 2, 1, backBuffer, "SHIPLANDING", kKeyBlack);
-        shieldSprite = std::make_unique<Sprite>(66, 66, 6, 5, backBuffer, "SHIPSHIELD", kKeyBlack);
-        shieldLandingSprite =
-            std::make_unique<Sprite>(66, 66, 6, 5, backBuffer, "SHIELDLANDING", kKeyBlack);
-        digitSprite = std::make_unique<Sprite>(9, 13, 10, 1, backBuffer, "DIGITAL", kKeyBlack);
-        digitRSprite = std::make_unique<Sprite>(9, 13, 10, 1, backBuffer, "DIGITALR", kKeyBlack);
-        beltLeftSprite =
-            std::make_unique<Sprite>(60, 600, 10, 1, backBuffer, "RAD1LEFT", kKeyBlack);
-        beltRightSprite =
-            std::make_unique<Sprite>(60, 600, 10, 1, backBuffer, "RAD1RIGHT", kKeyBlack);
-        planetscapeSprite =
-            std::make_unique<Sprite>(800, 94, 1, 1, backBuffer, "PLANETSCAPE1", kKeyGreen);
+        shipSprite = CreateLevelSprite("SHIP");
+        shipLandingSprite = CreateLevelSprite("SHIPLANDING");
+        shieldSprite = CreateLevelSprite("SHIPSHIELD");
+        shieldLandingSprite = CreateLevelSprite("SHIELDLANDING");
+        digitSprite = CreateLevelSprite("DIGITAL");
+        digitRSprite = CreateLevelSprite("DIGITALR");
+        beltLeftSprite = CreateLevelSprite("RAD1LEFT");
+        beltRightSprite = CreateLevelSprite("RAD1RIGHT");
+        planetscapeSprite = CreateLevelSprite("PLANETSCAPE1");
         starfield = std::make_unique<Starfield>();
         CreateHudIndicators();
         CreateBoosterExhaust();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "craft_fixture.h"
+#include "game/level_sprites.h"
 #include "game/planet_surface.h"
 #include "game/random.h"
 
@@ -14,10 +15,8 @@ class BeltsTest : public CraftTest {
 protected:
     void SetUp() override {
         CraftTest::SetUp();
-        beltLeftSprite =
-            std::make_unique<Sprite>(60, 600, 10, 1, backBuffer, "RAD1LEFT", kKeyBlack);
-        beltRightSprite =
-            std::make_unique<Sprite>(60, 600, 10, 1, backBuffer, "RAD1RIGHT", kKeyBlack);
+        beltLeftSprite = CreateLevelSprite("RAD1LEFT");
+        beltRightSprite = CreateLevelSprite("RAD1RIGHT");
         GameSrand(7);
         ResetBelts(Now());
     }
@@ -63,8 +62,7 @@ TEST_F(BeltsTest, KillRadHidesTheBelts) {
 }
 
 TEST_F(CraftTest, PlanetSurfaceMeetsTheBottomOfTheScreenAtTheBottomOfTheWorld) {
-    planetscapeSprite =
-        std::make_unique<Sprite>(800, 94, 1, 1, backBuffer, "PLANETSCAPE1", kKeyGreen);
+    planetscapeSprite = CreateLevelSprite("PLANETSCAPE1");
     struct Case {
         float descent;
         int32_t top;

@@ -54,14 +54,12 @@ protected:
         LevelState.lastTick = kStart;
         LevelState.startTick = kStart;
         LevelState.shieldTick = kStart;
-        shipSprite = std::make_unique<Sprite>(38, 29, 2, 1, backBuffer, "SHIP", kKeyBlack);
-        shipLandingSprite =
-            std::make_unique<Sprite>(52, 37, 2, 1, backBuffer, "SHIPLANDING", kKeyBlack);
-        shieldSprite = std::make_unique<Sprite>(66, 66, 6, 5, backBuffer, "SHIPSHIELD", kKeyBlack);
-        shieldLandingSprite =
-            std::make_unique<Sprite>(66, 66, 6, 5, backBuffer, "SHIELDLANDING", kKeyBlack);
-        blowupSprite = std::make_unique<Sprite>(150, 150, 8, 7, backBuffer, "BLOWUP", kKeyBlack);
-        shrinkSprite = std::make_unique<Sprite>(38, 29, 6, 6, backBuffer, "SHRINK", kKeyBlack);
+        shipSprite = CreateLevelSprite("SHIP");
+        shipLandingSprite = CreateLevelSprite("SHIPLANDING");
+        shieldSprite = CreateLevelSprite("SHIPSHIELD");
+        shieldLandingSprite = CreateLevelSprite("SHIELDLANDING");
+        blowupSprite = CreateLevelSprite("BLOWUP");
+        shrinkSprite = CreateLevelSprite("SHRINK");
         craft_ = shipSprite.get();
         gear_ = shipLandingSprite.get();
     }

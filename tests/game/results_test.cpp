@@ -9,6 +9,7 @@
 
 #include "audio/sound_catalogue.h"
 #include "craft_fixture.h"
+#include "game/level_sprites.h"
 #include "game/ship_landing.h"
 #include "persist/high_scores.h"
 
@@ -124,8 +125,8 @@ TEST_F(ResultsTest, AHullBelowZeroShowsAsNoneLeft) {
 }
 
 TEST_F(ResultsTest, MultiplierMovesTheScoreLineBesideItsPicture) {
-    powerupX2Sprite = std::make_unique<Sprite>(48, 48, 1, 1, backBuffer, "POWERUP_X2", kKeyGreen);
-    powerupX3Sprite = std::make_unique<Sprite>(48, 48, 1, 1, backBuffer, "POWERUP_X3", kKeyGreen);
+    powerupX2Sprite = CreateLevelSprite("POWERUP_X2");
+    powerupX3Sprite = CreateLevelSprite("POWERUP_X3");
     Sprite& x2 = *powerupX2Sprite;
     Sprite& x3 = *powerupX3Sprite;
     struct Case {
@@ -169,8 +170,7 @@ class GameOverTest : public ResultsTest {
 protected:
     void SetUp() override {
         ResultsTest::SetUp();
-        gameOverSprite =
-            std::make_unique<Sprite>(800, 600, 1, 1, backBuffer, "GAMEOVER", kKeyBlack);
+        gameOverSprite = CreateLevelSprite("GAMEOVER");
         std::strcpy(Game.playerName, "Ace");
         std::memset(highScores, 0, sizeof highScores);
         HighScorePaths paths = PlayerHighScorePaths();  // a fresh table on disk
