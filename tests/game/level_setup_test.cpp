@@ -8,49 +8,26 @@
 #include <memory>
 
 #include "audio/sound_catalogue.h"
-#include "audio/sound_manager.h"
 #include "game/game_loop.h"
 #include "game/level_generator.h"
 #include "game/level_sprites.h"
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "game/tick_clock.h"
+#include "level_fixture.h"
 #include "platform/clock.h"
-#include "platform/sound_device.h"
-#include "platform/surface.h"
-#include "render/display_surfaces.h"
-#include "render/fonts.h"
-#include "render/pixel_format.h"
 
 namespace {
 
-class LevelSetUp : public testing::Test {
+class LevelSetUp : public LevelFixture {
 protected:
     void SetUp() override {
-        InitPixelFormatFromMasks(0x07E0, 0x001F);
-        screen = platform::Surface::Create(800, 600);
-        backBuffer = screen.get();
-        LoadFonts();
-        directSound = platform::SoundDevice::CreateManual();
-        InitSoundManager();
-        ShellFlags = ShellFlagsRecord{};
-        ShellFlags.frontEndDone = 1;
-        ShellFlags.gameRunning = 1;
+        LevelFixture::SetUp();
         Game.level = 1;
         GenerateLevel(1);
     }
 
-    void TearDown() override {
-        CleanupLevel();
-        ShutdownSoundManager();
-        directSound->Release();
-        directSound = nullptr;
-        FreeFonts();
-        backBuffer = nullptr;
-    }
-
     TickClock clock{50000};
-    std::unique_ptr<platform::Surface> screen;
 };
 
 TEST_F(LevelSetUp, MakesTheLevelAndStartsItsClockAfterTheLastLoadingScreen) {

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "audio/sound_catalogue.h"
-#include "audio/sound_manager.h"
 #include "game/game_loop.h"
 #include "game/level_generator.h"
 #include "game/level_setup.h"
@@ -27,12 +26,8 @@
 #include "game/replay_recorder.h"
 #include "game/shell_flags.h"
 #include "game/tick_clock.h"
+#include "level_fixture.h"
 #include "platform/display.h"
-#include "platform/sound_device.h"
-#include "platform/surface.h"
-#include "render/display_surfaces.h"
-#include "render/fonts.h"
-#include "render/pixel_format.h"
 
 namespace {
 
@@ -100,19 +95,11 @@ Moment Now() {
     return moment;
 }
 
-class ReplayCheckTest : public testing::Test {
+class ReplayCheckTest : public LevelFixture {
 protected:
     void SetUp() override {
-        InitPixelFormatFromMasks(0x07E0, 0x001F);
-        screen = platform::Surface::Create(800, 600);
-        backBuffer = screen.get();
-        LoadFonts();
-        directSound = platform::SoundDevice::CreateManual();
-        InitSoundManager();
+        LevelFixture::SetUp();
         platform::SetWindowActive(true);
-        ShellFlags = ShellFlagsRecord{};
-        ShellFlags.frontEndDone = 1;
-        ShellFlags.gameRunning = 1;
         LevelState = LevelStateRecord{};
         Keys = KeysRecord{};
         Game.screen = Screen::kPlaying;
@@ -122,11 +109,7 @@ protected:
     void TearDown() override {
         CleanupLevel();
         FinishRecording();
-        ShutdownSoundManager();
-        directSound->Release();
-        directSound = nullptr;
-        FreeFonts();
-        backBuffer = nullptr;
+        LevelFixture::TearDown();
         Cheats = CheatsRecord{};
         platform::SetWindowActive(true);
         FixLevelSeed(std::nullopt);
@@ -199,7 +182,6 @@ protected:
     }
 
     TickClock clock{90000};
-    std::unique_ptr<platform::Surface> screen;
     std::vector<std::string> lines;
     bool hidden_ = false;
     uint32_t hiddenFor_ = 0;
