@@ -11,7 +11,6 @@ namespace {
 
 // The longest the main thread waits for an event before it reads the keys again.
 constexpr uint32_t kWakeMs = 7;
-constexpr uint8_t kScanSpace = 0x39;
 
 void SaySpeed(double speed) {
     if (speed >= 1) {
@@ -46,7 +45,7 @@ bool ReadViewerKeys(ReplayWatch* watch) {
         if (scan == platform::kScanEscape || watch->Over()) {
             return false;
         }
-        if (scan == kScanSpace) {
+        if (scan == platform::kScanSpace) {
             watch->TogglePause();
         } else if (scan == platform::kScanRight) {
             watch->Faster();

@@ -36,6 +36,7 @@ constexpr uint8_t kScanEnter = 0x1C;
 constexpr uint8_t kScanLeftShift = 0x2A;
 constexpr uint8_t kScanRightShift = 0x36;
 constexpr uint8_t kScanLeftAlt = 0x38;
+constexpr uint8_t kScanSpace = 0x39;
 constexpr uint8_t kScanCapsLock = 0x3A;
 constexpr uint8_t kScanUp = 0xC8;
 constexpr uint8_t kScanLeft = 0xCB;

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr uint8_t kScanSpace = 0x39;
 // What a plain build on an idle machine needs (see slowness.h): the set-up of level 1,
 // with its last loading screen's two seconds; a screen's answer; the program's end.
 constexpr uint32_t kLoadingPlainMs = 8000;
@@ -69,13 +68,13 @@ void PlayIntoLevelOne(GameDriver& game) {
     EXPECT_GT(GameDriver::LitPixels(PlanetPicture(1)), 0);
 
     ASSERT_TRUE(game.HoldUntil(
-        kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
+        platform::kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
     ASSERT_TRUE(game.WaitFor([&] { return ShowsBriefingTitle(game.Screen()); }, kScreenPlainMs))
         << "then the briefing: one key dismisses only the picture";
     EXPECT_EQ(ShellFlags.gameThreadIdle, 1) << "no game thread before the next key";
 
     ASSERT_TRUE(game.HoldUntil(
-        kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs));
+        platform::kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs));
     ASSERT_TRUE(game.WaitFor([] { return ShellFlags.frontEndParked == 1; }, kScreenPlainMs))
         << "the front end parks while the level is set up";
     ASSERT_TRUE(game.WaitFor(Playing, kLoadingPlainMs)) << "the set-up ends";
@@ -167,7 +166,7 @@ TEST(CareerFlow, LostLifeReplaysTheLevelWithTheBriefingAlone) {
         EXPECT_EQ(Game.level, 1);
         EXPECT_EQ(Ship.energy, 100.0f);
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs));
+            platform::kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs));
         ASSERT_TRUE(game.WaitFor(Playing, kLoadingPlainMs)) << "the same level again";
         EXPECT_EQ(Ship.hull, 100);
     });
@@ -179,9 +178,9 @@ TEST(CareerFlow, ClosingTheWindowDuringSetUpEndsCleanly) {
         StartCareerGame("Tester");
         ASSERT_TRUE(game.WaitFor([] { return ShellFlags.loadingMusicOn == 1; }, kScreenPlainMs));
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
+            platform::kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs));
+            platform::kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs));
     });
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(ClosedWithin(run, kExitPlainMs));
@@ -205,9 +204,9 @@ TEST(CareerFlow, AGameThreadThatCannotStartEndsTheProgram) {
     GameRunResult run = RunGame([](GameDriver& game) {
         StartCareerGame("Tester");
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
+            platform::kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
         EXPECT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return !platform::MainWindowOpen(); }, kScreenPlainMs))
+            platform::kScanSpace, [] { return !platform::MainWindowOpen(); }, kScreenPlainMs))
             << "the program ends";
     });
     platform::ClearFaults();

@@ -29,7 +29,6 @@ namespace fs = std::filesystem;
 using level_shortcuts::ClearObstacles;
 using level_shortcuts::SetDownAtRest;
 
-constexpr uint8_t kScanSpace = 0x39;
 constexpr float kNearTheBottom = 9700.0f;  // the view that far down: the ground is in sight
 // What a plain build on an idle machine needs (see slowness.h): a level's set-up, with its
 // last loading screen's two seconds; a screen's answer to a key; the pilot's flight.
@@ -50,7 +49,7 @@ bool BriefingUp() {
 void PassThePlanetPicture(GameDriver& game) {
     ASSERT_TRUE(game.WaitFor([] { return ShellFlags.paramsRequested == 0; }, kScreenPlainMs));
     ASSERT_TRUE(game.TapUntil(
-        kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
+        platform::kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
 }
 
 // Something drawn across the title line at y 50 (the briefing's, or the result screen's).
@@ -76,7 +75,7 @@ void StartEmptyLevel(GameDriver& game) {
     ASSERT_TRUE(game.WaitFor(BriefingUp, kStepPlainMs)) << "the briefing";
     ClearObstacles();
     ASSERT_TRUE(game.TapUntil(
-        kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs));
+        platform::kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs));
     ASSERT_TRUE(game.WaitFor(Playing, kStepPlainMs)) << "the level is set up and runs";
 }
 
@@ -198,7 +197,7 @@ TEST(CraftLanding, CareerLevelOneLandsShowsItsScoreAndLeadsToLevelTwo) {
         EXPECT_EQ(LineAt(262), "Old Total Score: 0");
         EXPECT_EQ(LineAt(288), "New Total Score: " + score);
         ASSERT_TRUE(game.TapUntil(
-            kScanSpace, [] { return ShellFlags.gameThreadIdle == 1; }, kScreenPlainMs));
+            platform::kScanSpace, [] { return ShellFlags.gameThreadIdle == 1; }, kScreenPlainMs));
         ASSERT_TRUE(game.WaitFor(BriefingUp, kStepPlainMs)) << "the next briefing";
         EXPECT_EQ(Game.level, 2);
         EXPECT_TRUE(game.WaitFor([&] { return TitleShown(game.Screen()); }, kScreenPlainMs));
@@ -222,7 +221,7 @@ TEST(CraftLanding, CustomLevelLandsAndReturnsToTheCustomScreen) {
         EXPECT_EQ(LineAt(210), "Score: " + score);
         EXPECT_EQ(LineAt(262), "Total Score: " + score);
         ASSERT_TRUE(game.TapUntil(
-            kScanSpace, [] { return ShellFlags.gameThreadIdle == 1; }, kScreenPlainMs));
+            platform::kScanSpace, [] { return ShellFlags.gameThreadIdle == 1; }, kScreenPlainMs));
         EXPECT_EQ(Game.screen, Screen::kCustomLevel);
         EXPECT_EQ(ShellFlags.gameRunning, 0);
         EXPECT_EQ(ShellFlags.customActive, 0);
@@ -241,7 +240,7 @@ TEST(CraftLanding, CareerEndsInTheGameOverAndItsScoreEntersAllThreeCopies) {
         score = 22 + LevelOneTimeBonus();
         ASSERT_TRUE(ResultScreenInTime(game));
         ASSERT_TRUE(game.TapUntil(
-            kScanSpace, [] { return ShellFlags.gameThreadIdle == 1; }, kScreenPlainMs));
+            platform::kScanSpace, [] { return ShellFlags.gameThreadIdle == 1; }, kScreenPlainMs));
         for (int life = 3; life > 0; --life) {
             SCOPED_TRACE(life);
             ASSERT_TRUE(game.WaitFor(BriefingUp, kStepPlainMs));

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr uint8_t kScanSpace = 0x39;
 // What a plain build on an idle machine needs (see slowness.h): a level's set-up, with its
 // last loading screen's two seconds; the answer to an event, a key or a button.
 constexpr uint32_t kLoadingPlainMs = 8000;
@@ -110,9 +109,9 @@ bool StoredFullscreen(bool fullscreen) {
 void PlayIntoLevelOne(GameDriver& game) {
     StartCareerGame("Tester");
     ASSERT_TRUE(game.HoldUntil(
-        kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kEffectPlainMs));
+        platform::kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kEffectPlainMs));
     ASSERT_TRUE(game.HoldUntil(
-        kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kEffectPlainMs));
+        platform::kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kEffectPlainMs));
     ASSERT_TRUE(game.WaitFor(Playing, kLoadingPlainMs)) << "the set-up ends";
 }
 
@@ -148,9 +147,9 @@ TEST_F(DesktopScenario, AltEnterSwitchesAtAnyMomentIsRememberedAndTheMouseFollow
 
         // In play, and on the pause screen.
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kEffectPlainMs));
+            platform::kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kEffectPlainMs));
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kEffectPlainMs));
+            platform::kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kEffectPlainMs));
         ASSERT_TRUE(game.WaitFor(Playing, kLoadingPlainMs));
         PushAltEnter();
         ASSERT_TRUE(game.WaitFor([] { return StoredFullscreen(false); }, kEffectPlainMs));
@@ -193,7 +192,7 @@ TEST_F(DesktopScenario, AltEnterEndsNoScreenThatWaitsForAKey) {
         menu_player::ClickButton(game, kCreditsButton);
         switchOver("the credits", [] { return Game.screen == Screen::kCredits; });
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return Game.screen == Screen::kMainMenu; }, kEffectPlainMs))
+            platform::kScanSpace, [] { return Game.screen == Screen::kMainMenu; }, kEffectPlainMs))
             << "a key ends them";
         // Let go of, or it would end the new-planet picture too.
         ASSERT_TRUE(game.WaitFor([] { return ShellFlags.keyPressed == 0; }, kEffectPlainMs));
@@ -202,11 +201,11 @@ TEST_F(DesktopScenario, AltEnterEndsNoScreenThatWaitsForAKey) {
         switchOver("the new-planet picture",
                    [] { return ShellFlags.planetIntro == 1 && ShellFlags.paramsRequested == 0; });
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kEffectPlainMs));
+            platform::kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kEffectPlainMs));
         switchOver("the briefing", BriefingUp);
         level_shortcuts::ClearObstacles();
         ASSERT_TRUE(game.HoldUntil(
-            kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kEffectPlainMs));
+            platform::kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kEffectPlainMs));
         ASSERT_TRUE(game.WaitFor(Playing, kLoadingPlainMs));
 
         game.BetweenFrames(level_shortcuts::SetDownAtRest);

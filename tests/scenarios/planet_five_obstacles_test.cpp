@@ -16,6 +16,7 @@
 #include "game/records.h"
 #include "game/shell_flags.h"
 #include "persist/options_file.h"
+#include "platform/keyboard.h"
 #include "support/game_run.h"
 #include "support/planet_five.h"
 #include "support/slowness.h"
@@ -23,8 +24,8 @@
 namespace {
 
 using planet_five::Hold;
-using planet_five::kScanSpace;
 using planet_five::Playing;
+using platform::kScanSpace;
 
 // Of the game's time: the flight, and the most the level may run for it, the outcomes of
 // the losses on the way included (a loss costs about 5.5 s; a flight has two or three, and

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr uint32_t kSeed = 20260117;
-constexpr uint8_t kScanSpace = 0x39;
 // What a plain build on an idle machine needs (see slowness.h): a screen's answer to a
 // key; a level's set-up with its last loading screen's two seconds; a try, flown to its
 // end and its outcome's five seconds.
@@ -116,7 +115,7 @@ Outcome PlayATry(GameDriver& game) {
     Outcome outcome;
     EXPECT_TRUE(game.WaitFor(BriefingUp, kLoadingPlainMs)) << "the briefing";
     EXPECT_TRUE(game.TapUntil(
-        kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs))
+        platform::kScanSpace, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs))
         << "the loading";
     EXPECT_TRUE(game.WaitFor(Ticking, kLoadingPlainMs)) << "the level's first tick";
     uint32_t firstTick = 0;
@@ -151,7 +150,7 @@ TEST(SameStart, ALevelPlayedAgainWithTheSameKeysEndsInTheSameTickTheSameWay) {
         ASSERT_TRUE(game.WaitFor([] { return ShellFlags.paramsRequested == 0; }, kScreenPlainMs));
         FixLevelOne();
         ASSERT_TRUE(game.TapUntil(
-            kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
+            platform::kScanSpace, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs));
         first = PlayATry(game);
         second = PlayATry(game);
     });

@@ -88,12 +88,12 @@ bool Enter(GameDriver& game, const std::function<void()>& adjustLevel) {
         return false;
     }
     adjustLevel();
-    game.Tap(kScanSpace);  // the new-planet picture
+    game.Tap(platform::kScanSpace);  // the new-planet picture
     if (!Awaited(
             game, [] { return ShellFlags.planetIntro == 0; }, kScreenPlainMs, "briefing")) {
         return false;
     }
-    game.Tap(kScanSpace);  // the briefing
+    game.Tap(platform::kScanSpace);  // the briefing
     return Awaited(
                game, [] { return ShellFlags.levelLoading == 1; }, kScreenPlainMs,
                "loading screen") &&

@@ -10,8 +10,6 @@ class GameDriver;
 
 namespace planet_five {
 
-constexpr uint8_t kScanSpace = 0x39;
-
 // The level is being played: loaded, the other threads back, the play screen up.
 bool Playing();
 
