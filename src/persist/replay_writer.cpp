@@ -8,21 +8,10 @@
 #include <filesystem>
 
 #include "persist/replay_file.h"
+#include "platform/atomic_write.h"
 #include "platform/file_locations.h"
 
 namespace {
-
-bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
-    while (size > 0) {
-        const ssize_t written = write(fd, bytes, size);
-        if (written <= 0) {
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
 
 // `path`, or, when a file stands there, the first of "name-2.ext", "name-3.ext", ... that
 // does not.
@@ -55,7 +44,7 @@ std::unique_ptr<ReplayWriter> ReplayWriter::Create(const std::string& wanted,
         return nullptr;
     }
     std::unique_ptr<ReplayWriter> writer(new ReplayWriter(path, fd));
-    if (!WriteAll(fd, start.data(), start.size())) {
+    if (!platform::WriteAll(fd, start.data(), start.size())) {
         writer.reset();
         unlink(path.c_str());
         return nullptr;
@@ -110,7 +99,7 @@ void ReplayWriter::Run() {
         AppendReplayChunk(&chunk, items);
         // Past the limit the file stays as it is: whole up to there, and incomplete.
         const bool fits = written + chunk.size() <= kMostRecordedBytes;
-        const bool wrote = fits && WriteAll(fd_, chunk.data(), chunk.size());
+        const bool wrote = fits && platform::WriteAll(fd_, chunk.data(), chunk.size());
         lock.lock();
         if (wrote) {
             written_ += chunk.size();

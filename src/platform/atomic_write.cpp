@@ -15,9 +15,9 @@
 #include "platform/file_read.h"
 
 namespace platform {
-namespace {
 
-bool WriteAll(int fd, const char* bytes, size_t size) {
+bool WriteAll(int fd, const void* data, size_t size) {
+    const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
         ssize_t written = write(fd, bytes, size);
         if (written <= 0) {
@@ -28,6 +28,8 @@ bool WriteAll(int fd, const char* bytes, size_t size) {
     }
     return true;
 }
+
+namespace {
 
 constexpr char kTempSuffix[] = ".tmp-XXXXXX";  // mkstemp fills in the six X
 
@@ -79,7 +81,7 @@ PendingFile::PendingFile(const std::string& path, const void* data, size_t size)
     }
     temp_ = std::move(temp);
     errno = 0;
-    bool ok = WriteAll(fd, static_cast<const char*>(data), size) && fchmod(fd, 0644) == 0 &&
+    bool ok = WriteAll(fd, data, size) && fchmod(fd, 0644) == 0 &&
               fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     state_ = ok ? State::kWritten : State::kWriteFailed;

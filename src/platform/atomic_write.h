@@ -48,6 +48,9 @@ private:
     std::string temp_;  // empty once renamed or removed
 };
 
+// Writes all `size` bytes to the open file `fd`; false at the first write that fails.
+bool WriteAll(int fd, const void* data, size_t size);
+
 // Replaces a file with `size` bytes at once. False (and the old file untouched) on any
 // failure.
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size);
