@@ -78,8 +78,8 @@ void Finish() {
     name.score = Game.score;
     name.highScore = recording.highScore;
     const std::string folder = ReplayFolder();
-    const std::string finished = recording.writer->Finish(folder + "/" + ReplayFileName(name));
-    lastPath = finished.empty() ? recording.writer->path() : finished;
+    recording.writer->Finish(folder + "/" + ReplayFileName(name));
+    lastPath = recording.writer->path();  // its first name, should the rename fail
     current.reset();
     KeepReplays(folder);
 }
