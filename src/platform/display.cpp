@@ -76,7 +76,6 @@ std::unique_ptr<Display> Display::Create() {
     SDL_DisplayMode mode;
     int index = SDL_GetWindowDisplayIndex(MainSdlWindow());
     if (index >= 0 && SDL_GetDesktopDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0) {
-        display->refreshMs_ = static_cast<uint32_t>(1000 / mode.refresh_rate);
         display->refreshHz_ = static_cast<uint32_t>(mode.refresh_rate);
     }
     currentDisplay.store(display.get());
@@ -248,7 +247,7 @@ int32_t Display::ShowPendingFrame() {
         return -1;
     }
     // With vsync the present itself waits for the display's refresh (on this thread only).
-    uint32_t period = vsync_ && UsesGpuRenderer() ? 0 : refreshMs_;
+    uint32_t period = vsync_ && UsesGpuRenderer() ? 0 : 1000 / refreshHz_;
     if (!WindowFocused()) {
         period = kUnfocusedFrameMs;
     }

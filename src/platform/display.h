@@ -204,7 +204,6 @@ private:
     uint64_t presentedFrom_ = 0;       // the surface the primary was last presented from
     uint64_t primaryVersion_ = 0;      // the primary's version after that present
     uint32_t lastShown_ = 0;
-    uint32_t refreshMs_ = 16;
     uint32_t refreshHz_ = 60;
     bool vsync_ = false;
     bool softwareRenderer_ = false;  // SDL's own software renderer, the last resort
