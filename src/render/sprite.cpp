@@ -42,15 +42,11 @@ Sprite::~Sprite() = default;
 void Sprite::LoadWhenDeferred() const {
     if (sheetDeferred) {
         sheetDeferred = false;
-        LoadSheet();
+        Load();
     }
 }
 
-platform::Result Sprite::Load() {
-    return LoadSheet();
-}
-
-platform::Result Sprite::LoadSheet() const {
+platform::Result Sprite::Load() const {
     sheet = LoadBitmapSurface(resourceName, sheetWidth, sheetHeight);
     if (!sheet) {
         return platform::kFail;

@@ -19,7 +19,8 @@ public:
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
-    platform::Result Load();
+    // Loads the picture (const: a deferred one is loaded when first read).
+    platform::Result Load() const;
     // A sprite made while drawing is off (DrawingOn, render/display_surfaces.h) loads its
     // picture only when something reads its pixels: a contact test, or a draw once drawing
     // is on again. Pictures no rule reads are then never loaded.
@@ -45,7 +46,4 @@ public:
     int32_t columns = 0;
     int32_t rows = 0;
     mutable bool sheetDeferred = false;
-
-private:
-    platform::Result LoadSheet() const;
 };
