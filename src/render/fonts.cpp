@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "render/bitmap_catalogue.h"
 #include "render/display_surfaces.h"
-#include "render/pixel_format.h"
 
 Fonts fonts;
 
@@ -16,15 +16,14 @@ std::unique_ptr<Sprite>& smallTextBFont = fonts.smallTextBFont;
 
 namespace {
 
-constexpr int32_t kGlyphs = 94;  // "!" to "~"
 constexpr int32_t kLargeAdvance = 16;
 constexpr int32_t kSmallAdvance = 10;
 constexpr int32_t kDigitAdvance = 10;
 
-void LoadFont(std::unique_ptr<Sprite>& font, int32_t width, int32_t height, const char* name,
-              uint16_t key) {
+// A font's picture is a row of its 94 glyphs, "!" to "~", as the picture table gives it.
+void LoadFont(std::unique_ptr<Sprite>& font, const char* name) {
     if (font == nullptr) {
-        font = std::make_unique<Sprite>(width, height, kGlyphs, 1, backBuffer, name, key);
+        font.reset(CreateCatalogueSprite(FindCataloguePicture(name), backBuffer));
     }
 }
 
@@ -46,11 +45,11 @@ void PrintWithFont(Sprite* font, int32_t advance, int32_t firstCode, int32_t x, 
 }
 
 void LoadFonts() {
-    LoadFont(textFont, 16, 24, "TEXT", kKeyBlack);
-    LoadFont(textYFont, 16, 24, "TEXTY", kKeyBlack);
-    LoadFont(textBFont, 16, 24, "TEXTB", kKeyWhite);
-    LoadFont(smallTextFont, 9, 15, "SMALLTEXT", kKeyBlack);
-    LoadFont(smallTextBFont, 9, 15, "SMALLTEXTB", kKeyBlack);
+    LoadFont(textFont, "TEXT");
+    LoadFont(textYFont, "TEXTY");
+    LoadFont(textBFont, "TEXTB");
+    LoadFont(smallTextFont, "SMALLTEXT");
+    LoadFont(smallTextBFont, "SMALLTEXTB");
 }
 
 void FreeFonts() {
