@@ -339,7 +339,7 @@ private:
 
     bool Item(Cursor* in, uint8_t tag, size_t itemAt) {
         if (tag < kTagRepeat) {
-            return Tick(in, tag & kReplayKeys, kShortestStep + (tag >> kStepShift));
+            return Tick();  // its keys and step are the tag's bits, all in range
         }
         switch (tag) {
             case kTagLongTick: {
@@ -352,7 +352,7 @@ private:
                     return Fault("key bits " + std::to_string(keys) + " out of range at byte " +
                                  std::to_string(itemAt));
                 }
-                return Wrapping32(in, &step, "tick's step") && Tick(in, keys, step);
+                return Wrapping32(in, &step, "tick's step") && Tick();
             }
             case kTagRepeat:
                 return Repeat(in);
@@ -379,7 +379,7 @@ private:
         return true;
     }
 
-    bool Tick(Cursor*, uint8_t, uint32_t) {
+    bool Tick() {
         if (!levelOpen_) {
             return Fault("a tick outside a level");
         }
