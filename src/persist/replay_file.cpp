@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -625,7 +626,7 @@ ReplayRead ReadReplay(std::span<const uint8_t> bytes) {
 ReplayRead ReadReplayFile(const std::string& path) {
     ReplayRead result;
     // Without waiting on a pipe or a device put where a file should be.
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         result.problem = std::string("cannot be opened: ") + std::strerror(errno);
         return result;
@@ -645,8 +646,17 @@ ReplayRead ReadReplayFile(const std::string& path) {
     size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-        if (n <= 0) {
-            break;
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            // A failed read is not a replay cut short: nothing of it is taken.
+            result.problem = std::string("cannot be read: ") + std::strerror(errno);
+            close(fd);
+            return result;
+        }
+        if (n == 0) {
+            break;  // the file shrank as it was read: what it held is read as it stands
         }
         got += static_cast<size_t>(n);
     }
