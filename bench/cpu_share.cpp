@@ -43,7 +43,6 @@ constexpr auto kMeasured = 10s;
 constexpr auto kSettle = 2s;
 constexpr auto kPlayed = 60s;
 constexpr int kStartRuns = 3;
-constexpr uint8_t kScanSpace = 0x39;
 
 // A process's user and system time so far, in seconds, from its /proc stat file; -1 when
 // it cannot be read.
@@ -277,8 +276,8 @@ void Play(int* failures) {
     // No hit ends the flight early: the craft is the one of the first cheat code.
     Cheats.noDamage = 1;
     StartCareerGame("Pilot");
-    bool playing = HoldUntil(kScanSpace, [] { return ShellFlags.planetIntro == 0; }) &&
-                   HoldUntil(kScanSpace, [] { return ShellFlags.levelLoading == 1; }) &&
+    bool playing = HoldUntil(platform::kScanSpace, [] { return ShellFlags.planetIntro == 0; }) &&
+                   HoldUntil(platform::kScanSpace, [] { return ShellFlags.levelLoading == 1; }) &&
                    WaitFor(
                        [] {
                            return ShellFlags.pauseAllowed && !ShellFlags.levelLoading &&

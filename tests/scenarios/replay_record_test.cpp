@@ -17,6 +17,7 @@
 #include "game/shell_flags.h"
 #include "persist/replay_file.h"
 #include "persist/replay_folder.h"
+#include "platform/keyboard.h"
 #include "support/game_run.h"
 #include "support/menu_player.h"
 #include "support/player_input.h"
@@ -116,7 +117,7 @@ TEST(ReplayRecording, ACareerPlayedThroughTheMenusPlaysAgainToTheSameEnds) {
         seen.push_back(SeeTheEnd(game, Game.level));
         if (seen.back().landed) {
             ASSERT_TRUE(game.TapUntil(
-                0x39, [] { return ShellFlags.levelRequested == 1; }, kAnswerMs))
+                platform::kScanSpace, [] { return ShellFlags.levelRequested == 1; }, kAnswerMs))
                 << "the result screen ended with a key";
         }
         ASSERT_TRUE(PlayOn(game)) << "the level after";
