@@ -18,7 +18,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "game/game_loop.h"
@@ -34,10 +33,6 @@
 #include "persist/options_file.h"
 #include "persist/replay_file.h"
 #include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/surface.h"
-#include "render/display_surfaces.h"
-#include "render/pixel_format.h"
 
 namespace {
 
@@ -79,10 +74,7 @@ struct Recording {
 
 Recording RecordPlanetFive() {
     UseOwnUserDir();
-    InitPixelFormatFromMasks(0x07E0, 0x001F);
-    std::unique_ptr<platform::Surface> screen = platform::Surface::Create(800, 600);
-    backBuffer = screen.get();
-    platform::SetWindowActive(true);
+    const UnseenPlay screen(/*drawn=*/true);
     platform::ManualClock clock(1000);
     ShellFlags = ShellFlagsRecord{};
     ShellFlags.frontEndDone = 1;
@@ -108,7 +100,6 @@ Recording RecordPlanetFive() {
     CleanupLevel();
     RecordGameThreadEnd();
     FixLevelSeed(std::nullopt);
-    backBuffer = nullptr;
 
     Recording recording;
     const std::string path = LastRecordingPath();

@@ -1,7 +1,6 @@
 #include "tools/replay_pilots/flight.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "app/main_loop.h"
 #include "frontend/game_start.h"
@@ -10,15 +9,12 @@
 #include "game/level_setup.h"
 #include "game/random.h"
 #include "game/records.h"
+#include "game/replay_check.h"
 #include "game/replay_level.h"
 #include "game/replay_recorder.h"
 #include "game/shell_flags.h"
 #include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/surface.h"
-#include "render/display_surfaces.h"
 #include "render/fonts.h"
-#include "render/pixel_format.h"
 
 namespace {
 
@@ -27,24 +23,16 @@ constexpr char kPilotName[] = "Pilot";
 constexpr uint32_t kReadingMs = 1500;
 constexpr uint32_t kLongestGameMs = 60 * 60 * 1000;
 
-// The game's picture, drawn into a back buffer that nothing shows.
+// The game's picture, drawn with its texts into a back buffer that nothing shows.
 class UnshownScreen {
 public:
-    UnshownScreen() : surface_(platform::Surface::Create(platform::kScreenWidth, platform::kScreenHeight)) {
-        InitPixelFormatFromMasks(0x07E0, 0x001F);
-        backBuffer = surface_.get();
-        platform::SetWindowActive(true);
-        LoadFonts();
-    }
-    ~UnshownScreen() {
-        FreeFonts();
-        backBuffer = nullptr;
-    }
+    UnshownScreen() { LoadFonts(); }
+    ~UnshownScreen() { FreeFonts(); }
     UnshownScreen(const UnshownScreen&) = delete;
     UnshownScreen& operator=(const UnshownScreen&) = delete;
 
 private:
-    std::unique_ptr<platform::Surface> surface_;
+    const UnseenPlay screen_{/*drawn=*/true};
 };
 
 // What the main thread does before a career level: its parameters made (or kept, for the
