@@ -32,6 +32,10 @@ constexpr int PlanetStart(int planet) {
 
 // Planet 1 to 5 for a career level (30 and up is planet 5).
 int PlanetOfLevel(int level);
+// Whether a career level is the first of its planet.
+inline bool BeginsAPlanet(int level) {
+    return PlanetStart(PlanetOfLevel(level)) == level;
+}
 const PlanetRow& PlanetRowOf(int planet);
 
 // The shield's energy whenever a level's parameters are made, and when a level is played

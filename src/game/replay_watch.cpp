@@ -35,11 +35,6 @@ constexpr double kMostBehindMs = 100;
 // While paused, or over, the watch looks at its controls this often.
 constexpr uint32_t kIdleMs = 5;
 
-bool BeginsAPlanet(int32_t level) {
-    return std::find(std::begin(kPlanetStartLevels), std::end(kPlanetStartLevels), level) !=
-           std::end(kPlanetStartLevels);
-}
-
 void SetBoosterSound(bool on) {
     std::lock_guard<std::mutex> level(BackBufferLock());
     if (on) {

@@ -16,16 +16,6 @@ constexpr int32_t kLivesRefill = 3;
 constexpr int32_t kLevelsPerRefill = 10;  // lives back to 3 on reaching 11, 21, 31, ...
 constexpr uint32_t kMsPerSecond = 1000;
 
-// A new planet begins after planet 1 (whose picture the front end asks for).
-bool StartsAPlanet(int32_t level) {
-    for (int planet = 2; planet <= kPlanets; ++planet) {
-        if (level == PlanetStart(planet)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 int32_t LevelTimeBonus() {
@@ -65,7 +55,8 @@ int32_t AddToTotalScore(int32_t total, int32_t levelScore) {
 
 void LandShip() {
     int32_t level = ++Game.level;
-    if (StartsAPlanet(level)) {
+    // A new planet after planet 1 (whose picture the front end asks for).
+    if (level != PlanetStart(1) && BeginsAPlanet(level)) {
         RequestPlanetIntro();
     }
     if ((level - 1) % kLevelsPerRefill == 0) {
