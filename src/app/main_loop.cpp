@@ -71,11 +71,7 @@ void MakeLevelParams() {
         return;
     }
     RecordLevelParams(ShellFlags.retryLevel != 0, GameRandState());
-    if (ShellFlags.retryLevel) {
-        Ship.energy = kFullEnergy;
-    } else {
-        GenerateLevel(Game.level);
-    }
+    MakeCareerLevelParams(ShellFlags.retryLevel != 0);
     LevelParamsMade();
 }
 

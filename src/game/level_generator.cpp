@@ -252,6 +252,14 @@ const PlanetRow& PlanetRowOf(int planet) {
     return kPlanetRows[std::clamp(planet, 1, kPlanets) - 1];
 }
 
+void MakeCareerLevelParams(bool kept) {
+    if (kept) {
+        Ship.energy = kFullEnergy;
+    } else {
+        GenerateLevel(Game.level);
+    }
+}
+
 void GenerateLevel(int level, RangeDraw range) {
     if (range == nullptr) {
         range = RandomRange;

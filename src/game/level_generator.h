@@ -44,6 +44,9 @@ constexpr float kFullEnergy = 100.0f;
 
 // Fills LevelParams for career level `level` and refills Ship.energy.
 void GenerateLevel(int level, RangeDraw range = nullptr);
+// A career level's parameters as the level begins: generated for Game.level, or, for the
+// level played again after a lost life (`kept`), the same parameters with the energy refilled.
+void MakeCareerLevelParams(bool kept);
 
 // The custom-level screen's settings.
 struct CustomSettings {

@@ -204,10 +204,10 @@ void MakeRecordedLevelParams(const ReplayHeader& header, const ReplayLevelStart&
     switch (level.params) {
         case ReplayParams::kGenerated:
             GameSrand(level.generatorState);
-            GenerateLevel(Game.level);
+            MakeCareerLevelParams(false);
             break;
         case ReplayParams::kKept:
-            Ship.energy = kFullEnergy;
+            MakeCareerLevelParams(true);
             break;
         case ReplayParams::kCustom:
             GameSrand(header.customRandomState);
