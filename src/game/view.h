@@ -12,7 +12,6 @@ constexpr int32_t kScreenCentreX = kScreenWidth / 2;
 
 // The craft picture ("SHIP", 38 x 29) and its centre, from the corner it is drawn at, as
 // the turrets aim at it and the black holes pull it.
-constexpr int32_t kCraftWidth = 38;
 constexpr int32_t kCraftHeight = 29;
 constexpr int32_t kCraftCentreX = 19;
 constexpr int32_t kCraftCentreY = 14;
