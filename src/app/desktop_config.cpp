@@ -25,11 +25,17 @@ void SaveStored() {
     }
 }
 
+// The GL stack this run has, looked at once (it walks the library folders) when asked.
+const std::string& GlStackNow() {
+    static const std::string stack = platform::GlStackFingerprint();
+    return stack;
+}
+
 // A finding of the game's own about the renderer, made with a GL stack that has changed
 // since.
 bool FindingIsStale() {
     return stored.window.renderer == platform::Renderer::kSoftware && !stored.glStack.empty() &&
-           stored.glStack != platform::GlStackFingerprint();
+           stored.glStack != GlStackNow();
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ void RememberRendererFinding(bool softwareOpenGl) {
     }
     if (softwareOpenGl) {
         stored.window.renderer = platform::Renderer::kSoftware;
-        stored.glStack = platform::GlStackFingerprint();
+        stored.glStack = GlStackNow();
     } else if (stored.window.renderer == platform::Renderer::kSoftware && !stored.glStack.empty()) {
         // The stack changed and now has a GPU renderer: the old finding goes.
         stored.window.renderer = platform::Renderer::kAuto;
