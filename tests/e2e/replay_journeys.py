@@ -14,6 +14,7 @@ import subprocess
 import time
 
 from journey import Step, exits, main, press, sees
+from saved_files import changes, snapshot
 from screens import briefing, level_played, planet_picture, plays_level_one
 from slowness import guard
 
@@ -48,29 +49,17 @@ def finds_one_replay(ending):
     return Step(f"find one replay, ending {ending}", check)
 
 
-def user_files(home):
-    files = {}
-    for folder, _, names in os.walk(home):
-        for name in names:
-            path = os.path.join(folder, name)
-            with open(path, "rb") as f:
-                files[os.path.relpath(path, home)] = f.read()
-    return files
-
-
 def remembers_the_user_files():
     def remember(game):
-        game.files_before = user_files(game.home)
+        game.files_before = snapshot(game.home)
     return Step("remember every file of the user dir", remember)
 
 
 def finds_the_user_files_as_they_were():
     def check(game):
-        now = user_files(game.home)
-        if now != game.files_before:
-            changed = sorted(name for name in set(now) | set(game.files_before)
-                             if now.get(name) != game.files_before.get(name))
-            raise AssertionError(f"the watch changed {changed}")
+        changed = changes(game.files_before, snapshot(game.home))
+        if changed:
+            raise AssertionError(f"the watch changed the user dir: {'; '.join(changed)}")
     return Step("find every file of the user dir byte for byte as it was", check)
 
 
