@@ -10,25 +10,16 @@ failed used to end it."""
 import os
 import sys
 
-from journey import close_window, exits, leaves_the_data_dir_as_it_was, \
-    leaves_the_user_dir_as_it_was, main, move_to
+from journey import leaves_the_data_dir_as_it_was, leaves_the_user_dir_as_it_was, main
 from game import Start
-from screens import plays_level_one
-from user_dirs import BUILT_IN_BEST, HIGH_SCORE_COPIES, KINDS, PLAYERS_BEST, USER_FILES, \
-    lived_in, looks_at_the_high_scores, refusal, replaced, says_of
-
-# The pointer above the screens' lines and the HUD's boxes, where a player leaves it.
-OUT_OF_THE_WAY = (700, 20)
+from saved_files import HIGH_SCORE_COPIES
+from user_dirs import BUILT_IN_BEST, KINDS, PLAYERS_BEST, USER_FILES, lived_in, \
+    looks_at_the_high_scores, plays_and_closes as plays_level_one_and_closes, refusal, \
+    replaced, says_of
 
 
 def plays_and_closes(best):
-    return [
-        *looks_at_the_high_scores(best),
-        *plays_level_one(),
-        move_to(*OUT_OF_THE_WAY),
-        close_window(),
-        exits(status=0, within=1),
-    ]
+    return [*looks_at_the_high_scores(best), *plays_level_one_and_closes()]
 
 
 def the_lock_file_line(reason):

@@ -14,26 +14,13 @@ import stat
 import time
 
 from game import Start
-from journey import Step, close_window, exits, leaves_every_file_whole, \
-    leaves_the_user_dir_as_it_was, leaves_the_working_dir_as_it_was, main, move_to, says
+from journey import Step, leaves_every_file_whole, leaves_the_user_dir_as_it_was, \
+    leaves_the_working_dir_as_it_was, main, says
 from saved_files import snapshot
-from screens import plays_level_one
 from slowness import describe, guard
 from user_dirs import BUILT_IN_BEST, PLAYER_UID, PLAYERS_BEST, USER_FILES, as_root, \
-    as_the_player, lived_in, looks_at_the_high_scores, make_theirs, the_player_reaches, \
-    writable_again
-
-OUT_OF_THE_WAY = (700, 20)
-
-
-def plays_and_closes():
-    return [
-        *plays_level_one(),
-        move_to(*OUT_OF_THE_WAY),
-        close_window(),
-        exits(status=0, within=1),
-    ]
-
+    as_the_player, lived_in, looks_at_the_high_scores, make_theirs, plays_and_closes, \
+    the_player_reaches, writable_again
 
 def read_only(home):
     """The lived-in user dir, made the player's, with no write permission anywhere in it."""

@@ -8,14 +8,29 @@ import os
 import struct
 import subprocess
 
-from journey import Step, sees
+from journey import Step, close_window, exits, move_to, sees
 from pictures import shows, writes
-from screens import click_on, opens_the_menu
+from saved_files import HIGH_SCORE_COPIES
+from screens import click_on, opens_the_menu, plays_level_one
+
+# The pointer above the screens' lines and the HUD's boxes, where a player leaves it.
+OUT_OF_THE_WAY = (700, 20)
+
+
+def plays_and_closes():
+    """Level 1 of a new career played, the window closed, the program ended within a
+    second of the close."""
+    return [
+        *plays_level_one(),
+        move_to(*OUT_OF_THE_WAY),
+        close_window(),
+        exits(status=0, within=1),
+    ]
+
 
 # Every file the game keeps in its user dir.
 USER_FILES = ("options.dat", "hs.dat", "drive_c/zotqe.dat", "windows/hbrk.dat",
               "registry.ini", "tarsolan.ini", "tarsolan.lock")
-HIGH_SCORE_COPIES = ("drive_c/zotqe.dat", "hs.dat", "windows/hbrk.dat")
 
 # What can stand under a file's name instead of a file the game reads, by a short name:
 # (what, how it is made at a path, the reason the game gives for refusing it).
