@@ -35,19 +35,6 @@ constexpr uint64_t kMostLevel = 0x7FFFFFFF;
 constexpr uint64_t kMostDate = uint64_t{1} << 40;
 constexpr uint64_t kMostTicks = uint64_t{1} << 40;
 
-// The custom screen's sliders: the lowest and highest value of each, in order.
-constexpr std::array<std::array<int32_t, 2>, kReplayCustomSettings> kCustomRanges = {{
-    {1, 5},
-    {1, 5},
-    {0, 600},
-    {0, 50},
-    {0, 200},
-    {0, 10},
-    {0, 25},
-    {0, 25},
-    {0, 25},
-}};
-
 uint32_t Crc32(std::span<const uint8_t> bytes) {
     static const std::array<uint32_t, 256> table = [] {
         std::array<uint32_t, 256> t{};

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "persist/custom_ranges.h"
+
 constexpr char kReplayMagic[] = "Tarsolan replay\n";
 constexpr size_t kReplayMagicBytes = sizeof kReplayMagic - 1;
 constexpr uint16_t kReplayFormat = 1;
@@ -59,7 +61,7 @@ constexpr uint8_t kReplayOptionAltimeter = 1;
 constexpr uint8_t kReplayOptionShieldBounce = 2;
 constexpr uint8_t kReplayOptions = 3;
 
-constexpr int kReplayCustomSettings = 9;
+constexpr int kReplayCustomSettings = kCustomSettingCount;
 constexpr int kReplayLoadingStages = 5;
 // The level's parameters, as the set-up read them: at most this many numbers.
 constexpr size_t kMaxReplayLevelParams = 64;

@@ -161,10 +161,9 @@ public:
     DensestPilot() { claims.Claim("every slider at its highest, the level flown to its end"); }
     uint8_t Keys() override { return lander_.Keys(); }
     void Recorded(const Replay& replay, const std::string&) override {
-        const int32_t highest[kReplayCustomSettings] = {5, 5, 600, 50, 200, 10, 25, 25, 25};
         bool all = replay.header.custom;
         for (int i = 0; i < kReplayCustomSettings; ++i) {
-            all = all && replay.header.customSettings[i] == highest[i];
+            all = all && replay.header.customSettings[i] == kCustomRanges[i].highest;
         }
         if (all && replay.levels.size() == 1 && replay.levels[0].end.has_value()) {
             claims.Met("every slider at its highest, the level flown to its end");
@@ -551,6 +550,13 @@ FlightStart Career(int32_t firstLevel) {
     return start;
 }
 
+// The custom level's settings, each at its highest.
+CustomSettings EverySliderHighest() {
+    const auto highest = [](int i) { return kCustomRanges[i].highest; };
+    return {highest(0), highest(1), highest(2), highest(3), highest(4),
+            highest(5), highest(6), highest(7), highest(8)};
+}
+
 FlightStart Custom(CustomSettings settings, bool allPowerups = false) {
     FlightStart start;
     start.custom = true;
@@ -596,7 +602,7 @@ std::vector<SuiteFile> MakeSuite() {
                          CareerFlown(level, {kLand, kLeave})});
     }
     files.push_back({"custom_every_slider_highest", "a custom level with every slider at its highest",
-                     Custom({5, 5, 600, 50, 200, 10, 25, 25, 25}), 401, Flown<DensestPilot>()});
+                     Custom(EverySliderHighest()), 401, Flown<DensestPilot>()});
     const struct {
         PowerupKind kind;
         const char* name;

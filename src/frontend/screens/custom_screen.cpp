@@ -7,6 +7,7 @@
 #include "frontend/screens/widget_set.h"
 #include "game/flow.h"
 #include "game/records.h"
+#include "persist/custom_ranges.h"
 #include "render/fonts.h"
 
 namespace {
@@ -16,14 +17,12 @@ constexpr ButtonRow kButtons[] = {
     Picture("CUSTOMPLAY1", "CUSTOMPLAY2", 360, 510, kCustomPlayButton),
 };
 
-// A slider: its label, drawn to end at x 290; its range and start value; its height on
-// the screen; and the setting it gives.
+// A slider: its label, drawn to end at x 290; its start value (its range is the setting's,
+// persist/custom_ranges.h); its height on the screen; and the setting it gives.
 struct SliderRow {
     const char* label;
     int32_t labelX;
     int32_t labelY;
-    uint32_t minimum;
-    uint32_t maximum;
     uint32_t start;
     float y;
     int32_t CustomSettings::*setting;
@@ -31,23 +30,24 @@ struct SliderRow {
 
 // clang-format off
 constexpr SliderRow kSliders[kCustomSliders] = {
-    {"Radiation Belts:", 130, 236, 1, 5, 3, 240, &CustomSettings::radiationBelts},
-    {"Gravity:", 210, 268, 1, 5, 3, 272, &CustomSettings::gravity},
-    {"Debris:", 220, 300, 0, 600, 300, 304, &CustomSettings::debris},
-    {"Space Storms:", 160, 332, 0, 50, 25, 336, &CustomSettings::spaceStorms},
-    {"Meteors:", 210, 364, 0, 200, 100, 368, &CustomSettings::meteors},
-    {"Deadmine Fields:", 130, 396, 0, 10, 5, 400, &CustomSettings::deadmineFields},
-    {"Black Holes:", 170, 428, 0, 25, 12, 432, &CustomSettings::blackHoles},
-    {"Photon Turrets:", 140, 460, 0, 25, 12, 464, &CustomSettings::photonTurrets},
-    {"Supernovas:", 180, 492, 0, 25, 12, 496, &CustomSettings::supernovas},
+    {"Radiation Belts:", 130, 236, 3, 240, &CustomSettings::radiationBelts},
+    {"Gravity:", 210, 268, 3, 272, &CustomSettings::gravity},
+    {"Debris:", 220, 300, 300, 304, &CustomSettings::debris},
+    {"Space Storms:", 160, 332, 25, 336, &CustomSettings::spaceStorms},
+    {"Meteors:", 210, 364, 100, 368, &CustomSettings::meteors},
+    {"Deadmine Fields:", 130, 396, 5, 400, &CustomSettings::deadmineFields},
+    {"Black Holes:", 170, 428, 12, 432, &CustomSettings::blackHoles},
+    {"Photon Turrets:", 140, 460, 12, 464, &CustomSettings::photonTurrets},
+    {"Supernovas:", 180, 492, 12, 496, &CustomSettings::supernovas},
 };
 // clang-format on
+static_assert(kCustomSliders == kCustomSettingCount);
 constexpr float kSliderX = 295;
 
 GUIPanel* background = nullptr;
 GUISlider* sliders[kCustomSliders] = {};
 
-SliderStyle StyleFor(const SliderRow& row) {
+SliderStyle StyleFor(const CustomRange& range) {
     SliderStyle style;
     style.knob = FrontEndSprite("SLIDERBUTTON");
     style.track = FrontEndSprite("SLIDERBACK");
@@ -57,8 +57,8 @@ SliderStyle StyleFor(const SliderRow& row) {
     style.knobOffsetY = -3;
     style.digitsOffsetY = -15;
     style.digitSpacing = 8;
-    style.minimum = row.minimum;
-    style.maximum = row.maximum;
+    style.minimum = static_cast<uint32_t>(range.lowest);
+    style.maximum = static_cast<uint32_t>(range.highest);
     return style;
 }
 
@@ -69,7 +69,7 @@ void BuildCustomScreen() {
     MakeButtons(kButtons, background);
     for (int i = 0; i < kCustomSliders; ++i) {
         const SliderRow& row = kSliders[i];
-        sliders[i] = MakeSlider(StyleFor(row), row.start, kSliderX, row.y);
+        sliders[i] = MakeSlider(StyleFor(kCustomRanges[i]), row.start, kSliderX, row.y);
         LinkLater(background, sliders[i]);
         mouseWidgets.push_back(sliders[i]);
     }
