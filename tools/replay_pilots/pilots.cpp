@@ -63,7 +63,7 @@ const char* PlanText(Plan plan) {
 class CareerPilot : public ClaimingPilot {
 public:
     CareerPilot(int32_t firstLevel, std::vector<Plan> plans, bool highScore)
-        : plans_(std::move(plans)), highScore_(highScore) {
+        : plans_(std::move(plans)) {
         int32_t level = firstLevel;
         for (Plan plan : plans_) {
             levels_.push_back(level);
@@ -73,7 +73,7 @@ public:
         if (plans_.back() == Plan::kLoseInTheBelt) {
             claims.Claim("the game over");
         }
-        if (highScore_) {
+        if (highScore) {
             claims.Claim("the career entered the high-score table");
         }
     }
@@ -129,7 +129,6 @@ private:
 
     std::vector<Plan> plans_;
     std::vector<int32_t> levels_;
-    bool highScore_;
     size_t begun_ = 0;
     uint32_t ticks_ = 0;
     Lander lander_{kCruise};
@@ -493,7 +492,8 @@ private:
     uint8_t Fetch() {
         const float craftY = CraftCentreY();
         const Spot* target = nullptr;
-        for (const Spot& spot : spots_ = Spots(kind_)) {
+        const std::vector<Spot> spots = Spots(kind_);
+        for (const Spot& spot : spots) {
             if (spot.onField && spot.y > craftY + 40.0f && (target == nullptr || spot.y < target->y)) {
                 target = &spot;
             }
@@ -532,7 +532,6 @@ private:
 
     static constexpr const char* kBeltHarmless = "a belt touched without harm while they are off";
     PowerupKind kind_;
-    std::vector<Spot> spots_;
     State before_{};
     bool damaged_ = false;
     bool taken_ = false;
