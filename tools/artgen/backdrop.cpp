@@ -108,7 +108,7 @@ void DrawTitle(cairo_t* cr, double cx, double y, double size) {
 }
 
 std::string NothingDarkerThanTheFloor(const Pixels565& p) {
-    const double floor = Luma((1 << 11) | (2 << 5) | 1);  // the darkest grey, (8, 8, 8)
+    const double floor = Luma(kDarkestGreyWord);
     for (size_t i = 0; i < p.words.size(); ++i) {
         if (Luma(p.words[i]) < floor) {
             return "is darker than the nebula's floor at " + std::to_string(i % p.width) + "," +

@@ -106,7 +106,7 @@ Pixels565 Sheet::Finish(Key key) {
                 word = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
                 if (word == keyWord) {
                     // Lift an opaque pixel off the key: the nearest colour that still shows.
-                    word = key == Key::kBlack ? static_cast<uint16_t>((1 << 11) | (2 << 5) | 1)
+                    word = key == Key::kBlack ? kDarkestGreyWord
                            : key == Key::kGreen
                                ? static_cast<uint16_t>(62 << 5)
                                : static_cast<uint16_t>((30 << 11) | (61 << 5) | 30);

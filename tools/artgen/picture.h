@@ -22,6 +22,10 @@ Rgb ColourOf(uint16_t word);
 double Luma(uint16_t word);
 double Luma(Rgb c);
 
+// The darkest grey that is not the black key, (8, 8, 8): an opaque black pixel is lifted to
+// it, and the nebula backdrops keep to it as their floor.
+constexpr uint16_t kDarkestGreyWord = (1 << 11) | (2 << 5) | 1;
+
 struct Pixels565 {
     int width = 0;
     int height = 0;
