@@ -1,7 +1,6 @@
 #include "app/win_main.h"
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -244,14 +243,10 @@ int WinMain(const CommandLine& commandLine) {
     // may be played beside it.
     std::optional<Replay> replay;
     if (!commandLine.replayFile.empty()) {
-        ReplayRead read = ReadReplayFile(commandLine.replayFile);
-        if (!read.replay.has_value()) {
-            std::fprintf(stderr, "tarsolan: %s: %s\n",
-                         platform::Printable(commandLine.replayFile).c_str(),
-                         read.problem.c_str());
+        replay = ReadReplayOrSay(commandLine.replayFile);
+        if (!replay.has_value()) {
             return kReplayUnreadable;
         }
-        replay = std::move(read.replay);
         SetRecording(false);
     }
     // Before anything is read or written: a second copy on the same user dir touches nothing.

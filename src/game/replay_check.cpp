@@ -282,17 +282,24 @@ int CheckReplay(const Replay& replay, const std::function<void(const std::string
     return kReplayMatches;
 }
 
-int VerifyReplayFile(const std::string& path) {
-    const ReplayRead read = ReadReplayFile(path);
+std::optional<Replay> ReadReplayOrSay(const std::string& path) {
+    ReplayRead read = ReadReplayFile(path);
     if (!read.replay.has_value()) {
         std::fprintf(stderr, "tarsolan: %s: %s\n", platform::Printable(path).c_str(),
                      read.problem.c_str());
+    }
+    return std::move(read.replay);
+}
+
+int VerifyReplayFile(const std::string& path) {
+    const std::optional<Replay> replay = ReadReplayOrSay(path);
+    if (!replay.has_value()) {
         return kReplayUnreadable;
     }
     SetRecording(false);
     UnseenPlay unseen;
-    std::printf("%s\n", Described(read.replay->header).c_str());
-    return CheckReplay(*read.replay, [](const std::string& line) {
+    std::printf("%s\n", Described(replay->header).c_str());
+    return CheckReplay(*replay, [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });

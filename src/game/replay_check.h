@@ -6,6 +6,7 @@
 // sound is loaded. The check says, a line a level, what each level came to.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "persist/replay_file.h"
@@ -44,3 +45,5 @@ int CheckReplay(const Replay& replay, const std::function<void(const std::string
 // The whole of `tarsolan --verify FILE`: the file read, checked, its lines on standard
 // output (a file that cannot be read: why, on standard error), and the status.
 int VerifyReplayFile(const std::string& path);
+// The replay in the file, or, when it cannot be read, nothing, with why on standard error.
+std::optional<Replay> ReadReplayOrSay(const std::string& path);
