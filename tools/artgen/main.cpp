@@ -57,7 +57,11 @@ std::string Produce(const PictureSpec& spec, const std::string& dir, WrittenPict
     std::ofstream out(written->path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
-    return out ? std::string() : "cannot be written to " + written->path;
+    if (!out) {
+        return "cannot be written to " + written->path;
+    }
+    return PackPicture(bytes, written) ? std::string()
+                                       : "cannot be packed into " + written->path + ".zst";
 }
 
 int DrawAll(const std::string& dir) {
