@@ -8,6 +8,7 @@
 #include "frontend/front_end_thread.h"
 #include "frontend/screens/dialogs.h"
 #include "frontend/screens/key_capture.h"
+#include "game/booster_sound.h"
 #include "game/flow.h"
 #include "game/pause.h"
 #include "game/records.h"
@@ -79,25 +80,6 @@ int EditingCode(int scan) {
         default:
             return -1;
     }
-}
-
-// The booster's roar (a looping sound) plays from its beginning while the key is held.
-// The key may come as the level's clean-up deletes the sound on the game thread; that
-// happens under the back buffer's lock, so the sound is used under it too.
-void StartBoosterSound() {
-    std::lock_guard<std::mutex> level(BackBufferLock());
-    PlayEffect(boosterSound);
-}
-
-void StopBoosterSoundHeld() {
-    if (OggSound* booster = boosterSound) {
-        booster->Stop();
-    }
-}
-
-void StopBoosterSound() {
-    std::lock_guard<std::mutex> level(BackBufferLock());
-    StopBoosterSoundHeld();
 }
 
 // The code typed before Enter switches its cheat on; the menu confirms it with a sound.

@@ -6,6 +6,7 @@
 
 #include "audio/ogg_sound.h"
 #include "audio/sound_catalogue.h"
+#include "game/booster_sound.h"
 #include "game/briefing.h"
 #include "game/flow.h"
 #include "game/game_loop.h"
@@ -34,15 +35,6 @@ constexpr int kFastestStep = 3;
 constexpr double kMostBehindMs = 100;
 // While paused, or over, the watch looks at its controls this often.
 constexpr uint32_t kIdleMs = 5;
-
-void SetBoosterSound(bool on) {
-    std::lock_guard<std::mutex> level(BackBufferLock());
-    if (on) {
-        PlayEffect(boosterSound);
-    } else if (OggSound* booster = boosterSound) {
-        booster->Stop();
-    }
-}
 
 }  // namespace
 
@@ -96,7 +88,7 @@ bool ReplayWatch::Wait(double ms) {
         // contact.
         if (paused_ || !platform::WindowActive()) {
             if (!boosterStopped && Keys.booster) {
-                SetBoosterSound(false);
+                StopBoosterSound();
                 boosterStopped = true;
             }
             due_ = now;  // the pause is not made up afterwards
@@ -104,7 +96,7 @@ bool ReplayWatch::Wait(double ms) {
             continue;
         }
         if (boosterStopped) {
-            SetBoosterSound(true);
+            StartBoosterSound();
             boosterStopped = false;
         }
         if (now >= due_) {
@@ -163,7 +155,7 @@ void ReplayWatch::PlayLevel(size_t index) {
         std::lock_guard<std::mutex> screen(BackBufferLock());
         Keys = KeysRecord{};
     }
-    SetBoosterSound(false);
+    StopBoosterSound();
     if (!Ending()) {
         ShowEnding();
         if (index + 1 < replay_.levels.size()) {
@@ -199,7 +191,11 @@ void ReplayWatch::TickLevel(size_t index) {
             HoldKeyBits(tick.keys);
         }
         if ((Keys.booster != 0) != boosterWas) {
-            SetBoosterSound(Keys.booster != 0);
+            if (Keys.booster != 0) {
+                StartBoosterSound();
+            } else {
+                StopBoosterSound();
+            }
         }
         now += tick.step;
         PlayTickAt(now);
