@@ -5,7 +5,6 @@
 #include "game/flow.h"
 #include "game/game_loop.h"
 #include "game/level_setup.h"
-#include "game/pause.h"
 #include "game/records.h"
 #include "game/replay_level.h"
 #include "game/replay_recorder.h"
@@ -164,10 +163,7 @@ private:
                      " recorded: " + Line(name_, Ship.landed ? "landed" : "lost", Found(now)));
                 return kReplayDiffers;
             }
-            if (tick.shift != 0) {
-                ShiftLevelTimers(tick.shift);
-            }
-            HoldKeyBits(tick.keys);
+            HoldRecordedTick(tick);
             now += tick.step;
             PlayTickAt(now);
             ++done;

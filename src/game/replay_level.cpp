@@ -2,11 +2,14 @@
 
 #include <bit>
 #include <cstring>
+#include <mutex>
 
+#include "game/pause.h"
 #include "game/random.h"
 #include "game/records.h"
 #include "game/tick_keys.h"
 #include "persist/options_file.h"
+#include "render/display_surfaces.h"
 
 namespace {
 
@@ -214,4 +217,12 @@ void MakeRecordedLevelParams(const ReplayHeader& header, const ReplayLevelStart&
             ApplyCustomSettings(CustomSettingsOf(header));
             break;
     }
+}
+
+void HoldRecordedTick(const ReplayTick& tick) {
+    std::lock_guard<std::mutex> screen(BackBufferLock());
+    if (tick.shift != 0) {
+        ShiftLevelTimers(tick.shift);
+    }
+    HoldKeyBits(tick.keys);
 }

@@ -39,3 +39,8 @@ void PutLevelStart(const LevelStart& start, ReplayLevelStart* recorded);
 // of the random numbers, kept from the level before, or the header's custom level; with the
 // shield's energy refilled, as making them does.
 void MakeRecordedLevelParams(const ReplayHeader& header, const ReplayLevelStart& level);
+
+// What a recorded tick holds before it is played: the level's timers moved on by its shift
+// (a pause or a hidden window ended), and its keys held. Taken under the back buffer's lock,
+// as the keyboard does, for a viewer's front end may read them.
+void HoldRecordedTick(const ReplayTick& tick);

@@ -12,7 +12,6 @@
 #include "game/game_loop.h"
 #include "game/level_generator.h"
 #include "game/level_setup.h"
-#include "game/pause.h"
 #include "game/records.h"
 #include "game/replay_level.h"
 #include "game/results.h"
@@ -183,13 +182,7 @@ void ReplayWatch::TickLevel(size_t index) {
             return;
         }
         const bool boosterWas = Keys.booster != 0;
-        {
-            std::lock_guard<std::mutex> screen(BackBufferLock());
-            if (tick.shift != 0) {
-                ShiftLevelTimers(tick.shift);
-            }
-            HoldKeyBits(tick.keys);
-        }
+        HoldRecordedTick(tick);
         if ((Keys.booster != 0) != boosterWas) {
             if (Keys.booster != 0) {
                 StartBoosterSound();
